@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumeira {
+
+inline constexpr int kLanguageFileLines = 198;
+
+// "Portugues.txt", "English.txt" or "Spanish.txt" for language 1, 2 or 3.
+std::string LanguageFileName(int uiLanguage);
+
+// The lines of a language file, exactly 198: lines missing at its end read as
+// empty texts, lines after 198 are ignored. Throws FileError when it cannot be
+// opened.
+std::vector<std::string> ReadLanguageFile(const std::string& path);
+
+// The value stored in lang.txt or langb.txt: the integer of its first line
+// (leading blanks allowed). 1 when the file is missing; a value other than 1, 2
+// or 3 counts as 1. Throws FileError when it exists but cannot be read.
+int ReadChoiceFile(const std::string& path);
+
+// Rewrites lang.txt or langb.txt with the single line n.
+void WriteChoiceFile(const std::string& path, int value);
+
+}  // namespace lumeira

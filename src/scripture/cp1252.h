@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace lumeira {
+
+// Inside core every text is Windows-1252 bytes, exactly as in the files. These
+// are the only conversions to and from Unicode (UTF-8) that core offers; the
+// window has its own pair for QString built on the same table.
+
+// The Unicode code point of each Windows-1252 byte (the five unassigned bytes
+// map to themselves, as Windows does).
+extern const char32_t kCp1252ToUnicode[256];
+
+std::string Cp1252ToUtf8(std::string_view cp1252);
+
+// What a conversion to Windows-1252 had to change: code points it replaced by a
+// nearest form (or by "?" when there is none), with how often each occurred.
+struct MappingReport {
+  std::map<char32_t, std::size_t> Replaced;
+  std::size_t Total() const;
+};
+
+// Converts UTF-8 to Windows-1252. Characters the code page lacks become their
+// nearest form (letters lose diacritics the code page has no room for, typographic
+// punctuation becomes plain) and are counted in the report when one is given.
+// Invalid UTF-8 bytes are taken as Windows-1252 bytes.
+std::string Utf8ToCp1252(std::string_view utf8, MappingReport* report = nullptr);
+
+// Shorthand for the program's own texts, which the sources write in UTF-8.
+inline std::string W(std::string_view utf8) { return Utf8ToCp1252(utf8); }
+
+}  // namespace lumeira

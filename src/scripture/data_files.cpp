@@ -1,0 +1,114 @@
+#include "scripture/data_files.h"
+
+#include <array>
+#include <cstring>
+
+#include "app/file_io.h"
+#include "scripture/cp1252.h"
+#include "search/folding.h"
+
+namespace lumeira {
+
+std::string_view EditionFileName(int edition) {
+  switch (edition) {
+    case 2:
+      return kKjvFile;
+    case 3:
+      return kSpanishFile;
+    default:
+      return kAcfFile;
+  }
+}
+
+std::string ImportCommandFor(std::string_view fileName, const std::string& appDir) {
+  std::string dir = appDir;
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  if (fileName == kAcfFile) {
+    return "lumeira-import --appdir " + dir + " --edition 1 SOURCE";
+  }
+  return "lumeira-import --appdir " + dir;
+}
+
+std::string MissingDataFileMessage(const std::string& appDir, std::string_view fileName) {
+  std::string message = W("Arquivo de dados ausente ou vazio - Missing or empty data file: ") +
+                        appDir + std::string(fileName) + "\r\n" +
+                        W("Para criá-lo - To make it: ") + ImportCommandFor(fileName, appDir);
+  if (fileName == kAcfFile) {
+    message += W("\r\n(SOURCE: um módulo SWORD, um arquivo .osis.xml ou .usfx.xml - "
+                 "a SWORD module, an .osis.xml or a .usfx.xml file)");
+  }
+  return message;
+}
+
+std::string ReadWholeFile(const std::string& path) {
+  std::string bytes = ReadFileBytes(path);
+  if (const auto zero = bytes.find('\0'); zero != std::string::npos) bytes.resize(zero);
+  return bytes;
+}
+
+namespace {
+
+using Mapping = std::array<unsigned char, 256>;
+
+Mapping IdentityMapping() {
+  Mapping m{};
+  for (int i = 0; i < 256; ++i) m[i] = static_cast<unsigned char>(i);
+  return m;
+}
+
+// from[k] -> to[k] for the 52 letters, identity elsewhere.
+Mapping BuildMapping(std::string_view from, std::string_view to) {
+  Mapping m = IdentityMapping();
+  for (std::size_t k = 0; k < from.size(); ++k) {
+    m[static_cast<unsigned char>(from[k])] = static_cast<unsigned char>(to[k]);
+  }
+  return m;
+}
+
+void ApplyAlternating(std::string& text, const Mapping& odd, const Mapping& even) {
+  // Index 0 is position 1, an odd position.
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const Mapping& m = (i % 2 == 0) ? odd : even;
+    text[i] = static_cast<char>(m[static_cast<unsigned char>(text[i])]);
+  }
+}
+
+}  // namespace
+
+void Descramble(std::string& text) {
+  static const Mapping odd = BuildMapping(kOddAlphabet, kPlainAlphabet);
+  static const Mapping even = BuildMapping(kEvenAlphabet, kPlainAlphabet);
+  ApplyAlternating(text, odd, even);
+}
+
+void Scramble(std::string& text) {
+  static const Mapping odd = BuildMapping(kPlainAlphabet, kOddAlphabet);
+  static const Mapping even = BuildMapping(kPlainAlphabet, kEvenAlphabet);
+  ApplyAlternating(text, odd, even);
+}
+
+std::vector<std::string> SplitDictionary(const std::string& text) {
+  std::vector<std::string> entries;
+  std::size_t start = 0;
+  // The loop runs while the remaining text has 5 or more bytes.
+  while (text.size() - start >= 5) {
+    const std::size_t cr = text.find('\r', start);
+    if (cr == std::string::npos) {
+      entries.emplace_back(text, start);
+      break;
+    }
+    entries.emplace_back(text, start, cr - start);
+    start = cr + 2;  // past the CR and the LF after it
+    if (start > text.size()) start = text.size();
+  }
+  return entries;
+}
+
+std::string DictionaryHeadword(const std::string& entry) {
+  const std::size_t eq = entry.find('=');
+  if (eq == std::string::npos) return {};
+  const std::size_t length = eq > 0 ? eq - 1 : 0;
+  return FoldText(std::string_view(entry).substr(0, length));
+}
+
+}  // namespace lumeira

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace lumeira {
+
+// Folding to unaccented lower case and raising to upper case, one Windows-1252
+// byte at a time: a text never changes length, so a position found in a folded
+// text is the same position in the original.
+
+// 256-entry translation tables built from the program's fold and raise pairs.
+const std::array<unsigned char, 256>& FoldTable();
+const std::array<unsigned char, 256>& RaiseTable();
+
+inline char FoldChar(char c) { return static_cast<char>(FoldTable()[static_cast<unsigned char>(c)]); }
+inline char RaiseChar(char c) {
+  return static_cast<char>(RaiseTable()[static_cast<unsigned char>(c)]);
+}
+
+std::string FoldText(std::string_view text);
+std::string RaiseText(std::string_view text);
+
+// ASCII-only lowering (A..Z to a..z, every other byte kept), used where accented
+// capitals must keep their case: the abbreviation tables and the English and
+// Spanish book-name tables.
+std::string LowerAscii(std::string_view text);
+
+}  // namespace lumeira

@@ -1,0 +1,328 @@
+#include "search/scanner.h"
+
+#include <array>
+#include <cstring>
+
+#include "search/folding.h"
+
+namespace lumeira {
+
+void ScanResults::Clear() {
+  HitPositions.clear();
+  MatchedForm.clear();
+  MatchedUpper.clear();
+  ResultRefs.clear();
+  ResultVerses.clear();
+  ResultExtra.clear();
+}
+
+bool IsWordDelimiter(char c) {
+  switch (c) {
+    case '\r':
+    case ' ':
+    case '?':
+    case '!':
+    case ':':
+    case ';':
+    case ',':
+    case '.':
+      return true;
+    default:
+      return false;
+  }
+}
+
+namespace {
+
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+constexpr std::size_t kProgressStep = 50000;
+
+// Identity, or the fold table: how each byte of the text is read.
+const std::array<unsigned char, 256>& ReadTable(int exactMode) {
+  static const std::array<unsigned char, 256> identity = [] {
+    std::array<unsigned char, 256> t{};
+    for (int i = 0; i < 256; ++i) t[i] = static_cast<unsigned char>(i);
+    return t;
+  }();
+  return exactMode == 1 ? identity : FoldTable();
+}
+
+// Case table for the highlight comparison: every Windows-1252 letter to its
+// capital, so "Ã" matches "ã" but not "a".
+const std::array<unsigned char, 256>& CaseTable() {
+  static const std::array<unsigned char, 256> table = [] {
+    std::array<unsigned char, 256> t{};
+    for (int i = 0; i < 256; ++i) t[i] = static_cast<unsigned char>(i);
+    for (int c = 'a'; c <= 'z'; ++c) t[c] = static_cast<unsigned char>(c - 32);
+    for (int c = 0xE0; c <= 0xFE; ++c) {
+      if (c != 0xF7) t[c] = static_cast<unsigned char>(c - 32);
+    }
+    t[0x9A] = 0x8A;  // š
+    t[0x9C] = 0x8C;  // œ
+    t[0x9E] = 0x8E;  // ž
+    t[0xFF] = 0x9F;  // ÿ
+    return t;
+  }();
+  return table;
+}
+
+// The 1-based character access of the program's rules.
+inline char At(const std::string& text, std::size_t pos) { return text[pos - 1]; }
+
+// Search mode, part A: the hits.
+void FindHits(const std::string& text, std::size_t& scanPos, const std::string& w,
+              const ScanSettings& settings, ScanResults& results, ScanProgress* progress) {
+  const std::size_t n = text.size();
+  const std::size_t length = w.size();
+  const auto& read = ReadTable(settings.ExactMode);
+  const bool oldTestamentOnly = settings.SearchScope == 1;
+  const bool wantHighlight = settings.HighlightMode == 1;
+  const bool wholeWord = settings.WholeWordMode == 1;
+
+  if (progress) {
+    progress->Show(1, n);
+    progress->Move(1, 0);
+  }
+
+  std::size_t pos = 0;
+  if (settings.SearchScope == 2) {
+    const std::size_t plus = text.find('+');
+    if (plus != std::string::npos) {
+      pos = plus + 1;  // 1-based position of the "+"
+      for (std::size_t k = 0; k <= 20 && plus + k < n; ++k) {
+        if (text[plus + k] == '>') {
+          pos = plus + k;  // just before the ">", which is read first
+          break;
+        }
+      }
+    }
+  }
+
+  // Bytes that stop the hunt for a start: those that fold to the word's first
+  // character (digits excepted: a digit never starts a match), the heading
+  // marker, and in Old-Testament scope the New-Testament marker.
+  std::array<bool, 256> stops{};
+  const auto first = static_cast<unsigned char>(w[0]);
+  for (int b = 0; b < 256; ++b) {
+    if (read[b] == first && !IsDigit(static_cast<char>(b))) stops[b] = true;
+  }
+  stops[static_cast<unsigned char>('>')] = true;
+  if (oldTestamentOnly) stops[static_cast<unsigned char>('+')] = true;
+
+  std::size_t mark = 0;
+  const char* data = text.data();
+  while (pos < n) {
+    // Finding a start.
+    bool started = false;
+    while (pos < n) {
+      const auto c = static_cast<unsigned char>(data[pos]);  // byte at position pos + 1
+      ++pos;
+      if (pos >= n) break;  // a match is never completed on the last byte
+      if (!stops[c]) continue;
+      if (c == '>' && first != '>') {
+        // A heading line is passed over up to its CR, so heading text never matches.
+        const void* cr = std::memchr(data + pos, '\r', n - pos);
+        pos = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - data) + 1 : n;
+        continue;
+      }
+      if (oldTestamentOnly && c == '+') {
+        pos = n;  // the New Testament is not scanned
+        break;
+      }
+      started = true;
+      break;
+    }
+    if (!started || pos >= n) break;
+
+    // Extending.
+    std::size_t matched = 1;
+    bool endOfScan = false;
+    while (matched < length) {
+      const auto c = static_cast<unsigned char>(data[pos]);
+      ++pos;
+      if (pos >= n) {
+        endOfScan = true;
+        break;
+      }
+      if (oldTestamentOnly && c == '+') {
+        pos = n;
+        endOfScan = true;
+        break;
+      }
+      if (read[c] != static_cast<unsigned char>(w[matched])) break;  // used up
+      ++matched;
+    }
+    if (endOfScan) break;
+
+    if (matched == length) {
+      const std::size_t start = pos - length + 1;
+      if (wantHighlight && results.MatchedForm.empty()) {
+        results.MatchedForm = text.substr(start - 1, length);
+        results.MatchedUpper = RaiseText(results.MatchedForm);
+      }
+      bool hit = true;
+      if (wholeWord) {
+        hit = start > 1 && At(text, start - 1) == ' ' && IsWordDelimiter(At(text, pos + 1));
+      }
+      if (hit) results.HitPositions.push_back(start);
+    }
+
+    if (progress && pos > mark + kProgressStep) {
+      mark = pos;
+      progress->Move(1, pos);
+    }
+  }
+  scanPos = pos < n ? pos : n;
+  if (progress) progress->Move(1, n);
+}
+
+// Search mode, part B: one row per verse hit.
+void BuildRows(const std::string& text, const ScanSettings& settings, ScanResults& results,
+               int wordNumber, ScanProgress* progress) {
+  const auto& hits = results.HitPositions;
+  if (hits.empty()) return;
+  if (progress) progress->Show(2, hits.size() - 1);
+
+  const bool takeVerses = !(settings.MultiWordMode == 1 && wordNumber >= 2);
+  const bool highlight = settings.HighlightMode == 1 && !results.MatchedForm.empty();
+
+  // Hits come in text order, so the heading of each is found by walking the
+  // headings forward once instead of walking back from every hit.
+  std::size_t headingPos = 0;  // 1-based position of the current ">", 0 before any
+  std::size_t nextHeading = text.find('>');  // 0-based, npos when none is left
+  std::string heading;
+  std::string lastRef;
+
+  for (std::size_t index = 0; index < hits.size(); ++index) {
+    if (progress) progress->Move(2, index);
+    const std::size_t hit = hits[index];
+
+    // Back to the nearest digit: the end of the verse number.
+    std::size_t q = hit;
+    while (q >= 1 && !IsDigit(At(text, q))) --q;
+    std::size_t verseStart = q;
+    while (verseStart > 1 && IsDigit(At(text, verseStart - 1))) --verseStart;
+    const std::string verseNumber = q >= 1 ? text.substr(verseStart - 1, q - verseStart + 1) : "";
+    if (q == 0) verseStart = 1;
+
+    bool headingMoved = false;
+    while (nextHeading != std::string::npos && nextHeading + 1 < verseStart) {
+      headingPos = nextHeading + 1;
+      nextHeading = text.find('>', headingPos);
+      headingMoved = true;
+    }
+    if (headingMoved) {
+      // The heading line after its ">", less its closing character.
+      std::size_t cr = text.find('\r', headingPos);
+      if (cr == std::string::npos) cr = text.size();
+      const std::size_t len = cr - headingPos;
+      heading = text.substr(headingPos, len > 0 ? len - 1 : 0);
+    }
+
+    std::string ref = heading + "." + verseNumber;
+    if (!results.ResultRefs.empty() && ref == lastRef) {
+      ++results.ResultExtra.back();
+      continue;
+    }
+    results.ResultRefs.push_back(ref);
+    results.ResultExtra.push_back(0);
+    lastRef = std::move(ref);
+    if (!takeVerses) {
+      results.ResultVerses.emplace_back();
+      continue;
+    }
+    std::size_t cr = text.find('\r', hit - 1);
+    if (cr == std::string::npos) cr = text.size();
+    std::string verse = text.substr(verseStart - 1, cr - (verseStart - 1));
+    if (highlight) HighlightForm(verse, results.MatchedForm, results.MatchedUpper);
+    results.ResultVerses.push_back(std::move(verse));
+  }
+}
+
+// First-hit mode: the heading search of the reference lookup.
+bool FindFirstHit(const std::string& text, std::size_t& scanPos, const std::string& w,
+                  const ScanSettings& settings, ScanResults& results) {
+  const std::size_t n = text.size();
+  const std::size_t length = w.size();
+  const auto& read = ReadTable(settings.ExactMode);
+  std::size_t pos = scanPos;
+  while (pos < n) {
+    // Every attempt begins at the next heading.
+    const std::size_t next = text.find('>', pos);  // 0-based index >= pos: position > pos
+    if (next == std::string::npos) {
+      pos = n;
+      break;
+    }
+    pos = next;  // just before the ">"
+    // Finding a start.
+    bool started = false;
+    while (pos < n) {
+      ++pos;
+      if (pos >= n) break;
+      if (read[static_cast<unsigned char>(At(text, pos))] == static_cast<unsigned char>(w[0])) {
+        started = true;
+        break;
+      }
+    }
+    if (!started) break;
+    std::size_t matched = 1;
+    bool endOfText = false;
+    while (matched < length) {
+      ++pos;
+      if (pos >= n) {
+        endOfText = true;
+        break;
+      }
+      if (read[static_cast<unsigned char>(At(text, pos))] != static_cast<unsigned char>(w[matched])) {
+        break;
+      }
+      ++matched;
+    }
+    if (endOfText) break;
+    if (matched == length) {
+      scanPos = pos;
+      const bool hit = settings.WholeWordMode != 1 || IsWordDelimiter(At(text, pos + 1));
+      if (hit) results.HitPositions.push_back(pos - length + 1);
+      return hit;
+    }
+  }
+  scanPos = n;
+  return false;
+}
+
+}  // namespace
+
+void HighlightForm(std::string& text, std::string_view form, std::string_view upper) {
+  if (form.empty() || form.size() > text.size()) return;
+  const auto& caseOf = CaseTable();
+  const std::size_t last = text.size() - form.size();
+  for (std::size_t i = 0; i <= last;) {
+    std::size_t k = 0;
+    while (k < form.size() && caseOf[static_cast<unsigned char>(text[i + k])] ==
+                                  caseOf[static_cast<unsigned char>(form[k])]) {
+      ++k;
+    }
+    if (k == form.size()) {
+      text.replace(i, form.size(), upper);
+      i += form.size();
+    } else {
+      ++i;
+    }
+  }
+}
+
+bool ScanScripture(const std::string& text, std::size_t& scanPos, std::string_view word,
+                   const ScanSettings& settings, ScanResults& results, int wordNumber,
+                   ScanProgress* progress) {
+  results.Clear();
+  if (word.empty()) return false;
+  const std::string w = settings.ExactMode == 1 ? std::string(word) : FoldText(word);
+  if (settings.FirstHitMode == 1) return FindFirstHit(text, scanPos, w, settings, results);
+  scanPos = 0;
+  FindHits(text, scanPos, w, settings, results, progress);
+  BuildRows(text, settings, results, wordNumber, progress);
+  return !results.HitPositions.empty();
+}
+
+}  // namespace lumeira

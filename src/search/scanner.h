@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumeira {
+
+// How the scanner compares and which part of the Bible it walks.
+struct ScanSettings {
+  int SearchScope = 3;  // 1 Old Testament, 2 New Testament, 3 both
+  int ExactMode = 0;    // 1: compare as written, without folding
+  int WholeWordMode = 0;
+  int HighlightMode = 0;
+  int FirstHitMode = 0;   // 1: the reference lookup's heading search
+  int MultiWordMode = 0;  // 1 while a several-word search runs
+};
+
+// What one search-mode scan leaves behind. Rows are indexed from 0 here; row k of
+// the program's 1-based numbering is element k - 1.
+struct ScanResults {
+  std::vector<std::size_t> HitPositions;  // 1-based positions of the hits
+  std::string MatchedForm;                // first full match as written (highlight only)
+  std::string MatchedUpper;               // RaiseText of it
+  std::vector<std::string> ResultRefs;    // "Book chapter.verse"
+  std::vector<std::string> ResultVerses;  // the verse line from its number
+  std::vector<int> ResultExtra;           // further hits in the same verse
+
+  int ResultCount() const { return static_cast<int>(ResultRefs.size()); }
+  void Clear();
+};
+
+// The three progress bars of the tool strip: 1 follows the scan, 2 the building
+// of result rows, 3 the listing of rows.
+class ScanProgress {
+ public:
+  virtual ~ScanProgress() = default;
+  virtual void Show(int bar, std::size_t maximum) = 0;
+  virtual void Move(int bar, std::size_t position) = 0;
+  virtual void Hide(int bar) = 0;
+};
+
+// Walks ScriptureText for one word. In search mode it records every hit and
+// builds one result row per verse hit; wordNumber (1..3) tells a several-word
+// search which word this is, since only the first one takes verse texts. In
+// first-hit mode it stops at the first full match from scanPos on, each attempt
+// starting at a chapter heading. scanPos is 1-based: the last byte read.
+// Returns whether a hit was recorded.
+bool ScanScripture(const std::string& text, std::size_t& scanPos, std::string_view word,
+                   const ScanSettings& settings, ScanResults& results, int wordNumber = 1,
+                   ScanProgress* progress = nullptr);
+
+// Replaces every occurrence of form in the text, compared without regard to
+// letter case (accented letters included), by upper (same length).
+void HighlightForm(std::string& text, std::string_view form, std::string_view upper);
+
+// The bytes that may follow a whole word: CR, space, "?", "!", ":", ";", ",", ".".
+bool IsWordDelimiter(char c);
+
+}  // namespace lumeira

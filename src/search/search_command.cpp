@@ -1,0 +1,233 @@
+#include "search/search_command.h"
+
+#include <unordered_set>
+
+#include "scripture/cp1252.h"
+
+namespace lumeira {
+
+namespace {
+
+std::size_t FirstSeparator(std::string_view text) {
+  std::size_t p = text.find('/');
+  if (p == std::string_view::npos) p = text.find('\\');
+  return p;  // 0-based, npos when none
+}
+
+int DigitCount(std::size_t value) {
+  int digits = 1;
+  while (value >= 10) {
+    value /= 10;
+    ++digits;
+  }
+  return digits;
+}
+
+std::string ScopeText(const AppState& state) {
+  const int scope = state.Scan.SearchScope;
+  return state.UiText(scope == 1 ? 69 : scope == 2 ? 70 : 71);
+}
+
+}  // namespace
+
+std::string TooManyWordsMessage() { return " Escolha 3 palavras.Choice 3 words."; }
+std::string NotFoundMessage() { return W("Não encontrado; Not found."); }
+
+BoxRequest ParseBoxRequest(std::string_view boxText) {
+  BoxRequest request;
+  if (boxText.size() < 2) return request;
+  std::string text;
+  text.reserve(boxText.size());
+  for (char c : boxText) {
+    if (c == ' ' && !text.empty() && text.back() == ' ') continue;
+    text += c;
+  }
+  if (text[0] == '#') {
+    request.RequestKind = BoxRequest::Kind::Reference;
+    request.Text = text.substr(1);
+    return request;
+  }
+  if (text.size() < 2) return request;
+  request.RequestKind = BoxRequest::Kind::Search;
+  request.Text = std::move(text);
+  return request;
+}
+
+QueryWords SplitQuery(std::string_view query) {
+  QueryWords result;
+  auto& w = result.Words;
+  w[0] = std::string(query);
+  std::string_view rest = query;
+  const std::size_t p = FirstSeparator(query);  // 0-based
+  if (p != std::string_view::npos && p > 0) {
+    w[0] = std::string(query.substr(0, p));
+    rest = query.substr(p + 1);
+  }
+  const std::size_t q = FirstSeparator(rest);
+  if (q != std::string_view::npos && q > 0) {
+    w[1] = std::string(rest.substr(0, q));
+    w[2] = std::string(rest.substr(q + 1));
+  } else if (p != std::string_view::npos && q == std::string_view::npos) {
+    w[1] = std::string(rest);
+  }
+  for (const auto& word : w) {
+    if (!word.empty() && word.size() < 2) {
+      result.QueryStatus = QueryWords::Status::Silent;
+      return result;
+    }
+  }
+  if (!w[0].empty() && !w[1].empty() && (w[0] == w[1] || w[0] == w[2] || w[1] == w[2])) {
+    result.QueryStatus = QueryWords::Status::Silent;
+    return result;
+  }
+  for (const auto& word : w) {
+    if (word.find('/') != std::string::npos || word.find('\\') != std::string::npos) {
+      result.QueryStatus = QueryWords::Status::TooManyWords;
+      return result;
+    }
+  }
+  return result;
+}
+
+SearchOutcome RunSearch(AppState& state, std::string_view query, std::string_view boxText,
+                        ScanProgress* progress) {
+  SearchOutcome outcome;
+  state.Scan.MultiWordMode = 0;
+  const QueryWords words = SplitQuery(query);
+  if (words.QueryStatus == QueryWords::Status::Silent) return outcome;
+  if (words.QueryStatus == QueryWords::Status::TooManyWords) {
+    outcome.SearchStatus = SearchOutcome::Status::TooManyWords;
+    outcome.Message = TooManyWordsMessage();
+    return outcome;
+  }
+
+  const std::string& text = state.ScriptureText;
+  ScanResults& results = state.Results;
+  auto notFound = [&]() {
+    outcome.SearchStatus = SearchOutcome::Status::NotFound;
+    outcome.Message = NotFoundMessage();
+    return outcome;
+  };
+
+  if (words.Words[1].empty()) {
+    ScanScripture(text, state.ScanPos, words.Words[0], state.Scan, results, 1, progress);
+    outcome.QueryShown = words.Words[0];
+    outcome.Hits = results.HitPositions.size();
+    if (outcome.Hits == 0) return notFound();
+    outcome.SearchStatus = SearchOutcome::Status::Found;
+    return outcome;
+  }
+
+  // Several words: every word must hit the same verse; only the first word's
+  // scan takes verse texts.
+  state.Scan.MultiWordMode = 1;
+  outcome.QueryShown = std::string(boxText);
+  ScanScripture(text, state.ScanPos, words.Words[0], state.Scan, results, 1, progress);
+  if (results.HitPositions.empty()) return notFound();
+  std::vector<std::string> refs1 = std::move(results.ResultRefs);
+  std::vector<std::string> verses1 = std::move(results.ResultVerses);
+  std::array<std::pair<std::string, std::string>, 3> pairs;
+  pairs[0] = {results.MatchedForm, results.MatchedUpper};
+
+  ScanScripture(text, state.ScanPos, words.Words[1], state.Scan, results, 2, progress);
+  if (results.HitPositions.empty()) return notFound();
+  const std::unordered_set<std::string> refs2(results.ResultRefs.begin(), results.ResultRefs.end());
+  pairs[1] = {results.MatchedForm, results.MatchedUpper};
+
+  const bool third = !words.Words[2].empty();
+  std::unordered_set<std::string> refs3;
+  bool thirdHit = true;
+  if (third) {
+    ScanScripture(text, state.ScanPos, words.Words[2], state.Scan, results, 3, progress);
+    thirdHit = !results.HitPositions.empty();
+    refs3.insert(results.ResultRefs.begin(), results.ResultRefs.end());
+    pairs[2] = {results.MatchedForm, results.MatchedUpper};
+  }
+
+  results.Clear();
+  for (std::size_t i = 0; i < refs1.size(); ++i) {
+    if (!refs2.count(refs1[i])) continue;
+    if (third && !refs3.count(refs1[i])) continue;
+    std::string verse = std::move(verses1[i]);
+    if (state.Scan.HighlightMode == 1) {
+      for (const auto& [form, upper] : pairs) HighlightForm(verse, form, upper);
+    }
+    results.ResultRefs.push_back(std::move(refs1[i]));
+    results.ResultVerses.push_back(std::move(verse));
+    results.ResultExtra.push_back(0);  // combined rows carry no occurrence marks
+  }
+  if (results.ResultRefs.empty() || !thirdHit) return notFound();
+  outcome.Hits = results.ResultRefs.size();
+  outcome.SearchStatus = SearchOutcome::Status::Found;
+  return outcome;
+}
+
+SearchOutput BuildSearchOutput(const AppState& state, const SearchOutcome& outcome,
+                               int elapsedSeconds, ScanProgress* progress) {
+  SearchOutput out;
+  const ScanResults& results = state.Results;
+  const std::size_t count = results.ResultRefs.size();
+  const std::string hits = std::to_string(outcome.Hits);
+  const std::string verses = std::to_string(count);
+  const bool exact = state.Scan.ExactMode == 1;
+  const bool whole = state.Scan.WholeWordMode == 1;
+  const std::string scope = ScopeText(state);
+
+  out.StatusText = " " + hits + " Ocorr.. em " + verses + " Vers..";
+
+  std::string& text = out.ResultsText;
+  std::size_t estimate = 256;
+  for (std::size_t k = 0; k < count; ++k) {
+    estimate += results.ResultRefs[k].size() + results.ResultVerses[k].size() + 24;
+  }
+  text.reserve(estimate);
+  text += state.UiText(68) + " : " + outcome.QueryShown + " - " + state.UiText(66) + " " +
+          std::to_string(elapsedSeconds) + " " + state.UiText(67) + "\r\n";
+  text += scope + " " + hits + " ocorr.. em " + verses + " Vers..\r\n";
+  if (exact || whole) {
+    text += " " + (whole ? state.UiText(73) : std::string()) + " " +
+            (exact ? state.UiText(72) : std::string()) + "\r\n";
+  }
+  out.SearchTitle = outcome.QueryShown + " - " + scope + " " +
+                    (exact ? state.UiText(72) : std::string()) + " " +
+                    (whole ? state.UiText(73) : std::string());
+
+  const int digits = DigitCount(count);
+  out.ListPrefixWidth = digits + 1;
+  if (progress) progress->Show(3, count);
+  out.Rows.reserve(count);
+  for (std::size_t k = 1; k <= count; ++k) {
+    if (progress) progress->Move(3, k);
+    std::string number = std::to_string(k);
+    std::string row(static_cast<std::size_t>(digits) - number.size(), '0');
+    row += number;
+    row += '-';
+    row += results.ResultRefs[k - 1];
+    if (results.ResultExtra[k - 1] > 0) {
+      row += " [" + std::to_string(results.ResultExtra[k - 1] + 1) + "]";
+    }
+    text += "\r\n";
+    text += row;
+    text += "\r\n";
+    text += results.ResultVerses[k - 1];
+    text += "\r\n";
+    out.Rows.push_back(std::move(row));
+  }
+  return out;
+}
+
+int ElapsedSeconds(int startSecond, int nowSecond) {
+  return ((nowSecond - startSecond) % 60 + 60) % 60 + 1;
+}
+
+void CleanUpSearch(AppState& state, ScanProgress* progress) {
+  if (progress) {
+    progress->Hide(1);
+    progress->Hide(2);
+    progress->Hide(3);
+  }
+  state.Results.Clear();
+  state.Scan.MultiWordMode = 0;
+}
+
+}  // namespace lumeira

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/app_state.h"
+#include "search/scanner.h"
+
+namespace lumeira {
+
+// What the search box asks for.
+struct BoxRequest {
+  enum class Kind { Ignore, Reference, Search };
+  Kind RequestKind = Kind::Ignore;
+  std::string Text;  // the reference after "#", or the query with its space runs collapsed
+};
+
+// Reads the box text (BUSCAR or Enter): shorter than 2 bytes is ignored; runs of
+// spaces become one; a leading "#" makes a reference of the rest.
+BoxRequest ParseBoxRequest(std::string_view boxText);
+
+// Up to three words of a query, separated by "/" or "\".
+struct QueryWords {
+  enum class Status { Ok, Silent, TooManyWords };
+  Status QueryStatus = Status::Ok;
+  std::array<std::string, 3> Words;
+};
+QueryWords SplitQuery(std::string_view query);
+
+std::string TooManyWordsMessage();
+std::string NotFoundMessage();
+
+// How a search ended, and what the output needs from it.
+struct SearchOutcome {
+  enum class Status { Silent, TooManyWords, NotFound, Found };
+  Status SearchStatus = Status::Silent;
+  std::string QueryShown;
+  std::size_t Hits = 0;
+  // The message to show, if any (too many words, not found).
+  std::string Message;
+};
+
+// Scans for the words of the query and leaves the final rows in state.Results
+// (several words: the rows of word 1 whose verse the other words hit too).
+// boxText is the search box as typed, shown as the query of a several-word search.
+SearchOutcome RunSearch(AppState& state, std::string_view query, std::string_view boxText,
+                        ScanProgress* progress = nullptr);
+
+// What a successful search shows.
+struct SearchOutput {
+  std::vector<std::string> Rows;  // the list rows: "07-Book 3.16 [2]"
+  std::string ResultsText;        // for the reading pane
+  std::string StatusText;         // third status panel
+  std::string SearchTitle;
+  int ListPrefixWidth = 0;
+};
+
+// Builds the rows, results text, status text and title of a found search from
+// state.Results; the interface texts come from lines 66..73 of the language file.
+SearchOutput BuildSearchOutput(const AppState& state, const SearchOutcome& outcome,
+                               int elapsedSeconds, ScanProgress* progress = nullptr);
+
+// Seconds between two readings of the wall clock's seconds field (0..59), at
+// least 1: ((now - start) mod 60) + 1.
+int ElapsedSeconds(int startSecond, int nowSecond);
+
+// After every search that reached the scanning: bars hidden, tables emptied.
+void CleanUpSearch(AppState& state, ScanProgress* progress = nullptr);
+
+}  // namespace lumeira

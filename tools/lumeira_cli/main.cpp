@@ -1,0 +1,178 @@
+// lumeira-cli: the reading pane and the search from the command line.
+//
+//   lumeira-cli ref REF [--edition 1|2|3] [--appdir DIR]
+//   lumeira-cli search QUERY [--scope ot|nt|all] [--exact] [--whole] [--highlight]
+//                            [--edition 1|2|3] [--appdir DIR]
+//
+// Files are Windows-1252; the terminal gets UTF-8 and the arguments are read as
+// UTF-8.
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "app/errors.h"
+#include "app/file_io.h"
+#include "i18n/language_file.h"
+#include "navigation/reference.h"
+#include "scripture/cp1252.h"
+#include "scripture/loader.h"
+#include "search/search_command.h"
+
+namespace {
+
+using namespace lumeira;
+
+int Usage() {
+  std::cerr << "usage: lumeira-cli ref REF [--edition 1|2|3] [--appdir DIR]\n"
+               "       lumeira-cli search QUERY [--scope ot|nt|all] [--exact] [--whole]"
+               " [--highlight] [--edition 1|2|3] [--appdir DIR]\n";
+  return 2;
+}
+
+// Windows-1252 with CR LF line ends to UTF-8 with LF line ends.
+std::string ForTerminal(const std::string& cp1252) {
+  std::string out;
+  out.reserve(cp1252.size());
+  for (std::size_t i = 0; i < cp1252.size(); ++i) {
+    if (cp1252[i] == '\r') {
+      out += '\n';
+      if (i + 1 < cp1252.size() && cp1252[i + 1] == '\n') ++i;
+    } else {
+      out += cp1252[i];
+    }
+  }
+  return Cp1252ToUtf8(out);
+}
+
+std::string DefaultAppDir(const char* argv0) {
+  if (const char* env = std::getenv("LUMEIRA_APPDIR"); env && *env) return env;
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) exe = std::filesystem::absolute(argv0, ec);
+  return exe.parent_path().string();
+}
+
+struct Options {
+  std::string command;
+  std::string argument;
+  std::string appDir;
+  int edition = 0;
+  int scope = 3;
+  bool exact = false;
+  bool whole = false;
+  bool highlight = false;
+};
+
+bool ParseOptions(int argc, char** argv, Options& o) {
+  std::vector<std::string> positional;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+    if (a == "--appdir") {
+      const char* v = value();
+      if (!v) return false;
+      o.appDir = v;
+    } else if (a == "--edition") {
+      const char* v = value();
+      if (!v) return false;
+      const std::string e = v;
+      if (e != "1" && e != "2" && e != "3") return false;
+      o.edition = std::stoi(e);
+    } else if (a == "--scope") {
+      const char* v = value();
+      if (!v) return false;
+      const std::string s = v;
+      if (s == "ot") {
+        o.scope = 1;
+      } else if (s == "nt") {
+        o.scope = 2;
+      } else if (s == "all") {
+        o.scope = 3;
+      } else {
+        return false;
+      }
+    } else if (a == "--exact") {
+      o.exact = true;
+    } else if (a == "--whole") {
+      o.whole = true;
+    } else if (a == "--highlight") {
+      o.highlight = true;
+    } else if (a.size() > 2 && a.compare(0, 2, "--") == 0) {
+      return false;
+    } else {
+      positional.push_back(a);
+    }
+  }
+  if (positional.size() != 2) return false;
+  o.command = positional[0];
+  o.argument = positional[1];
+  return o.command == "ref" || o.command == "search";
+}
+
+int ShowReference(AppState& state, const std::string& reference) {
+  state.ReferenceText = reference;
+  state.FreshReference = true;
+  state.ShowReference = true;
+  const LookupOutcome outcome = LookupReference(state);
+  for (const auto& message : outcome.Messages) std::cerr << ForTerminal(message) << "\n";
+  if (!outcome.Found) return 1;
+  std::cout << ForTerminal(PassageDisplayText(state, state.ReferenceText));
+  return 0;
+}
+
+int CurrentSecond() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  return static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(now).count() % 60);
+}
+
+int Search(AppState& state, const std::string& query) {
+  const BoxRequest request = ParseBoxRequest(query);
+  if (request.RequestKind == BoxRequest::Kind::Ignore) return 1;
+  if (request.RequestKind == BoxRequest::Kind::Reference) return ShowReference(state, request.Text);
+  const int start = CurrentSecond();
+  const SearchOutcome outcome = RunSearch(state, request.Text, query);
+  if (outcome.SearchStatus != SearchOutcome::Status::Found) {
+    if (!outcome.Message.empty()) std::cerr << ForTerminal(outcome.Message) << "\n";
+    return 1;
+  }
+  const SearchOutput output =
+      BuildSearchOutput(state, outcome, ElapsedSeconds(start, CurrentSecond()));
+  std::cout << ForTerminal(output.ResultsText) << ForTerminal(output.StatusText) << "\n";
+  CleanUpSearch(state);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!ParseOptions(argc, argv, options)) return Usage();
+  try {
+    AppState state;
+    state.AppDir = options.appDir.empty() ? DefaultAppDir(argv[0]) : options.appDir;
+    if (state.AppDir.back() != '/') state.AppDir += '/';
+    state.UiLanguage = ReadChoiceFile(state.AppDir + "lang.txt");
+    state.BibleEdition =
+        options.edition ? options.edition : ReadChoiceFile(state.AppDir + "langb.txt");
+    const std::string languagePath = state.AppDir + LanguageFileName(state.UiLanguage);
+    if (FileExists(languagePath)) state.LanguageFile = ReadLanguageFile(languagePath);
+    if (state.BibleEdition == 1) LoadData(state);
+    LoadEditionText(state, state.BibleEdition);
+    state.Books = BookTablesFor(state.BibleEdition);
+
+    state.Scan.SearchScope = options.scope;
+    state.Scan.ExactMode = options.exact ? 1 : 0;
+    state.Scan.WholeWordMode = options.whole ? 1 : 0;
+    state.Scan.HighlightMode = options.highlight ? 1 : 0;
+    const std::string argument = Utf8ToCp1252(options.argument);
+    return options.command == "ref" ? ShowReference(state, argument) : Search(state, argument);
+  } catch (const LumeiraError& e) {
+    std::cerr << ForTerminal(e.what()) << "\n";
+    return 1;
+  }
+}
