@@ -1,0 +1,73 @@
+#include "app/caption_clock.h"
+
+#include <array>
+#include <cstdio>
+#include <string_view>
+
+#include "scripture/cp1252.h"
+
+namespace lumeira {
+
+namespace {
+
+using NameTable = std::array<std::array<std::string_view, 3>, 12>;
+
+// Columns: Portuguese, English, Spanish. "Doviembre" is how the Spanish clock has
+// always written November; readers know the program by it.
+constexpr std::array<std::array<std::string_view, 3>, 7> kWeekdays = {{
+    {"Domingo", "Sunday", "Domingo"},
+    {"Segunda-feira", "Monday", "Lunes"},
+    {"Terça-feira", "Tuesday", "Martes"},
+    {"Quarta-feira", "Wednesday", "Miércoles"},
+    {"Quinta-feira", "Thursday", "Jueves"},
+    {"Sexta-feira", "Friday", "Viernes"},
+    {"Sábado", "Saturday", "Sábado"},
+}};
+
+constexpr NameTable kMonths = {{
+    {"Janeiro", "January", "Enero"},
+    {"Fevereiro", "February", "Febrero"},
+    {"Março", "March", "Marzo"},
+    {"Abril", "April", "Abril"},
+    {"Maio", "May", "Mayo"},
+    {"Junho", "June", "Junio"},
+    {"Julho", "July", "Julio"},
+    {"Agosto", "August", "Agosto"},
+    {"Setembro", "September", "Septiembre"},
+    {"Outubro", "October", "Octubre"},
+    {"Novembro", "November", "Doviembre"},
+    {"Dezembro", "December", "Diciembre"},
+}};
+
+template <std::size_t N>
+std::string Lookup(const std::array<std::array<std::string_view, 3>, N>& table, int uiLanguage,
+                   int index) {
+  if (uiLanguage < 1 || uiLanguage > 3 || index < 1 || index > static_cast<int>(N)) return {};
+  return W(table[static_cast<std::size_t>(index - 1)][static_cast<std::size_t>(uiLanguage - 1)]);
+}
+
+}  // namespace
+
+std::string WeekdayName(int uiLanguage, int dayOfWeek) {
+  return Lookup(kWeekdays, uiLanguage, dayOfWeek);
+}
+
+std::string MonthName(int uiLanguage, int month) { return Lookup(kMonths, uiLanguage, month); }
+
+std::string CaptionTimeText(const LocalDateTime& now) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", now.Hour, now.Minute, now.Second);
+  return buffer;
+}
+
+std::string CaptionDateText(int uiLanguage, const LocalDateTime& now) {
+  return WeekdayName(uiLanguage, now.DayOfWeek) + ", " + std::to_string(now.Day) + " de " +
+         MonthName(uiLanguage, now.Month) + " de " + std::to_string(now.Year);
+}
+
+std::string CaptionText(int uiLanguage, const LocalDateTime& now) {
+  return W("Bíblia Lumeira 1.2 :: ") + CaptionTimeText(now) + " :: " +
+         CaptionDateText(uiLanguage, now);
+}
+
+}  // namespace lumeira

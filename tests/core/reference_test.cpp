@@ -1,0 +1,272 @@
+#include "navigation/reference.h"
+
+#include <gtest/gtest.h>
+
+#include "fixture_bible.h"
+#include "scripture/cp1252.h"
+
+namespace lumeira {
+namespace {
+
+using testing::FixtureBible;
+using testing::PortugueseFixture;
+
+AppState StateWith(const std::string& text, int edition) {
+  AppState state;
+  state.ScriptureText = text;
+  state.Books = BookTablesFor(edition);
+  return state;
+}
+
+struct Shown {
+  bool found;
+  std::string display;  // UTF-8, or the messages joined by " | " when not found
+};
+
+// Looks a reference up as the search box does (fresh) or as a list does.
+Shown Lookup(AppState& state, const std::string& reference, bool fresh) {
+  state.ReferenceText = W(reference);
+  state.FreshReference = fresh;
+  state.ShowReference = true;
+  const LookupOutcome outcome = LookupReference(state);
+  if (!outcome.Found) {
+    std::string joined;
+    for (const auto& m : outcome.Messages) joined += (joined.empty() ? "" : " | ") + Cp1252ToUtf8(m);
+    return {false, joined};
+  }
+  return {true, Cp1252ToUtf8(PassageDisplayText(state, state.ReferenceText))};
+}
+
+// A whole chapter as shown: its heading text, then its verses.
+std::string WholeChapter(const std::string& book, int chapter, int verses);
+
+std::string Chapter(int chapter, int verses) {
+  std::string out;
+  for (int v = 1; v <= verses; ++v) {
+    out += std::to_string(v) + " verso " + std::to_string(v) + " do capitulo " +
+           std::to_string(chapter) + (v < verses ? "\r\n" : "\r");
+  }
+  return out;
+}
+
+std::string WholeChapter(const std::string& book, int chapter, int verses) {
+  return book + " " + std::to_string(chapter) + " \r\n" + Chapter(chapter, verses);
+}
+
+const char kBookNotFound[] =
+    "Não encontrado; Not found.\r\n"
+    "Click em Bíblia e veja como são escritos o nome dos livros.\r\n"
+    "Click in Bible and see how they are written the name of the books.";
+
+TEST(LookupReference, ShowsEveryAcceptedForm) {
+  AppState state = StateWith(PortugueseFixture().Build(), 1);
+  const std::string john316 =
+      "16 Porque Deus amou o mundo de tal maneira que deu o seu Filho unigênito\r";
+  struct Case {
+    const char* reference;
+    bool fresh;
+    std::string display;
+  };
+  const Case cases[] = {
+      {"jo 3.16", true, "João - jo 3.16\r\n\r\n" + john316},
+      {"JO 3:16", true, "João - JO 3:16\r\n\r\n" + john316},
+      {"  Jo 3.16  ", true, "João - Jo 3.16\r\n\r\n" + john316},
+      {"i co 13", true, "I Coríntios - i co 13\r\n\r\n" + WholeChapter("I Coríntios", 13, 2)},
+      {"hc 2", true, "Habacuque - hc 2\r\n\r\n" + WholeChapter("Habacuque", 2, 3)},
+      {"ju 3.16", true, "João - ju 3.16\r\n\r\n" + john316},
+      {"jó 2", true, "Jó - jó 2\r\n\r\n" + WholeChapter("Jó", 2, 3)},
+      {"JÓ 2", true, "Jó - JÓ 2\r\n\r\n" + WholeChapter("Jó", 2, 3)},
+      {"psa 2", true, "Salmos - psa 2\r\n\r\n" + WholeChapter("Salmos", 2, 3)},
+      {"Gênesis", true, "Gênesis - Gênesis\r\n\r\n" + WholeChapter("Gênesis", 1, 4)},
+      {"genesis", true, "Gênesis - genesis\r\n\r\n" + WholeChapter("Gênesis", 1, 4)},
+      {"GÊNESIS 2", true, "Gênesis - GÊNESIS 2\r\n\r\n" + WholeChapter("Gênesis", 2, 4)},
+      {"Salmos 1", true,
+       "Salmos - Salmos 1\r\n\r\nSalmos 1 \r\n1 Bem-aventurado o varão que não anda segundo o conselho dos "
+       "ímpios\r\n2 verso 2 do capitulo 1\r\n3 verso 3 do capitulo 1\r\n4 verso 4 do capitulo "
+       "1\r\n5 verso 5 do capitulo 1\r\n6 verso 6 do capitulo 1\r"},
+      {"sl 10.1", true, "Salmos - sl 10.1\r\n\r\n1 Por que te conservas ao longe, SENHOR?\r"},
+      {"gn 2.2-3", true, "Gênesis - gn 2.2-3\r\n\r\n2 verso 2 do capitulo 2\r\n3 verso 3 do capitulo 2\r"},
+      // A typed range of chapters is reset to its first chapter...
+      {"gn 1-3", true, "Gênesis - gn 1-3\r\n\r\n" + WholeChapter("Gênesis", 1, 4)},
+      // ...the same text from a list spans the chapters, headings on lines of their own.
+      {"gn 1-2", false,
+       "Gênesis - gn 1-2\r\n\r\n" + WholeChapter("Gênesis", 1, 4) + "\n\r\nGênesis 2 \r\n" + Chapter(2, 4) +
+           "\n\r\n"},
+      {"gn 1-2.1", false,
+       "Gênesis - gn 1-2.1\r\n\r\n" + WholeChapter("Gênesis", 1, 4) + "\n\r\nGênesis 2 \r\n1 verso 1 do capitulo 2\r"},
+      {"gn 1.4-2.1", false,
+       "Gênesis - gn 1.4-2.1\r\n\r\n4 verso 4 do capitulo 1\r\n\r\nGênesis 2 \r\n1 verso 1 do "
+       "capitulo 2\r"},
+      {"gn 1.4,2.1", false,
+       "Gênesis - gn 1.4,2.1\r\n\r\n4 verso 4 do capitulo 1\r\n\r\nGênesis 2 \r\n1 verso 1 do "
+       "capitulo 2\r"},
+      {"gn 1.4,2", false,
+       "Gênesis - gn 1.4,2\r\n\r\n4 verso 4 do capitulo 1\r\n\r\nGênesis 2 \r\n" + Chapter(2, 4) +
+           "\n\r\n"},
+      // The last chapter of the text ends before the closing marker.
+      {"ap 2", true, "Apocalipse - ap 2\r\n\r\n" + WholeChapter("Apocalipse", 2, 3)},
+  };
+  for (const auto& c : cases) {
+    const Shown shown = Lookup(state, c.reference, c.fresh);
+    EXPECT_TRUE(shown.found) << c.reference << ": " << shown.display;
+    EXPECT_EQ(shown.display, c.display) << c.reference;
+  }
+}
+
+TEST(LookupReference, APassageAcrossTheTestamentsLosesTheMarker) {
+  AppState state = StateWith(FixtureBible()
+                                 .Book("Malaquias", 1, 2)
+                                 .NewTestament()
+                                 .Book("Mateus", 1, 1)
+                                 .Build(),
+                             1);
+  // Verse 2 of Malaquias 1 to the end of the next chapter heading found: Mateus
+  // is another book, so build the span with the verse form across the marker.
+  state.ReferenceText = W("ml 1.2");
+  state.FreshReference = false;
+  ASSERT_TRUE(LookupReference(state).Found);
+  state.PassageEnd = state.ScriptureText.size() - 3;  // through Mateus 1
+  const std::string shown = Cp1252ToUtf8(PassageDisplayText(state, "Malaquias"));
+  EXPECT_EQ(shown.find('+'), std::string::npos);
+  EXPECT_NE(shown.find("\r\nMateus 1 \r\n"), std::string::npos) << shown;
+}
+
+TEST(LookupReference, ReportsEachFailureWithItsMessage) {
+  AppState state = StateWith(PortugueseFixture().Build(), 1);
+  struct Case {
+    const char* reference;
+    bool fresh;
+    std::string messages;
+  };
+  const Case cases[] = {
+      {"1 co 13", true, kBookNotFound},
+      {"", true, kBookNotFound},
+      {"xyz 1", true, kBookNotFound},
+      {"gn 1..2", true,
+       std::string("Erro.Não há dados suficiente - There are not enough data | ") + kBookNotFound},
+      {"gn 1.", true,
+       std::string("Erro.Não há dados suficiente - There are not enough data | ") + kBookNotFound},
+      {"sl 13", true,
+       "Não encontrado; Not found Salmos - sl 13. Erro = Capitulo 13\r\nClick em Bíblia e veja "
+       "como são escritos o nome dos livros."},
+      {"sl 1.7", true, "Não foi possível localizar Salmos - sl 1.7. Erro = versículo 7"},
+      {"sl 1.2-9", true, "Não foi possível localizar Salmos - sl 1.2-9. Erro = versículo 9"},
+      {"gn 1-9", false, "Não foi possível localizar Gênesis - gn 1-9. Erro = Capitulo 9"},
+      {"gn 1-2.9", false, "Não foi possível localizar Gênesis - gn 1-2.9. Erro = versículo 9"},
+  };
+  for (const auto& c : cases) {
+    const Shown shown = Lookup(state, c.reference, c.fresh);
+    EXPECT_FALSE(shown.found) << c.reference;
+    EXPECT_EQ(shown.display, c.messages) << c.reference;
+    EXPECT_FALSE(state.LookupErrorText.empty()) << c.reference;
+  }
+}
+
+TEST(LookupReference, LocatingOnlyShowsNoMessageButTwoSeparators) {
+  AppState state = StateWith(PortugueseFixture().Build(), 1);
+  state.ShowReference = false;
+  state.FreshReference = false;
+  state.ReferenceText = "xyz 1";
+  LookupOutcome outcome = LookupReference(state);
+  EXPECT_FALSE(outcome.Found);
+  EXPECT_TRUE(outcome.Messages.empty());
+  EXPECT_EQ(state.LookupErrorText, BookNotFoundMessage());
+
+  state.ReferenceText = "gn 1..2";
+  outcome = LookupReference(state);
+  ASSERT_EQ(outcome.Messages.size(), 1u);
+  EXPECT_EQ(outcome.Messages[0], TwoSeparatorsMessage());
+
+  // Without showing, a range of chapters is reset too.
+  state.ReferenceText = "gn 1-2";
+  ASSERT_TRUE(LookupReference(state).Found);
+  EXPECT_EQ(state.ToChapter, 0);
+  EXPECT_EQ(state.ReferenceText, W("Gênesis - gn 1-2"));
+}
+
+TEST(ResolveBookIndex, UsesTheTablesInOrderThenTheFoldedNames) {
+  struct Case {
+    const char* key;
+    int edition;
+    int index;
+  };
+  const Case cases[] = {
+      {"gen", 1, 0},   {"GN", 1, 0},    {"Êx", 1, 1},     {"êx", 1, 1},     {"ÊX", 1, 1},
+      {"jo", 1, 42},   {"jhn", 1, 42},  {"ju", 1, 42},    {"hg", 1, 36},    {"hag", 1, 36},
+      {"jó", 1, 17},   {"JÓ", 1, 17},   {"Jó", 1, 17},    {"jÓ", 1, 17},    {"jo", 2, 42},
+      {"i co", 1, 45}, {"I CO", 1, 45}, {"iii jo", 1, 63}, {"ii sm", 1, 9}, {"1 co", 1, -1},
+      {"Job", 2, 17},  {"job", 3, 17},  {"rut", 3, 7},    {"RUT", 3, 7},    {"jueces", 3, 6},
+      {"Génesis", 3, 0}, {"song", 2, 21}, {"Phillipians", 2, 49}, {"philippians", 2, -1},
+      {"Lamentações", 1, 24}, {"lamentacoes", 1, 24}, {"", 1, -1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ResolveBookIndex(W(c.key), BookTablesFor(c.edition)), c.index)
+        << c.key << " in edition " << c.edition;
+  }
+}
+
+TEST(SplitReference, ReadsTheNumbersOfEachForm) {
+  struct Case {
+    const char* reference;
+    const char* book;
+    int fromChapter, fromVerse, toVerse, toChapter, toChapterVerse;
+  };
+  const Case cases[] = {
+      {"gn", "gn", 0, 0, 0, 0, 0},
+      {"gn 5", "gn", 5, 0, 0, 0, 0},
+      {"gn 5.3", "gn", 5, 3, 0, 0, 0},
+      {"gn 5:3", "gn", 5, 3, 0, 0, 0},
+      {"gn 5.3-7", "gn", 5, 3, 7, 0, 0},
+      {"gn 5-7", "gn", 5, 0, 0, 7, 0},
+      {"gn 5,7", "gn", 5, 0, 0, 7, 0},
+      {"gn 5-7.2", "gn", 5, 0, 0, 7, 2},
+      {"gn 5.3-7.2", "gn", 5, 3, 0, 7, 2},
+      {"gn 5.3,7.2", "gn", 5, 3, 0, 7, 2},
+      {"gn 5.3,7", "gn", 5, 3, 0, 7, 0},
+      {"i co 13.4", "i co", 13, 4, 0, 0, 0},
+      {"ii sm 1", "ii sm", 1, 0, 0, 0, 0},
+      {"iii jo 1", "iii jo", 1, 0, 0, 0, 0},
+      {"gn  5 . 3", "gn", 5, 3, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    const ReferenceParts p = SplitReference(c.reference);
+    EXPECT_EQ(p.BookKey, c.book) << c.reference;
+    EXPECT_EQ(p.FromChapter, c.fromChapter) << c.reference;
+    EXPECT_EQ(p.FromVerse, c.fromVerse) << c.reference;
+    EXPECT_EQ(p.ToVerse, c.toVerse) << c.reference;
+    EXPECT_EQ(p.ToChapter, c.toChapter) << c.reference;
+    EXPECT_EQ(p.ToChapterVerse, c.toChapterVerse) << c.reference;
+    EXPECT_FALSE(p.TwoSeparators) << c.reference;
+  }
+  EXPECT_TRUE(SplitReference("gn 1..2").TwoSeparators);
+  EXPECT_TRUE(SplitReference("gn 1.-2").TwoSeparators);
+}
+
+TEST(LookupReference, FindsBooksOfTheOtherEditionsByTheirHeadings) {
+  AppState english = StateWith(FixtureBible()
+                                   .Book("Genesis", 2, 2)
+                                   .Book("Psalms", 10, 2)
+                                   .NewTestament()
+                                   .Book("John", 3, 16)
+                                   .Build(),
+                               2);
+  EXPECT_TRUE(Lookup(english, "Genesis 2", true).found);
+  EXPECT_TRUE(Lookup(english, "jo 3.16", true).found);
+  EXPECT_EQ(Lookup(english, "Psalms 1", true).display,
+            "Psalms - Psalms 1\r\n\r\n" + WholeChapter("Psalms", 1, 2));
+
+  AppState spanish =
+      StateWith(FixtureBible().Book("Génesis", 1, 2).Book("Rut", 2, 2).Build(), 3);
+  EXPECT_EQ(Lookup(spanish, "rut 1", true).display, "Rut - rut 1\r\n\r\n" + WholeChapter("Rut", 1, 2));
+  EXPECT_EQ(Lookup(spanish, "RUT 2.1", true).display,
+            "Rut - RUT 2.1\r\n\r\n1 verso 1 do capitulo 2\r");
+}
+
+TEST(ShortenHeading, CutsNumberedBookHeadingsAfterTheName) {
+  EXPECT_EQ(ShortenHeading("I Samuel - i sm 3"), "I Samuel ");
+  EXPECT_EQ(ShortenHeading("II Samuel - ii sm 3"), "II Samuel ");
+  EXPECT_EQ(ShortenHeading("Salmos - sl 1"), "Salmos - sl 1");
+}
+
+}  // namespace
+}  // namespace lumeira

@@ -1,0 +1,178 @@
+#include "search/scanner.h"
+
+#include <gtest/gtest.h>
+
+#include "fixture_bible.h"
+#include "scripture/cp1252.h"
+
+namespace lumeira {
+namespace {
+
+using testing::FixtureBible;
+
+std::string ScannerFixture() {
+  return FixtureBible()
+      .Book("Gênesis", 1, 6)
+      .Verse("Gênesis", 1, 1, "aab aaaa xa1b")
+      .Verse("Gênesis", 1, 2, "Jesus e JESUS e jesús")
+      .Verse("Gênesis", 1, 3, "o Senhor disse ao senhor do senhorio: SENHOR")
+      .Verse("Gênesis", 1, 4, "palavra \"fim\" (fim) fim-de fim.")
+      .Verse("Gênesis", 1, 5, "Gênesis no texto")
+      .Verse("Gênesis", 1, 6, "so velho em 2012")
+      .NewTestament()
+      .Book("Mateus", 1, 1)
+      .Verse("Mateus", 1, 1, "so novo e Mateus")
+      .Build();
+}
+
+struct Scan {
+  std::string word;
+  int scope = 3;
+  int exact = 0;
+  int whole = 0;
+  int highlight = 0;
+};
+
+ScanResults ScanFor(const std::string& text, const Scan& s) {
+  ScanSettings settings;
+  settings.SearchScope = s.scope;
+  settings.ExactMode = s.exact;
+  settings.WholeWordMode = s.whole;
+  settings.HighlightMode = s.highlight;
+  ScanResults results;
+  std::size_t pos = 0;
+  ScanScripture(text, pos, W(s.word), settings, results);
+  EXPECT_LE(pos, text.size());
+  return results;
+}
+
+TEST(ScanScripture, CountsHitsByTheScannersRules) {
+  const std::string text = ScannerFixture();
+  struct Case {
+    Scan scan;
+    std::size_t hits;
+    const char* why;
+  };
+  const Case cases[] = {
+      {{"ab"}, 0, "the second a of aab ends the failed attempt and is used up"},
+      {{"aa"}, 3, "aab once, aaaa twice: no match inside a completed one"},
+      {{"12"}, 0, "a digit never starts a match"},
+      {{"a1b"}, 1, "digits inside a word compare normally"},
+      {{"genesis"}, 1, "a book name matches verse text, never its heading"},
+      {{"mateus", 2}, 1, "the first New-Testament heading is not matched either"},
+      {{"novo", 1}, 0, "the Old Testament alone stops at the marker"},
+      {{"novo", 2}, 1, ""},
+      {{"velho", 2}, 0, "the New Testament alone starts at the marker"},
+      {{"velho", 3}, 1, ""},
+      {{"jesus"}, 3, "folded: JESUS, Jesus and jesús"},
+      {{"jesus", 3, 1}, 0, "exact: no form written exactly so"},
+      {{"Jesus", 3, 1}, 1, ""},
+      {{"fim", 3, 0, 1}, 1, "whole word: not after a quote or parenthesis, not before a hyphen"},
+      {{"palavra", 3, 0, 1}, 1, "whole word right after the verse number"},
+      {{"fim"}, 4, ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ScanFor(text, c.scan).HitPositions.size(), c.hits) << c.scan.word << ": " << c.why;
+  }
+}
+
+TEST(ScanScripture, BuildsOneRowPerVerseWithItsReference) {
+  const std::string text = ScannerFixture();
+  const ScanResults r = ScanFor(text, {"aa"});
+  ASSERT_EQ(r.ResultCount(), 1);
+  EXPECT_EQ(r.ResultRefs[0], W("Gênesis 1.1"));
+  EXPECT_EQ(r.ResultVerses[0], "1 aab aaaa xa1b");
+  EXPECT_EQ(r.ResultExtra[0], 2);
+  EXPECT_EQ(r.HitPositions[0], text.find("aab") + 1);
+
+  const ScanResults nt = ScanFor(text, {"novo"});
+  ASSERT_EQ(nt.ResultCount(), 1);
+  EXPECT_EQ(nt.ResultRefs[0], "Mateus 1.1");
+}
+
+TEST(ScanScripture, HighlightRaisesEveryFormOfTheFirstMatch) {
+  const std::string text = ScannerFixture();
+  const ScanResults r = ScanFor(text, {"senhor", 3, 0, 0, 1});
+  EXPECT_EQ(r.MatchedForm, "Senhor");
+  EXPECT_EQ(r.MatchedUpper, "SENHOR");
+  ASSERT_EQ(r.ResultCount(), 1);
+  EXPECT_EQ(r.ResultVerses[0], "3 o SENHOR disse ao SENHOR do SENHORio: SENHOR");
+  EXPECT_EQ(r.ResultExtra[0], 3);
+
+  const ScanResults plain = ScanFor(text, {"senhor"});
+  EXPECT_TRUE(plain.MatchedForm.empty());
+  EXPECT_EQ(plain.ResultVerses[0], "3 o Senhor disse ao senhor do senhorio: SENHOR");
+}
+
+TEST(HighlightForm, ComparesAccentedLettersByCaseOnly) {
+  std::string verse = W("CORAÇÃO coração coracao");
+  HighlightForm(verse, W("coração"), W("CORAÇÃO"));
+  EXPECT_EQ(verse, W("CORAÇÃO CORAÇÃO coracao"));
+}
+
+TEST(ScanScripture, SeveralWordModeTakesNoVerseTextForLaterWords) {
+  const std::string text = ScannerFixture();
+  ScanSettings settings;
+  settings.MultiWordMode = 1;
+  ScanResults results;
+  std::size_t pos = 0;
+  ScanScripture(text, pos, "velho", settings, results, 2);
+  ASSERT_EQ(results.ResultCount(), 1);
+  EXPECT_EQ(results.ResultRefs[0], W("Gênesis 1.6"));
+  EXPECT_TRUE(results.ResultVerses[0].empty());
+}
+
+TEST(ScanScripture, ATextWithoutMarkersScansToItsEnd) {
+  const std::string text = FixtureBible()
+                               .Book("Salmos", 2, 2)
+                               .Verse("Salmos", 2, 2, "ultimo fim")
+                               .WithoutClosingMarker()
+                               .Build();
+  for (int scope : {1, 2, 3}) {
+    const ScanResults r = ScanFor(text, {"fim", scope});
+    EXPECT_EQ(r.HitPositions.size(), 1u) << "scope " << scope;
+  }
+}
+
+class RecordingProgress : public ScanProgress {
+ public:
+  void Show(int bar, std::size_t maximum) override { shown[bar] = maximum; }
+  void Move(int bar, std::size_t position) override { last[bar] = position; }
+  void Hide(int) override {}
+  std::size_t shown[4] = {};
+  std::size_t last[4] = {};
+};
+
+TEST(ScanScripture, MovesTheProgressBarsToTheirEnds) {
+  const std::string text = ScannerFixture();
+  ScanSettings settings;
+  ScanResults results;
+  RecordingProgress progress;
+  std::size_t pos = 0;
+  ScanScripture(text, pos, "fim", settings, results, 1, &progress);
+  EXPECT_EQ(progress.shown[1], text.size());
+  EXPECT_EQ(progress.last[1], text.size());
+  EXPECT_EQ(progress.shown[2], 3u);  // hits - 1
+  EXPECT_EQ(progress.last[2], 3u);
+}
+
+TEST(ScanScripture, FirstHitModeStopsAtTheFirstFullMatch) {
+  const std::string text = ScannerFixture();
+  ScanSettings settings;
+  settings.FirstHitMode = 1;
+  settings.WholeWordMode = 1;
+  ScanResults results;
+  std::size_t pos = 0;
+  EXPECT_TRUE(ScanScripture(text, pos, "mateus 1", settings, results));
+  EXPECT_EQ(text.substr(pos - 8, 8), "Mateus 1");
+  ASSERT_EQ(results.HitPositions.size(), 1u);
+
+  // Headings only: the verse text "Mateus" is never the start of an attempt
+  // unless a heading leads into it.
+  pos = 0;
+  EXPECT_FALSE(ScanScripture(text, pos, "mateus 2", settings, results));
+  EXPECT_EQ(pos, text.size());
+}
+
+}  // namespace
+}  // namespace lumeira
