@@ -20,39 +20,39 @@ struct Abbreviations {
 
 const std::vector<Abbreviations>& AbbreviationTable() {
   static const std::vector<Abbreviations> table = {
-      {{"gen"}, {"gn"}, {}},           {{"exo"}, {"ex", "êx", "Êx"}, {}},
-      {{"lev"}, {"lv"}, {}},           {{"num"}, {"nm"}, {}},
-      {{"deu"}, {"dt"}, {}},           {{"jsh"}, {"js"}, {}},
-      {{"jdg"}, {"jz"}, {}},           {{"rtn"}, {"rt"}, {}},
-      {{"i sm"}, {"i sm"}, {}},        {{"ii sm"}, {"ii sm"}, {}},
-      {{"i kg"}, {"i rs"}, {}},        {{"ii kg"}, {"ii rs"}, {}},
-      {{"i ch"}, {"i cr"}, {}},        {{"ii ch"}, {"ii cr"}, {}},
-      {{"ezr"}, {"ed"}, {}},           {{"neh"}, {"ne"}, {}},
-      {{"est"}, {"et"}, {}},           {{}, {}, {}},  // Job: see the Job rule
-      {{"psa"}, {"sl"}, {}},           {{"prv"}, {"pv"}, {}},
-      {{"ecc"}, {"ec"}, {}},           {{"sol"}, {"ct"}, {}},
-      {{"isa"}, {"is"}, {}},           {{"jer"}, {"jr"}, {}},
-      {{"lam"}, {"lm"}, {}},           {{"eze"}, {"ez"}, {}},
-      {{"dan"}, {"dn"}, {}},           {{"hos"}, {"os"}, {}},
-      {{"jol"}, {"jl"}, {}},           {{"ams"}, {"am"}, {}},
-      {{"oba"}, {"ob"}, {}},           {{"jna"}, {"jn"}, {}},
-      {{"mac"}, {"mq"}, {}},           {{"nah"}, {"na"}, {}},
-      {{"hab"}, {"hc"}, {}},           {{"zph"}, {"sf"}, {}},
-      {{"hag"}, {"ag"}, {"hg"}},       {{"zch"}, {"zc"}, {}},
-      {{"mal"}, {"ml"}, {}},           {{"mtt"}, {"mt"}, {}},
-      {{"mrk"}, {"mc"}, {}},           {{"lke"}, {"lc"}, {}},
-      {{"jhn"}, {"jo"}, {"ju"}},       {{"act"}, {"at"}, {}},
-      {{"rom"}, {"rm"}, {}},           {{"i co"}, {"i co"}, {}},
-      {{"ii co"}, {"ii co"}, {}},      {{"gal"}, {"gl"}, {}},
-      {{"eph"}, {"ef"}, {}},           {{"php"}, {"fp"}, {}},
-      {{"col"}, {"cl"}, {}},           {{"i th"}, {"i ts"}, {}},
-      {{"ii th"}, {"ii ts"}, {}},      {{"i tm"}, {"i tm"}, {}},
-      {{"ii tm"}, {"ii tm"}, {}},      {{"tit"}, {"tt"}, {}},
-      {{"phm"}, {"fm"}, {}},           {{"heb"}, {"hb"}, {}},
-      {{"jas"}, {"tg"}, {}},           {{"i pe"}, {"i pe"}, {}},
-      {{"ii pe"}, {"ii pe"}, {}},      {{"i jn"}, {"i jo"}, {}},
-      {{"ii jn"}, {"ii jo"}, {}},      {{"iii jn"}, {"iii jo"}, {}},
-      {{"jde"}, {"jd"}, {}},           {{"rev"}, {"ap"}, {}},
+      {{"gen"}, {"gn"}, {}},      {{"exo"}, {"ex", "êx", "Êx"}, {}},
+      {{"lev"}, {"lv"}, {}},      {{"num"}, {"nm"}, {}},
+      {{"deu"}, {"dt"}, {}},      {{"jsh"}, {"js"}, {}},
+      {{"jdg"}, {"jz"}, {}},      {{"rtn"}, {"rt"}, {}},
+      {{"i sm"}, {"i sm"}, {}},   {{"ii sm"}, {"ii sm"}, {}},
+      {{"i kg"}, {"i rs"}, {}},   {{"ii kg"}, {"ii rs"}, {}},
+      {{"i ch"}, {"i cr"}, {}},   {{"ii ch"}, {"ii cr"}, {}},
+      {{"ezr"}, {"ed"}, {}},      {{"neh"}, {"ne"}, {}},
+      {{"est"}, {"et"}, {}},      {{}, {}, {}},  // Job: see the Job rule
+      {{"psa"}, {"sl"}, {}},      {{"prv"}, {"pv"}, {}},
+      {{"ecc"}, {"ec"}, {}},      {{"sol"}, {"ct"}, {}},
+      {{"isa"}, {"is"}, {}},      {{"jer"}, {"jr"}, {}},
+      {{"lam"}, {"lm"}, {}},      {{"eze"}, {"ez"}, {}},
+      {{"dan"}, {"dn"}, {}},      {{"hos"}, {"os"}, {}},
+      {{"jol"}, {"jl"}, {}},      {{"ams"}, {"am"}, {}},
+      {{"oba"}, {"ob"}, {}},      {{"jna"}, {"jn"}, {}},
+      {{"mac"}, {"mq"}, {}},      {{"nah"}, {"na"}, {}},
+      {{"hab"}, {"hc"}, {}},      {{"zph"}, {"sf"}, {}},
+      {{"hag"}, {"ag"}, {"hg"}},  {{"zch"}, {"zc"}, {}},
+      {{"mal"}, {"ml"}, {}},      {{"mtt"}, {"mt"}, {}},
+      {{"mrk"}, {"mc"}, {}},      {{"lke"}, {"lc"}, {}},
+      {{"jhn"}, {"jo"}, {"ju"}},  {{"act"}, {"at"}, {}},
+      {{"rom"}, {"rm"}, {}},      {{"i co"}, {"i co"}, {}},
+      {{"ii co"}, {"ii co"}, {}}, {{"gal"}, {"gl"}, {}},
+      {{"eph"}, {"ef"}, {}},      {{"php"}, {"fp"}, {}},
+      {{"col"}, {"cl"}, {}},      {{"i th"}, {"i ts"}, {}},
+      {{"ii th"}, {"ii ts"}, {}}, {{"i tm"}, {"i tm"}, {}},
+      {{"ii tm"}, {"ii tm"}, {}}, {{"tit"}, {"tt"}, {}},
+      {{"phm"}, {"fm"}, {}},      {{"heb"}, {"hb"}, {}},
+      {{"jas"}, {"tg"}, {}},      {{"i pe"}, {"i pe"}, {}},
+      {{"ii pe"}, {"ii pe"}, {}}, {{"i jn"}, {"i jo"}, {}},
+      {{"ii jn"}, {"ii jo"}, {}}, {{"iii jn"}, {"iii jo"}, {}},
+      {{"jde"}, {"jd"}, {}},      {{"rev"}, {"ap"}, {}},
   };
   return table;
 }
@@ -69,9 +69,15 @@ int MatchTable(const std::string& key, std::vector<std::string_view> Abbreviatio
   return -1;
 }
 
-bool IsSeparator(char c) { return c == '.' || c == ':' || c == '-' || c == ','; }
-bool IsVerseMark(char c) { return c == '.' || c == ':'; }
-bool IsRangeMark(char c) { return c == '-' || c == ','; }
+bool IsSeparator(char c) {
+  return c == '.' || c == ':' || c == '-' || c == ',';
+}
+bool IsVerseMark(char c) {
+  return c == '.' || c == ':';
+}
+bool IsRangeMark(char c) {
+  return c == '-' || c == ',';
+}
 
 // The leading integer of a piece: spaces skipped, then decimal digits.
 int PieceValue(std::string_view piece) {
@@ -117,9 +123,10 @@ std::string TwoSeparatorsMessage() {
 }
 
 std::string BookNotFoundMessage() {
-  return W("Não encontrado; Not found.\r\n"
-           "Click em Bíblia e veja como são escritos o nome dos livros.\r\n"
-           "Click in Bible and see how they are written the name of the books.");
+  return W(
+      "Não encontrado; Not found.\r\n"
+      "Click em Bíblia e veja como são escritos o nome dos livros.\r\n"
+      "Click in Bible and see how they are written the name of the books.");
 }
 
 ReferenceParts SplitReference(std::string_view trimmed) {
@@ -235,8 +242,7 @@ LookupOutcome LookupReference(AppState& state) {
   state.PassageEnd = 0;
   state.LookupErrorText.clear();
 
-  if (!FindChapterHeading(text, book, parts.FromChapter, pos, state.PassageStart,
-                          state.Results)) {
+  if (!FindChapterHeading(text, book, parts.FromChapter, pos, state.PassageStart, state.Results)) {
     error = FirstChapterMessage(heading, parts.FromChapter);
   }
   if (error.empty() && parts.FromVerse > 0) {

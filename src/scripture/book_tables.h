@@ -26,7 +26,9 @@ struct BookTables {
 const BookTables& BookTablesFor(int edition);
 
 // Testament of book n (1..66): 1 Old, 2 New.
-inline int TestamentOf(int bookNumber) { return bookNumber < kFirstNewTestamentBook ? 1 : 2; }
+inline int TestamentOf(int bookNumber) {
+  return bookNumber < kFirstNewTestamentBook ? 1 : 2;
+}
 
 // The 69 entries of the book list: "[" old-testament text "]", books 1..39, a
 // single blank, "[" new-testament text "]", books 40..66.

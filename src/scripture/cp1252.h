@@ -31,6 +31,8 @@ struct MappingReport {
 std::string Utf8ToCp1252(std::string_view utf8, MappingReport* report = nullptr);
 
 // Shorthand for the program's own texts, which the sources write in UTF-8.
-inline std::string W(std::string_view utf8) { return Utf8ToCp1252(utf8); }
+inline std::string W(std::string_view utf8) {
+  return Utf8ToCp1252(utf8);
+}
 
 }  // namespace lumeira

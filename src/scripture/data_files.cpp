@@ -31,11 +31,12 @@ std::string ImportCommandFor(std::string_view fileName, const std::string& appDi
 
 std::string MissingDataFileMessage(const std::string& appDir, std::string_view fileName) {
   std::string message = W("Arquivo de dados ausente ou vazio - Missing or empty data file: ") +
-                        appDir + std::string(fileName) + "\r\n" +
-                        W("Para criá-lo - To make it: ") + ImportCommandFor(fileName, appDir);
+                        appDir + std::string(fileName) + "\r\n" + W("Para criá-lo - To make it: ") +
+                        ImportCommandFor(fileName, appDir);
   if (fileName == kAcfFile) {
-    message += W("\r\n(SOURCE: um módulo SWORD, um arquivo .osis.xml ou .usfx.xml - "
-                 "a SWORD module, an .osis.xml or a .usfx.xml file)");
+    message +=
+        W("\r\n(SOURCE: um módulo SWORD, um arquivo .osis.xml ou .usfx.xml - "
+          "a SWORD module, an .osis.xml or a .usfx.xml file)");
   }
   return message;
 }

@@ -21,7 +21,9 @@ std::string ReadDataFile(const std::string& path) {
 
 }  // namespace
 
-int DataFileReadCount() { return readCount.load(); }
+int DataFileReadCount() {
+  return readCount.load();
+}
 
 std::vector<std::string> LoadData(AppState& state) {
   std::vector<std::string> missing;

@@ -46,7 +46,9 @@ void AdvanceTo(const std::string& text, char marker, std::size_t& scanPos) {
 
 }  // namespace
 
-void FindLineEnd(const std::string& text, std::size_t& scanPos) { AdvanceTo(text, '\r', scanPos); }
+void FindLineEnd(const std::string& text, std::size_t& scanPos) {
+  AdvanceTo(text, '\r', scanPos);
+}
 
 void FindNextHeading(const std::string& text, std::size_t& scanPos) {
   AdvanceTo(text, '>', scanPos);

@@ -17,7 +17,8 @@ constexpr std::string_view kFoldTarget =
 constexpr std::string_view kRaiseSource = "ñabcdefghijklmnopqrstuvwxyzçáàãâäéèêëíìîïóòôõöúùû";
 constexpr std::string_view kRaiseTarget = "ÑABCDEFGHIJKLMNOPQRSTUVWXYZÇÁÀÃÂÄÉÈÊËÍÌÎÏÓÒÔÕÖÚÙÛ";
 
-std::array<unsigned char, 256> BuildTable(std::string_view sourceUtf8, std::string_view targetUtf8) {
+std::array<unsigned char, 256> BuildTable(std::string_view sourceUtf8,
+                                          std::string_view targetUtf8) {
   std::array<unsigned char, 256> table{};
   for (int i = 0; i < 256; ++i) table[i] = static_cast<unsigned char>(i);
   const std::string source = Utf8ToCp1252(sourceUtf8);

@@ -14,7 +14,9 @@ namespace lumeira {
 const std::array<unsigned char, 256>& FoldTable();
 const std::array<unsigned char, 256>& RaiseTable();
 
-inline char FoldChar(char c) { return static_cast<char>(FoldTable()[static_cast<unsigned char>(c)]); }
+inline char FoldChar(char c) {
+  return static_cast<char>(FoldTable()[static_cast<unsigned char>(c)]);
+}
 inline char RaiseChar(char c) {
   return static_cast<char>(RaiseTable()[static_cast<unsigned char>(c)]);
 }

@@ -34,7 +34,9 @@ bool IsWordDelimiter(char c) {
 
 namespace {
 
-inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+inline bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 constexpr std::size_t kProgressStep = 50000;
 
@@ -68,7 +70,9 @@ const std::array<unsigned char, 256>& CaseTable() {
 }
 
 // The 1-based character access of the program's rules.
-inline char At(const std::string& text, std::size_t pos) { return text[pos - 1]; }
+inline char At(const std::string& text, std::size_t pos) {
+  return text[pos - 1];
+}
 
 // Search mode, part A: the hits.
 void FindHits(const std::string& text, std::size_t& scanPos, const std::string& w,
@@ -189,7 +193,7 @@ void BuildRows(const std::string& text, const ScanSettings& settings, ScanResult
 
   // Hits come in text order, so the heading of each is found by walking the
   // headings forward once instead of walking back from every hit.
-  std::size_t headingPos = 0;  // 1-based position of the current ">", 0 before any
+  std::size_t headingPos = 0;                // 1-based position of the current ">", 0 before any
   std::size_t nextHeading = text.find('>');  // 0-based, npos when none is left
   std::string heading;
   std::string lastRef;
@@ -274,7 +278,8 @@ bool FindFirstHit(const std::string& text, std::size_t& scanPos, const std::stri
         endOfText = true;
         break;
       }
-      if (read[static_cast<unsigned char>(At(text, pos))] != static_cast<unsigned char>(w[matched])) {
+      if (read[static_cast<unsigned char>(At(text, pos))] !=
+          static_cast<unsigned char>(w[matched])) {
         break;
       }
       ++matched;

@@ -30,8 +30,12 @@ std::string ScopeText(const AppState& state) {
 
 }  // namespace
 
-std::string TooManyWordsMessage() { return " Escolha 3 palavras.Choice 3 words."; }
-std::string NotFoundMessage() { return W("Não encontrado; Not found."); }
+std::string TooManyWordsMessage() {
+  return " Escolha 3 palavras.Choice 3 words.";
+}
+std::string NotFoundMessage() {
+  return W("Não encontrado; Not found.");
+}
 
 BoxRequest ParseBoxRequest(std::string_view boxText) {
   BoxRequest request;

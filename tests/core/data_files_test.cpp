@@ -83,11 +83,9 @@ TEST(DictionaryHeadword, DropsTheSeparatorBeforeTheEqualsSign) {
     const char* headword;
   };
   const Case cases[] = {
-      {"abc =definition", "abc"},
-      {"abc=definition", "ab"},  // the byte before "=" is always dropped
-      {"CORAÇÃO =x", "coracao"},
-      {"no equals sign", ""},
-      {"=starts with it", ""},
+      {"abc =definition", "abc"}, {"abc=definition", "ab"},  // the byte before "=" is always
+                                                             // dropped
+      {"CORAÇÃO =x", "coracao"},  {"no equals sign", ""},   {"=starts with it", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(DictionaryHeadword(W(c.entry)), W(c.headword)) << c.entry;
 }
@@ -95,8 +93,7 @@ TEST(DictionaryHeadword, DropsTheSeparatorBeforeTheEqualsSign) {
 TEST(MissingDataFileMessage, NamesTheFileAndTheCommandThatMakesIt) {
   const std::string acf = Cp1252ToUtf8(MissingDataFileMessage("/opt/lumeira/", kAcfFile));
   EXPECT_NE(acf.find("/opt/lumeira/biblia_c.dat"), std::string::npos);
-  EXPECT_NE(acf.find("lumeira-import --appdir /opt/lumeira --edition 1 SOURCE"),
-            std::string::npos);
+  EXPECT_NE(acf.find("lumeira-import --appdir /opt/lumeira --edition 1 SOURCE"), std::string::npos);
   const std::string kjv = Cp1252ToUtf8(MissingDataFileMessage("/opt/lumeira/", kKjvFile));
   EXPECT_NE(kjv.find("lumeira-import --appdir /opt/lumeira"), std::string::npos);
   EXPECT_EQ(kjv.find("--edition"), std::string::npos);

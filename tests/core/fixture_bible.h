@@ -90,8 +90,7 @@ inline FixtureBible PortugueseFixture() {
       .NewTestament()
       .Book("Mateus", 2, 3)
       .Book("João", 3, 17)
-      .Verse("João", 3, 16,
-             "Porque Deus amou o mundo de tal maneira que deu o seu Filho unigênito")
+      .Verse("João", 3, 16, "Porque Deus amou o mundo de tal maneira que deu o seu Filho unigênito")
       .Book("I Coríntios", 13, 2)
       .Book("Apocalipse", 2, 3);
   return b;

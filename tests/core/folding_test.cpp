@@ -44,11 +44,8 @@ TEST(FoldText, SingleCharacterFoldAgreesWithTextFold) {
 
 TEST(RaiseText, RaisesLettersOfTheTableOnly) {
   const FoldCase cases[] = {
-      {"coração", "CORAÇÃO"},
-      {"señor", "SEÑOR"},
-      {"Deus", "DEUS"},
-      {"vergüenza", "VERGüENZA"},
-      {"ýÿ 12,.", "ýÿ 12,."},
+      {"coração", "CORAÇÃO"},     {"señor", "SEÑOR"},     {"Deus", "DEUS"},
+      {"vergüenza", "VERGüENZA"}, {"ýÿ 12,.", "ýÿ 12,."},
   };
   for (const auto& c : cases) EXPECT_EQ(RaiseText(W(c.input)), W(c.folded)) << c.input;
 }

@@ -105,8 +105,8 @@ TEST(ChoiceFile, ReadsOneTwoOrThreeAndTakesAnythingElseAsOne) {
     const char* content;
     int value;
   };
-  const Case cases[] = {{"2\r\n", 2}, {"  3\r\n", 3}, {"3", 3},     {"4\r\n", 1},
-                        {"0\r\n", 1}, {"x\r\n", 1},   {"", 1},      {"-2\r\n", 1}};
+  const Case cases[] = {{"2\r\n", 2}, {"  3\r\n", 3}, {"3", 3}, {"4\r\n", 1},
+                        {"0\r\n", 1}, {"x\r\n", 1},   {"", 1},  {"-2\r\n", 1}};
   for (const auto& c : cases) {
     dir.Write("lang.txt", c.content);
     EXPECT_EQ(ReadChoiceFile(dir.File("lang.txt")), c.value) << "'" << c.content << "'";

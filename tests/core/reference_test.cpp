@@ -31,7 +31,8 @@ Shown Lookup(AppState& state, const std::string& reference, bool fresh) {
   const LookupOutcome outcome = LookupReference(state);
   if (!outcome.Found) {
     std::string joined;
-    for (const auto& m : outcome.Messages) joined += (joined.empty() ? "" : " | ") + Cp1252ToUtf8(m);
+    for (const auto& m : outcome.Messages)
+      joined += (joined.empty() ? "" : " | ") + Cp1252ToUtf8(m);
     return {false, joined};
   }
   return {true, Cp1252ToUtf8(PassageDisplayText(state, state.ReferenceText))};
@@ -81,19 +82,22 @@ TEST(LookupReference, ShowsEveryAcceptedForm) {
       {"genesis", true, "Gênesis - genesis\r\n\r\n" + WholeChapter("Gênesis", 1, 4)},
       {"GÊNESIS 2", true, "Gênesis - GÊNESIS 2\r\n\r\n" + WholeChapter("Gênesis", 2, 4)},
       {"Salmos 1", true,
-       "Salmos - Salmos 1\r\n\r\nSalmos 1 \r\n1 Bem-aventurado o varão que não anda segundo o conselho dos "
+       "Salmos - Salmos 1\r\n\r\nSalmos 1 \r\n1 Bem-aventurado o varão que não anda segundo o "
+       "conselho dos "
        "ímpios\r\n2 verso 2 do capitulo 1\r\n3 verso 3 do capitulo 1\r\n4 verso 4 do capitulo "
        "1\r\n5 verso 5 do capitulo 1\r\n6 verso 6 do capitulo 1\r"},
       {"sl 10.1", true, "Salmos - sl 10.1\r\n\r\n1 Por que te conservas ao longe, SENHOR?\r"},
-      {"gn 2.2-3", true, "Gênesis - gn 2.2-3\r\n\r\n2 verso 2 do capitulo 2\r\n3 verso 3 do capitulo 2\r"},
+      {"gn 2.2-3", true,
+       "Gênesis - gn 2.2-3\r\n\r\n2 verso 2 do capitulo 2\r\n3 verso 3 do capitulo 2\r"},
       // A typed range of chapters is reset to its first chapter...
       {"gn 1-3", true, "Gênesis - gn 1-3\r\n\r\n" + WholeChapter("Gênesis", 1, 4)},
       // ...the same text from a list spans the chapters, headings on lines of their own.
       {"gn 1-2", false,
-       "Gênesis - gn 1-2\r\n\r\n" + WholeChapter("Gênesis", 1, 4) + "\n\r\nGênesis 2 \r\n" + Chapter(2, 4) +
-           "\n\r\n"},
+       "Gênesis - gn 1-2\r\n\r\n" + WholeChapter("Gênesis", 1, 4) + "\n\r\nGênesis 2 \r\n" +
+           Chapter(2, 4) + "\n\r\n"},
       {"gn 1-2.1", false,
-       "Gênesis - gn 1-2.1\r\n\r\n" + WholeChapter("Gênesis", 1, 4) + "\n\r\nGênesis 2 \r\n1 verso 1 do capitulo 2\r"},
+       "Gênesis - gn 1-2.1\r\n\r\n" + WholeChapter("Gênesis", 1, 4) +
+           "\n\r\nGênesis 2 \r\n1 verso 1 do capitulo 2\r"},
       {"gn 1.4-2.1", false,
        "Gênesis - gn 1.4-2.1\r\n\r\n4 verso 4 do capitulo 1\r\n\r\nGênesis 2 \r\n1 verso 1 do "
        "capitulo 2\r"},
@@ -114,12 +118,8 @@ TEST(LookupReference, ShowsEveryAcceptedForm) {
 }
 
 TEST(LookupReference, APassageAcrossTheTestamentsLosesTheMarker) {
-  AppState state = StateWith(FixtureBible()
-                                 .Book("Malaquias", 1, 2)
-                                 .NewTestament()
-                                 .Book("Mateus", 1, 1)
-                                 .Build(),
-                             1);
+  AppState state = StateWith(
+      FixtureBible().Book("Malaquias", 1, 2).NewTestament().Book("Mateus", 1, 1).Build(), 1);
   // Verse 2 of Malaquias 1 to the end of the next chapter heading found: Mateus
   // is another book, so build the span with the verse form across the marker.
   state.ReferenceText = W("ml 1.2");
@@ -191,13 +191,22 @@ TEST(ResolveBookIndex, UsesTheTablesInOrderThenTheFoldedNames) {
     int index;
   };
   const Case cases[] = {
-      {"gen", 1, 0},   {"GN", 1, 0},    {"Êx", 1, 1},     {"êx", 1, 1},     {"ÊX", 1, 1},
-      {"jo", 1, 42},   {"jhn", 1, 42},  {"ju", 1, 42},    {"hg", 1, 36},    {"hag", 1, 36},
-      {"jó", 1, 17},   {"JÓ", 1, 17},   {"Jó", 1, 17},    {"jÓ", 1, 17},    {"jo", 2, 42},
-      {"i co", 1, 45}, {"I CO", 1, 45}, {"iii jo", 1, 63}, {"ii sm", 1, 9}, {"1 co", 1, -1},
-      {"Job", 2, 17},  {"job", 3, 17},  {"rut", 3, 7},    {"RUT", 3, 7},    {"jueces", 3, 6},
-      {"Génesis", 3, 0}, {"song", 2, 21}, {"Phillipians", 2, 49}, {"philippians", 2, -1},
-      {"Lamentações", 1, 24}, {"lamentacoes", 1, 24}, {"", 1, -1},
+      {"gen", 1, 0},          {"GN", 1, 0},
+      {"Êx", 1, 1},           {"êx", 1, 1},
+      {"ÊX", 1, 1},           {"jo", 1, 42},
+      {"jhn", 1, 42},         {"ju", 1, 42},
+      {"hg", 1, 36},          {"hag", 1, 36},
+      {"jó", 1, 17},          {"JÓ", 1, 17},
+      {"Jó", 1, 17},          {"jÓ", 1, 17},
+      {"jo", 2, 42},          {"i co", 1, 45},
+      {"I CO", 1, 45},        {"iii jo", 1, 63},
+      {"ii sm", 1, 9},        {"1 co", 1, -1},
+      {"Job", 2, 17},         {"job", 3, 17},
+      {"rut", 3, 7},          {"RUT", 3, 7},
+      {"jueces", 3, 6},       {"Génesis", 3, 0},
+      {"song", 2, 21},        {"Phillipians", 2, 49},
+      {"philippians", 2, -1}, {"Lamentações", 1, 24},
+      {"lamentacoes", 1, 24}, {"", 1, -1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ResolveBookIndex(W(c.key), BookTablesFor(c.edition)), c.index)
@@ -212,20 +221,13 @@ TEST(SplitReference, ReadsTheNumbersOfEachForm) {
     int fromChapter, fromVerse, toVerse, toChapter, toChapterVerse;
   };
   const Case cases[] = {
-      {"gn", "gn", 0, 0, 0, 0, 0},
-      {"gn 5", "gn", 5, 0, 0, 0, 0},
-      {"gn 5.3", "gn", 5, 3, 0, 0, 0},
-      {"gn 5:3", "gn", 5, 3, 0, 0, 0},
-      {"gn 5.3-7", "gn", 5, 3, 7, 0, 0},
-      {"gn 5-7", "gn", 5, 0, 0, 7, 0},
-      {"gn 5,7", "gn", 5, 0, 0, 7, 0},
-      {"gn 5-7.2", "gn", 5, 0, 0, 7, 2},
-      {"gn 5.3-7.2", "gn", 5, 3, 0, 7, 2},
-      {"gn 5.3,7.2", "gn", 5, 3, 0, 7, 2},
-      {"gn 5.3,7", "gn", 5, 3, 0, 7, 0},
-      {"i co 13.4", "i co", 13, 4, 0, 0, 0},
-      {"ii sm 1", "ii sm", 1, 0, 0, 0, 0},
-      {"iii jo 1", "iii jo", 1, 0, 0, 0, 0},
+      {"gn", "gn", 0, 0, 0, 0, 0},         {"gn 5", "gn", 5, 0, 0, 0, 0},
+      {"gn 5.3", "gn", 5, 3, 0, 0, 0},     {"gn 5:3", "gn", 5, 3, 0, 0, 0},
+      {"gn 5.3-7", "gn", 5, 3, 7, 0, 0},   {"gn 5-7", "gn", 5, 0, 0, 7, 0},
+      {"gn 5,7", "gn", 5, 0, 0, 7, 0},     {"gn 5-7.2", "gn", 5, 0, 0, 7, 2},
+      {"gn 5.3-7.2", "gn", 5, 3, 0, 7, 2}, {"gn 5.3,7.2", "gn", 5, 3, 0, 7, 2},
+      {"gn 5.3,7", "gn", 5, 3, 0, 7, 0},   {"i co 13.4", "i co", 13, 4, 0, 0, 0},
+      {"ii sm 1", "ii sm", 1, 0, 0, 0, 0}, {"iii jo 1", "iii jo", 1, 0, 0, 0, 0},
       {"gn  5 . 3", "gn", 5, 3, 0, 0, 0},
   };
   for (const auto& c : cases) {
@@ -255,9 +257,9 @@ TEST(LookupReference, FindsBooksOfTheOtherEditionsByTheirHeadings) {
   EXPECT_EQ(Lookup(english, "Psalms 1", true).display,
             "Psalms - Psalms 1\r\n\r\n" + WholeChapter("Psalms", 1, 2));
 
-  AppState spanish =
-      StateWith(FixtureBible().Book("Génesis", 1, 2).Book("Rut", 2, 2).Build(), 3);
-  EXPECT_EQ(Lookup(spanish, "rut 1", true).display, "Rut - rut 1\r\n\r\n" + WholeChapter("Rut", 1, 2));
+  AppState spanish = StateWith(FixtureBible().Book("Génesis", 1, 2).Book("Rut", 2, 2).Build(), 3);
+  EXPECT_EQ(Lookup(spanish, "rut 1", true).display,
+            "Rut - rut 1\r\n\r\n" + WholeChapter("Rut", 1, 2));
   EXPECT_EQ(Lookup(spanish, "RUT 2.1", true).display,
             "Rut - RUT 2.1\r\n\r\n1 verso 1 do capitulo 2\r");
 }

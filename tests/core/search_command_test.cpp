@@ -42,16 +42,11 @@ TEST(SplitQuery, ReadsUpToThreeWords) {
     const char* w3;
   };
   const Case cases[] = {
-      {"amor", S::Ok, "amor", "", ""},
-      {"amor de Deus", S::Ok, "amor de Deus", "", ""},
-      {"amor / fé", S::Ok, "amor ", " fé", ""},
-      {"amor/fé/paz", S::Ok, "amor", "fé", "paz"},
-      {"amor\\fé", S::Ok, "amor", "fé", ""},
-      {"amor//fé", S::Ok, "amor", "", ""},
-      {"/amor", S::TooManyWords, "", "", ""},
-      {"amor/fé/paz/luz", S::TooManyWords, "", "", ""},
-      {"amor/amor", S::Silent, "", "", ""},
-      {"amor/fé/amor", S::Silent, "", "", ""},
+      {"amor", S::Ok, "amor", "", ""},          {"amor de Deus", S::Ok, "amor de Deus", "", ""},
+      {"amor / fé", S::Ok, "amor ", " fé", ""}, {"amor/fé/paz", S::Ok, "amor", "fé", "paz"},
+      {"amor\\fé", S::Ok, "amor", "fé", ""},    {"amor//fé", S::Ok, "amor", "", ""},
+      {"/amor", S::TooManyWords, "", "", ""},   {"amor/fé/paz/luz", S::TooManyWords, "", "", ""},
+      {"amor/amor", S::Silent, "", "", ""},     {"amor/fé/amor", S::Silent, "", "", ""},
       {"amor/f", S::Silent, "", "", ""},
   };
   for (const auto& c : cases) {
@@ -107,13 +102,12 @@ TEST_F(SearchCommandTest, ListsOneRowPerVerseWithCountsAndHeading) {
   EXPECT_EQ(out.ListPrefixWidth, 2);
   EXPECT_EQ(out.StatusText, " 6 Ocorr.. em 4 Vers..");
   EXPECT_EQ(out.SearchTitle, "amor - Velho e Novo Testamento  ");
-  EXPECT_EQ(out.ResultsText,
-            W("Busca : amor - Tempo 1 segundos\r\n"
-              "Velho e Novo Testamento 6 ocorr.. em 4 Vers..\r\n"
-              "\r\n1-Salmos 1.3\r\n3 amor e fé e paz\r\n"
-              "\r\n2-Salmos 1.4\r\n4 amor e fé\r\n"
-              "\r\n3-Salmos 1.5 [3]\r\n5 Amor amor amor\r\n"
-              "\r\n4-Mateus 1.2\r\n2 fé e amor\r\n"));
+  EXPECT_EQ(out.ResultsText, W("Busca : amor - Tempo 1 segundos\r\n"
+                               "Velho e Novo Testamento 6 ocorr.. em 4 Vers..\r\n"
+                               "\r\n1-Salmos 1.3\r\n3 amor e fé e paz\r\n"
+                               "\r\n2-Salmos 1.4\r\n4 amor e fé\r\n"
+                               "\r\n3-Salmos 1.5 [3]\r\n5 Amor amor amor\r\n"
+                               "\r\n4-Mateus 1.2\r\n2 fé e amor\r\n"));
 }
 
 TEST_F(SearchCommandTest, NumbersRowsWithLeadingZerosFromTenRowsOn) {

@@ -1,0 +1,101 @@
+// Speed of the engine on the imported King James text: loading, searching and
+// looking up references, as the reader meets them.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/app_state.h"
+#include "app/file_io.h"
+#include "navigation/reference.h"
+#include "scripture/data_files.h"
+#include "search/search_command.h"
+
+namespace {
+
+using namespace lumeira;
+
+std::string AppDir() {
+  if (const char* env = std::getenv("LUMEIRA_APPDIR"); env && *env) return std::string(env) + "/";
+  return std::string(LUMEIRA_APPDIR) + "/";
+}
+
+const std::string& KingJamesText() {
+  static const std::string text = [] {
+    const std::string path = AppDir() + "biblia_ing.dat";
+    if (!FileExists(path)) {
+      std::fprintf(stderr, "%s is missing: build the program directory first\n", path.c_str());
+      std::exit(1);
+    }
+    return ReadWholeFile(path);
+  }();
+  return text;
+}
+
+AppState KingJamesState() {
+  AppState state;
+  state.ScriptureText = KingJamesText();
+  state.Books = BookTablesFor(2);
+  state.LanguageFile.assign(198, "");
+  return state;
+}
+
+// Reading a scrambled file of the Bible's size and undoing the substitution.
+void BM_LoadAndDescramble(benchmark::State& st) {
+  std::string scrambled = KingJamesText();
+  Scramble(scrambled);
+  const std::string path =
+      (std::filesystem::temp_directory_path() / "lumeira-bench-biblia_c.dat").string();
+  WriteFileAtomic(path, scrambled);
+  for (auto _ : st) {
+    std::string text = ReadWholeFile(path);
+    Descramble(text);
+    benchmark::DoNotOptimize(text.data());
+  }
+  std::filesystem::remove(path);
+  st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * scrambled.size());
+}
+BENCHMARK(BM_LoadAndDescramble)->Unit(benchmark::kMillisecond);
+
+// A search as the box runs it: scan, rows, results text and list rows.
+void Search(benchmark::State& st, const char* query) {
+  AppState state = KingJamesState();
+  std::size_t rows = 0;
+  for (auto _ : st) {
+    const SearchOutcome outcome = RunSearch(state, query, query);
+    const SearchOutput output = BuildSearchOutput(state, outcome, 1);
+    rows = output.Rows.size();
+    benchmark::DoNotOptimize(output.ResultsText.data());
+    CleanUpSearch(state);
+  }
+  st.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK_CAPTURE(Search, single_word_shepherd, "shepherd")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Search, single_word_love, "love")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Search, single_word_god, "God")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Search, phrase, "the Lord is my shepherd")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Search, three_words, "faith/hope/charity")->Unit(benchmark::kMillisecond);
+// The largest results text a reader can ask for (about 3.5 MB).
+BENCHMARK_CAPTURE(Search, single_word_the, "the")->Unit(benchmark::kMillisecond);
+
+void Lookup(benchmark::State& st, const char* reference) {
+  AppState state = KingJamesState();
+  for (auto _ : st) {
+    state.ReferenceText = reference;
+    state.FreshReference = true;
+    const LookupOutcome outcome = LookupReference(state);
+    if (!outcome.Found) st.SkipWithError("reference not found");
+    const std::string shown = PassageDisplayText(state, state.ReferenceText);
+    benchmark::DoNotOptimize(shown.data());
+  }
+}
+BENCHMARK_CAPTURE(Lookup, revelation_22, "rev 22")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Lookup, psalm_119_verse, "psa 119.105")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Lookup, genesis_1, "gen 1")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
