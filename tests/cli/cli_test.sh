@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# lumeira-cli end to end on a small program directory: UTF-8 in and out,
+# Windows-1252 files, messages and exit codes.
+#   cli_test.sh PATH_TO_LUMEIRA_CLI
+set -uo pipefail
+cli="$1"
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+failures=0
+passes=0
+
+# A file in the layout: UTF-8 here, Windows-1252 with CR LF on disk.
+layout() { iconv -f UTF-8 -t WINDOWS-1252 | sed 's/$/\r/'; }
+
+layout >"$dir/biblia_ing.dat" <<'TEXT'
+>Psalms 1 
+1 Blessed is the man that walketh not in the counsel of the ungodly.
+2 But his delight is in the law of the LORD.
+>Psalms 2 
+1 Why do the heathen rage?
++
+>John 3 
+16 For God so loved the world, that he gave his only begotten Son.
+17 For God sent not his Son into the world to condemn the world.
+>
+TEXT
+layout >"$dir/biblia_es.dat" <<'TEXT'
+>Salmos 1 
+1 Bienaventurado el varón que no anduvo en consejo de malos; El Señor es mi pastor.
+>
+TEXT
+
+check() {  # name, expected, actual
+  if [ "$2" == "$3" ]; then
+    passes=$((passes + 1))
+  else
+    failures=$((failures + 1))
+    printf 'FAIL %s\n--- expected\n%s\n--- actual\n%s\n' "$1" "$2" "$3"
+  fi
+}
+
+out=$("$cli" ref "jo 3.16" --edition 2 --appdir "$dir")
+check "ref shows heading and verse" $'John - jo 3.16\n\n16 For God so loved the world, that he gave his only begotten Son.' "$out"
+
+out=$("$cli" ref "Psalms 1" --edition 2 --appdir "$dir")
+check "whole chapter" $'Psalms - Psalms 1\n\nPsalms 1 \n1 Blessed is the man that walketh not in the counsel of the ungodly.\n2 But his delight is in the law of the LORD.' "$out"
+
+err=$("$cli" ref "xyz 1" --edition 2 --appdir "$dir" 2>&1 >/dev/null); code=$?
+check "unknown book exits 1" 1 "$code"
+check "unknown book message" "Não encontrado; Not found." "$(printf '%s\n' "$err" | head -n 1)"
+
+out=$("$cli" search "world" --whole --edition 2 --appdir "$dir")
+check "search results" $'Busca : world -   1  \n Velho e Novo Testamento 3 ocorr.. em 2 Vers..\n Palavra Inteira \n\n1-John 3.16\n16 For God so loved the world, that he gave his only begotten Son.\n\n2-John 3.17 [2]\n17 For God sent not his Son into the world to condemn the world.\n 3 Ocorr.. em 2 Vers..' \
+  "$(printf '%s\n' "$out" | sed -e '1s/.*/Busca : world -   1  /' -e '2s/^[^0-9]*/ Velho e Novo Testamento /' -e '3s/.*/ Palavra Inteira /')"
+
+out=$("$cli" search "the world/Son/God" --scope nt --highlight --edition 2 --appdir "$dir" | tail -n 4)
+check "several words, highlighted" $'\n2-John 3.17\n17 For GOD sent not his SON into THE WORLD to condemn THE WORLD.\n 2 Ocorr.. em 2 Vers..' "$out"
+
+err=$("$cli" search "heathen" --scope nt --edition 2 --appdir "$dir" 2>&1 >/dev/null); code=$?
+check "not found exits 1" "1 Não encontrado; Not found." "$code $err"
+
+out=$("$cli" search "SEÑOR" --edition 3 --appdir "$dir" | sed -n '4,5p')
+check "UTF-8 query, folded, UTF-8 output" $'1-Salmos 1.1\n1 Bienaventurado el varón que no anduvo en consejo de malos; El Señor es mi pastor.' "$out"
+
+printf '3\r\n' >"$dir/langb.txt"
+out=$("$cli" ref "sl 1.1" --appdir "$dir" | tail -n 1)
+check "stored edition" "1 Bienaventurado el varón que no anduvo en consejo de malos; El Señor es mi pastor." "$out"
+
+rm "$dir/langb.txt"
+err=$("$cli" ref "sl 1" --appdir "$dir" 2>&1 >/dev/null); code=$?
+check "missing edition 1 exits 1" 1 "$code"
+case "$err" in
+  *"$dir/biblia_c.dat"*"lumeira-import --appdir $dir --edition 1 SOURCE"*) passes=$((passes + 1)) ;;
+  *) failures=$((failures + 1)); printf 'FAIL missing edition message\n%s\n' "$err" ;;
+esac
+
+"$cli" bogus >/dev/null 2>&1; code=$?
+check "usage exits 2" 2 "$code"
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]
