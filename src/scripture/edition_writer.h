@@ -43,8 +43,9 @@ struct EditionReport {
   int Books = 0;
   int Headings = 0;
   int VerseLines = 0;
-  int EmptyVerses = 0;  // verse lines without text, gap fillers included
-  int FilledGaps = 0;   // verse lines written for numbers the source skipped
+  int EmptyVerses = 0;    // verse lines without text, gap fillers included
+  int FilledGaps = 0;     // verse lines written for numbers the source skipped
+  int DroppedVerses = 0;  // verses whose number did not rise; not written
   std::size_t GreaterReplaced = 0;
   std::size_t PlusReplaced = 0;
   MappingReport Mapping;

@@ -1,0 +1,47 @@
+#include "bible_builder.h"
+
+#include "scripture/book_tables.h"
+
+namespace lumeira::import {
+
+void BibleBuilder::Add(int book, int chapter, int verse, std::string_view text) {
+  if (book < 1 || book > kBookCount || chapter < 1 || verse < 1) return;
+  std::string& stored = verses_[book][chapter][verse];
+  if (text.empty()) return;
+  if (!stored.empty()) stored += ' ';
+  stored += text;
+}
+
+std::size_t BibleBuilder::VerseCount() const {
+  std::size_t count = 0;
+  for (const auto& [book, chapters] : verses_) {
+    for (const auto& [chapter, verses] : chapters) count += verses.size();
+  }
+  return count;
+}
+
+SourceBible BibleBuilder::Build() const {
+  SourceBible bible;
+  for (const auto& [bookNumber, chapters] : verses_) {
+    SourceBook& book = bible.Books.emplace_back();
+    book.Number = bookNumber;
+    for (const auto& [chapterNumber, verses] : chapters) {
+      SourceChapter& chapter = book.Chapters.emplace_back();
+      chapter.Number = chapterNumber;
+      for (const auto& [verseNumber, text] : verses) chapter.Verses.push_back({verseNumber, text});
+    }
+  }
+  return bible;
+}
+
+int LeadingNumber(std::string_view text) {
+  int number = 0;
+  std::size_t i = 0;
+  while (i < text.size() && i < 6 && text[i] >= '0' && text[i] <= '9') {
+    number = number * 10 + (text[i] - '0');
+    ++i;
+  }
+  return number;
+}
+
+}  // namespace lumeira::import

@@ -1,0 +1,339 @@
+#include "import_run.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ostream>
+
+#include "app/file_io.h"
+#include "bible_builder.h"
+#include "bible_source.h"
+#include "book_ids.h"
+#include "scripture/book_tables.h"
+#include "scripture/cp1252.h"
+#include "scripture/data_files.h"
+#include "scripture/edition_writer.h"
+#include "sword_source.h"
+
+namespace lumeira::import {
+
+namespace {
+
+// 31102 -> "31,102", as the report prints counts.
+std::string Grouped(std::size_t number) {
+  const std::string digits = std::to_string(number);
+  std::string grouped;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return grouped;
+}
+
+std::string JoinPath(const std::string& dir, std::string_view file) {
+  if (dir.empty() || dir.back() == '/') return dir + std::string(file);
+  return dir + "/" + std::string(file);
+}
+
+// Book names in messages are the English ones: the reader of a console report
+// may not have the edition's language, and every book is told apart by them.
+std::string EnglishName(int book) {
+  return Cp1252ToUtf8(BookTablesFor(2).BookNames.at(static_cast<std::size_t>(book - 1)));
+}
+
+std::string DescribeParts(const std::vector<MissingPart>& parts) {
+  constexpr std::size_t kShown = 40;
+  std::string text;
+  for (std::size_t i = 0; i < parts.size() && i < kShown; ++i) {
+    if (i > 0) text += ", ";
+    text += EnglishName(parts[i].Book);
+    if (parts[i].Chapter == 0) {
+      text += " (";
+      text += OsisIdOf(parts[i].Book);
+      text += ", the whole book)";
+    } else {
+      text += ' ';
+      text += std::to_string(parts[i].Chapter);
+    }
+  }
+  if (parts.size() > kShown) text += " and " + Grouped(parts.size() - kShown) + " more";
+  return text;
+}
+
+// "U+2019 ’ -> ' ×1,234", most frequent first.
+std::string DescribeMapping(const MappingReport& mapping) {
+  if (mapping.Replaced.empty()) return "none";
+  std::vector<std::pair<char32_t, std::size_t>> byCount(mapping.Replaced.begin(),
+                                                        mapping.Replaced.end());
+  std::stable_sort(byCount.begin(), byCount.end(),
+                   [](const auto& a, const auto& b) { return a.second > b.second; });
+  constexpr std::size_t kShown = 10;
+  std::string text = Grouped(mapping.Total()) + " (";
+  for (std::size_t i = 0; i < byCount.size() && i < kShown; ++i) {
+    const char32_t cp = byCount[i].first;
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
+    // The character itself and what it became, both shown as UTF-8.
+    std::string utf8;
+    if (cp < 0x80) {
+      utf8 += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+      utf8 += static_cast<char>(0xC0 | (cp >> 6));
+      utf8 += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+      utf8 += static_cast<char>(0xE0 | (cp >> 12));
+      utf8 += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      utf8 += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    const bool combining = cp >= 0x0300 && cp <= 0x036F;
+    if (i > 0) text += ", ";
+    text += code;
+    text += combining ? " (combining mark) -> \"\""
+                      : " " + utf8 + " -> \"" + Cp1252ToUtf8(Utf8ToCp1252(utf8)) + "\"";
+    text += " x" + Grouped(byCount[i].second);
+  }
+  if (byCount.size() > kShown) text += ", " + Grouped(byCount.size() - kShown) + " more kinds";
+  return text + ")";
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::string Seconds(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f s", seconds);
+  return text;
+}
+
+[[noreturn]] void CheckFailed(const std::string& path, const std::string& what) {
+  throw LumeiraError("Check of " + path + " failed: " + what +
+                     ". The file was written but is not usable; please report this.");
+}
+
+// Reads back a Bible file just written and compares its layout with what the
+// writer reported, so that a file the program cannot read never passes.
+void CheckEditionFile(const std::string& path, int edition, const EditionReport& report) {
+  std::string text = ReadWholeFile(path);
+  if (edition == 1) Descramble(text);
+  const LayoutCounts counts = CountLayout(text);
+  const auto expect = [&](bool ok, const std::string& what) {
+    if (!ok) CheckFailed(path, what);
+  };
+  expect(counts.CrLfOnly, "a line does not end with CR LF");
+  expect(counts.Headings == report.Headings, std::to_string(counts.Headings) +
+                                                 " headings read back, " +
+                                                 std::to_string(report.Headings) + " written");
+  expect(counts.VerseLines == report.VerseLines,
+         std::to_string(counts.VerseLines) + " verse lines read back, " +
+             std::to_string(report.VerseLines) + " written");
+  expect(counts.GreaterBytes == static_cast<std::size_t>(report.Headings) + 1,
+         std::to_string(counts.GreaterBytes) +
+             " \">\" in the text, expected one per heading "
+             "and the closing one");
+  expect(counts.PlusBytes == 1 && counts.NewTestamentMarkers == 1,
+         std::to_string(counts.PlusBytes) + " \"+\" in the text, expected exactly one line \"+\"");
+  expect(counts.ClosingMarkers == 1, "no closing \">\" line");
+  expect(counts.OtherLines == 0, std::to_string(counts.OtherLines) + " lines of no known kind");
+  expect(counts.VersesOutOfStep == 0,
+         std::to_string(counts.VersesOutOfStep) + " verse numbers that do not rise by one");
+  const std::size_t marker = text.find('+');
+  const std::size_t nextHeading = text.find('>', marker);
+  expect(nextHeading != std::string::npos && nextHeading - marker <= 20,
+         "the first New-Testament heading is not within 20 bytes after the \"+\"");
+}
+
+void ImportEdition(int edition, const std::string& source, const std::string& appDir,
+                   std::ostream& out) {
+  const auto start = std::chrono::steady_clock::now();
+  const std::string fileName(EditionFileName(edition));
+  const std::string path = JoinPath(appDir, fileName);
+  out << fileName << ": edition " << edition << " from " << std::flush;
+
+  BibleBuilder builder;
+  const std::string description = ReadBibleSource(source, builder);
+  out << description << "\n";
+  if (!builder.SkippedBooks().empty()) {
+    std::string ids;
+    for (const auto& id : builder.SkippedBooks()) ids += (ids.empty() ? "" : ", ") + id;
+    out << "  left out, not among the 66 books: " << ids << "\n";
+  }
+  const SourceBible bible = builder.Build();
+  if (const auto missing = FindMissingParts(bible); !missing.empty()) {
+    throw LumeiraError(description + " lacks what a complete Bible of 66 books needs (" +
+                       Grouped(missing.size()) + " missing): " + DescribeParts(missing) +
+                       ". Nothing was written to " + path + ".");
+  }
+  if (const auto extra = FindExtraChapters(bible); !extra.empty()) {
+    out << "  warning: chapters beyond the program's chapter counts (written, but the "
+           "chapter strip does not step to them): "
+        << DescribeParts(extra) << "\n";
+  }
+
+  EditionReport report;
+  const std::string bytes = EditionFileBytes(bible, edition, report);
+  WriteFileAtomic(path, bytes);
+  CheckEditionFile(path, edition, report);
+
+  out << "  written: " << path << ", " << Grouped(bytes.size()) << " bytes"
+      << (edition == 1 ? " (scrambled)" : "") << "\n";
+  out << "  " << report.Books << " books, " << Grouped(report.Headings) << " headings, "
+      << Grouped(report.VerseLines) << " verse lines (" << Grouped(report.EmptyVerses)
+      << " empty, of which " << Grouped(report.FilledGaps)
+      << " fill gaps in the source's verse numbers)\n";
+  if (report.DroppedVerses > 0) {
+    out << "  warning: " << report.DroppedVerses
+        << " verses whose numbers did not rise were not written\n";
+  }
+  out << "  characters mapped to a nearest form: " << DescribeMapping(report.Mapping) << "\n";
+  out << "  \">\" replaced by \"" << Cp1252ToUtf8(std::string(1, kGreaterStandIn))
+      << "\": " << Grouped(report.GreaterReplaced) << ", \"+\" replaced by \""
+      << Cp1252ToUtf8(std::string(1, kPlusStandIn)) << "\": " << Grouped(report.PlusReplaced)
+      << "\n";
+  out << "  checked: " << Grouped(static_cast<std::size_t>(report.Headings) + 1)
+      << " \">\" (headings and the closing line), one \"+\" line; " << Seconds(SecondsSince(start))
+      << "\n";
+}
+
+void ImportDictionary(const std::string& moduleName, const std::string& appDir, std::ostream& out) {
+  const auto start = std::chrono::steady_clock::now();
+  const std::string path = JoinPath(appDir, kDictionaryFile);
+  out << kDictionaryFile << ": dictionary from " << std::flush;
+  std::string description;
+  const std::vector<SourceEntry> entries = ReadSwordDictionary(moduleName, description);
+  out << description << "\n";
+
+  DictionaryReport report;
+  const std::string bytes = DictionaryFileBytes(entries, report);
+  WriteFileAtomic(path, bytes);
+
+  std::string text = ReadWholeFile(path);
+  Descramble(text);
+  const std::vector<std::string> lines = SplitDictionary(text);
+  if (lines.size() != report.Entries) {
+    CheckFailed(path, Grouped(lines.size()) + " lines read back, " + Grouped(report.Entries) +
+                          " entries written");
+  }
+  for (const auto& line : lines) {
+    if (DictionaryHeadword(line).empty()) CheckFailed(path, "an entry without a headword");
+  }
+
+  out << "  written: " << path << ", " << Grouped(bytes.size()) << " bytes (scrambled)\n";
+  out << "  " << Grouped(report.Entries) << " entries (" << Grouped(report.SkippedEmptyHeadwords)
+      << " left out for an empty headword; " << Grouped(report.EqualsReplaced)
+      << " \"=\" in headwords replaced by \"" << kEqualsStandIn << "\")\n";
+  out << "  characters mapped to a nearest form: " << DescribeMapping(report.Mapping) << "\n";
+  out << "  checked: every line read back has a headword; " << Seconds(SecondsSince(start)) << "\n";
+}
+
+}  // namespace
+
+std::string ImportUsage() {
+  return "Usage:\n"
+         "  lumeira-import --appdir DIR\n"
+         "      writes biblia_ing.dat (edition 2, SWORD module engKJV2006eb), biblia_es.dat\n"
+         "      (edition 3, spaRV1909eb) and dic.dat (dictionary, Nave) into DIR\n"
+         "  lumeira-import --appdir DIR --edition 1 SOURCE\n"
+         "      writes biblia_c.dat (edition 1, Portuguese book names) from SOURCE\n"
+         "  lumeira-import --appdir DIR --edition 2|3 [SOURCE]\n"
+         "      writes that edition alone, from SOURCE or its usual module\n"
+         "SOURCE is a SWORD module name, an OSIS file (*.osis.xml) or a USFX file (*.usfx.xml).\n"
+         "DIR is created when it does not exist.\n";
+}
+
+ImportOptions ParseImportArguments(const std::vector<std::string>& args) {
+  ImportOptions options;
+  bool editionGiven = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const auto value = [&](const char* what) -> const std::string& {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        throw UsageError(arg + " needs " + what + ".");
+      }
+      return args[++i];
+    };
+    if (arg == "--help" || arg == "-h") {
+      options.Help = true;
+    } else if (arg == "--appdir") {
+      if (!options.AppDir.empty()) throw UsageError("--appdir is given twice.");
+      options.AppDir = value("a directory");
+    } else if (arg.starts_with("--appdir=")) {
+      if (!options.AppDir.empty()) throw UsageError("--appdir is given twice.");
+      options.AppDir = arg.substr(9);
+    } else if (arg == "--edition") {
+      if (editionGiven) throw UsageError("--edition is given twice.");
+      const std::string& edition = value("an edition number (1, 2 or 3)");
+      if (edition != "1" && edition != "2" && edition != "3") {
+        throw UsageError("Unknown edition \"" + edition + "\": the editions are 1, 2 and 3.");
+      }
+      options.Edition = edition[0] - '0';
+      editionGiven = true;
+    } else if (!arg.empty() && arg[0] == '-') {
+      throw UsageError("Unknown option " + arg + ".");
+    } else {
+      if (!options.Source.empty()) {
+        throw UsageError("Only one SOURCE can be given (" + options.Source + ", " + arg + ").");
+      }
+      options.Source = arg;
+    }
+  }
+  if (options.Help) return options;
+  if (options.AppDir.empty()) throw UsageError("--appdir DIR is missing.");
+  if (!editionGiven && !options.Source.empty()) {
+    throw UsageError("A SOURCE (" + options.Source + ") needs --edition 1, 2 or 3 before it.");
+  }
+  if (options.Edition == 1 && options.Source.empty()) {
+    throw UsageError(
+        "Edition 1 (Portuguese) needs a SOURCE: Debian has no Portuguese Bible module, so name "
+        "a SWORD module you installed, an .osis.xml or a .usfx.xml file.");
+  }
+  return options;
+}
+
+int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  ImportOptions options;
+  try {
+    options = ParseImportArguments(args);
+  } catch (const UsageError& e) {
+    err << "lumeira-import: " << e.what() << "\n\n" << ImportUsage();
+    return 2;
+  }
+  if (options.Help) {
+    out << ImportUsage();
+    return 0;
+  }
+  try {
+    const auto start = std::chrono::steady_clock::now();
+    if (options.Edition == 0) {
+      // Say every missing module at once, before anything is written.
+      std::string missing;
+      for (const char* module : {kKjvModule, kSpanishModule, kDictionaryModule}) {
+        if (SwordModuleInstalled(module)) continue;
+        missing += std::string(missing.empty() ? "" : "; ") + module + " (Debian package " +
+                   DebianPackageOf(module) + ")";
+      }
+      if (!missing.empty()) {
+        throw LumeiraError("SWORD modules not installed: " + missing +
+                           ". Install them with apt-get install and run again.");
+      }
+    }
+    CreateFolders(options.AppDir);
+    if (options.Edition == 0) {
+      ImportEdition(2, kKjvModule, options.AppDir, out);
+      ImportEdition(3, kSpanishModule, options.AppDir, out);
+      ImportDictionary(kDictionaryModule, options.AppDir, out);
+    } else {
+      std::string source = options.Source;
+      if (source.empty()) source = options.Edition == 2 ? kKjvModule : kSpanishModule;
+      ImportEdition(options.Edition, source, options.AppDir, out);
+    }
+    out << "done in " << Seconds(SecondsSince(start)) << "\n";
+  } catch (const LumeiraError& e) {
+    out << std::flush;
+    err << "\nlumeira-import: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace lumeira::import

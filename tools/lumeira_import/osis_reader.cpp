@@ -1,0 +1,196 @@
+#include "osis_reader.h"
+
+#include <array>
+#include <vector>
+
+#include "book_ids.h"
+#include "xml_tokens.h"
+
+namespace lumeira::import {
+
+namespace {
+
+// Elements whose whole content is not verse text. A canonical psalm title is
+// a title too: the verse lines of the layout hold verses only.
+bool IsSkipped(std::string_view name) {
+  static constexpr std::array<std::string_view, 4> kSkipped = {"note", "title", "figure", "header"};
+  for (const auto& skipped : kSkipped) {
+    if (name == skipped) return true;
+  }
+  return false;
+}
+
+// Capitals of the ASCII and Latin-1 letters in UTF-8 text, enough for the names
+// of God in the languages the program reads. A possessive ending stays as it
+// is: print has "LORD's", the name in small capitals and the ending in lower case.
+std::string UpperName(std::string_view utf8) {
+  std::string out(utf8);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const auto c = static_cast<unsigned char>(out[i]);
+    if (c == '\'' || out.compare(i, 3, "\xE2\x80\x99") == 0) break;
+    if (c >= 'a' && c <= 'z') {
+      out[i] = static_cast<char>(c - 'a' + 'A');
+    } else if (c == 0xC3 && i + 1 < out.size()) {
+      // U+00E0..U+00FE (not U+00F7) -> U+00C0..U+00DE: second byte 0xA0..0xBE.
+      const auto next = static_cast<unsigned char>(out[i + 1]);
+      if (next >= 0xA0 && next <= 0xBE && next != 0xB7) out[i + 1] = static_cast<char>(next - 0x20);
+      ++i;
+    }
+  }
+  return out;
+}
+
+// Follows the elements whose content is dropped and the tags that separate
+// words; what remains is appended to the verse text.
+class OsisTextFilter {
+ public:
+  // Whether the token was consumed as part of skipped content.
+  bool Skipping(const XmlToken& token) {
+    if (skipDepth_ == 0) {
+      if (token.Kind == TokenKind::StartTag && IsSkipped(token.Name)) {
+        skipDepth_ = 1;
+        return true;
+      }
+      return false;
+    }
+    if (token.Kind == TokenKind::StartTag) ++skipDepth_;
+    if (token.Kind == TokenKind::EndTag) --skipDepth_;
+    return true;
+  }
+
+  void Append(const XmlToken& token, std::string& text) {
+    if (token.Kind == TokenKind::Text) {
+      // The name of God is printed in capitals (small capitals in print): the
+      // KJV writes "LORD" so, and a few places mark "Lord" to be shown so.
+      text += divineNameDepth_ > 0 ? UpperName(token.Text) : token.Text;
+      return;
+    }
+    if (token.Name == "divineName") {
+      if (token.Kind == TokenKind::StartTag) ++divineNameDepth_;
+      if (token.Kind == TokenKind::EndTag && divineNameDepth_ > 0) --divineNameDepth_;
+    }
+    if (BreaksWords(token.Name)) text += ' ';
+  }
+
+ private:
+  int skipDepth_ = 0;
+  int divineNameDepth_ = 0;
+};
+
+struct VerseRef {
+  int Book = 0;
+  int Chapter = 0;
+  int Verse = 0;
+  std::string BookId;
+};
+
+// "Gen.1.1", "KJV:Gen.1.1" or "Gen.1.1!a"; Book stays 0 when the id is not a
+// verse of the 66 books.
+VerseRef ParseVerseId(std::string_view id) {
+  VerseRef ref;
+  if (const auto colon = id.find(':'); colon != std::string_view::npos) id.remove_prefix(colon + 1);
+  const auto dot1 = id.find('.');
+  if (dot1 == std::string_view::npos) return ref;
+  const auto dot2 = id.find('.', dot1 + 1);
+  if (dot2 == std::string_view::npos) return ref;
+  ref.BookId = std::string(id.substr(0, dot1));
+  ref.Chapter = LeadingNumber(id.substr(dot1 + 1));
+  ref.Verse = LeadingNumber(id.substr(dot2 + 1));
+  if (ref.Chapter > 0 && ref.Verse > 0) ref.Book = BookNumberFromOsisId(ref.BookId);
+  return ref;
+}
+
+std::vector<std::string_view> SplitIds(std::string_view ids) {
+  std::vector<std::string_view> parts;
+  std::size_t i = 0;
+  while (i < ids.size()) {
+    while (i < ids.size() && ids[i] == ' ') ++i;
+    const std::size_t start = i;
+    while (i < ids.size() && ids[i] != ' ') ++i;
+    if (i > start) parts.push_back(ids.substr(start, i - start));
+  }
+  return parts;
+}
+
+class OsisVerseCollector {
+ public:
+  explicit OsisVerseCollector(BibleBuilder& builder) : builder_(builder) {}
+
+  void Start(const std::string& ids) {
+    End();
+    open_ = true;
+    refs_.clear();
+    for (const auto id : SplitIds(ids)) {
+      VerseRef ref = ParseVerseId(id);
+      if (ref.Book == 0 && !ref.BookId.empty() && ref.Chapter > 0) {
+        builder_.NoteSkippedBook(ref.BookId);
+      }
+      if (ref.Book != 0) refs_.push_back(std::move(ref));
+    }
+  }
+
+  void End() {
+    if (!open_) return;
+    // A verse that names several ids holds the text of all of them; it goes
+    // to the first, and the others keep their (empty) lines.
+    for (std::size_t i = 0; i < refs_.size(); ++i) {
+      const VerseRef& ref = refs_[i];
+      builder_.Add(ref.Book, ref.Chapter, ref.Verse, i == 0 ? std::string_view(text_) : "");
+    }
+    open_ = false;
+    text_.clear();
+  }
+
+  bool Open() const { return open_; }
+  std::string& Text() { return text_; }
+
+ private:
+  BibleBuilder& builder_;
+  bool open_ = false;
+  std::vector<VerseRef> refs_;
+  std::string text_;
+};
+
+}  // namespace
+
+void ReadOsis(std::string_view xml, const std::string& sourceName, BibleBuilder& builder) {
+  XmlTokenizer tokenizer(xml, sourceName);
+  OsisTextFilter filter;
+  OsisVerseCollector verse(builder);
+  XmlToken token;
+  while (tokenizer.Next(token)) {
+    if (filter.Skipping(token)) continue;
+    if (token.IsTag("verse")) {
+      if (token.Kind == TokenKind::EndTag || token.HasAttribute("eID")) {
+        verse.End();
+      } else {
+        std::string ids = token.Attribute("osisID");
+        if (ids.empty()) ids = token.Attribute("sID");
+        verse.Start(ids);
+      }
+      continue;
+    }
+    // A file without verse end milestones still ends each verse with its
+    // chapter or book.
+    if (token.IsTag("chapter") || (token.IsTag("div") && token.Attribute("type") == "book")) {
+      verse.End();
+      continue;
+    }
+    if (verse.Open()) filter.Append(token, verse.Text());
+  }
+  verse.End();
+}
+
+std::string OsisVerseText(std::string_view fragment) {
+  XmlTokenizer tokenizer(fragment, "SWORD entry");
+  OsisTextFilter filter;
+  XmlToken token;
+  std::string text;
+  while (tokenizer.Next(token)) {
+    if (filter.Skipping(token)) continue;
+    filter.Append(token, text);
+  }
+  return text;
+}
+
+}  // namespace lumeira::import

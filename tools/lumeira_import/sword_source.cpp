@@ -1,0 +1,196 @@
+#include "sword_source.h"
+
+#include <swld.h>
+#include <swmgr.h>
+#include <swmodule.h>
+#include <swtext.h>
+#include <versekey.h>
+
+#include <strings.h>
+#include <memory>
+
+#include "app/errors.h"
+#include "book_ids.h"
+#include "osis_reader.h"
+#include "xml_tokens.h"
+
+namespace lumeira::import {
+
+namespace {
+
+struct KnownModule {
+  const char* Name;
+  const char* Package;
+};
+
+constexpr KnownModule kKnownModules[] = {
+    {"engKJV2006eb", "sword-text-kjv"},
+    {"spaRV1909eb", "sword-text-sparv"},
+    {"Nave", "sword-dict-naves"},
+};
+
+// libsword finds modules by their exact name; a reader typing "kjv2006" for
+// "KJV2006" should not be told the module is missing.
+sword::SWModule* FindModule(sword::SWMgr& manager, const std::string& name) {
+  if (sword::SWModule* module = manager.getModule(name.c_str())) return module;
+  for (const auto& [moduleName, module] : manager.getModules()) {
+    if (strcasecmp(moduleName.c_str(), name.c_str()) == 0) return module;
+  }
+  return nullptr;
+}
+
+std::string InstalledModulesOfType(sword::SWMgr& manager, bool bibles) {
+  std::string list;
+  for (const auto& [moduleName, module] : manager.getModules()) {
+    const bool isBible = dynamic_cast<sword::SWText*>(module) != nullptr;
+    const bool isDictionary = dynamic_cast<sword::SWLD*>(module) != nullptr;
+    if (bibles ? !isBible : !isDictionary) continue;
+    if (!list.empty()) list += ", ";
+    list += moduleName.c_str();
+  }
+  return list.empty() ? "none" : list;
+}
+
+[[noreturn]] void ThrowNotInstalled(sword::SWMgr& manager, const std::string& name, bool bible) {
+  std::string message = "SWORD module " + name + " is not installed";
+  if (const std::string package = DebianPackageOf(name); !package.empty()) {
+    message +=
+        "; it comes with the Debian package " + package + " (apt-get install " + package + ")";
+  }
+  message += ". Installed " + std::string(bible ? "Bible" : "dictionary") +
+             " modules: " + InstalledModulesOfType(manager, bible) + ".";
+  throw LumeiraError(message);
+}
+
+// Latin-1 modules give Latin-1 bytes; the writer expects UTF-8.
+std::string Latin1ToUtf8(std::string_view latin1) {
+  std::string out;
+  out.reserve(latin1.size() + latin1.size() / 8);
+  for (const char c : latin1) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      out += c;
+    } else {
+      out += static_cast<char>(0xC0 | (byte >> 6));
+      out += static_cast<char>(0x80 | (byte & 0x3F));
+    }
+  }
+  return out;
+}
+
+std::string EntryText(sword::SWModule& module, std::string_view raw) {
+  return module.getEncoding() == sword::ENC_LATIN1 ? Latin1ToUtf8(raw) : std::string(raw);
+}
+
+bool IsBlankText(std::string_view text) {
+  return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+std::string Describe(sword::SWModule& module) {
+  std::string description = "SWORD module " + std::string(module.getName());
+  if (const char* text = module.getDescription(); text != nullptr && *text != '\0') {
+    description += " (" + std::string(text) + ")";
+  }
+  return description;
+}
+
+}  // namespace
+
+std::string DebianPackageOf(const std::string& moduleName) {
+  for (const auto& known : kKnownModules) {
+    if (strcasecmp(known.Name, moduleName.c_str()) == 0) return known.Package;
+  }
+  return {};
+}
+
+bool SwordModuleInstalled(const std::string& moduleName) {
+  sword::SWMgr manager;
+  return FindModule(manager, moduleName) != nullptr;
+}
+
+std::string ReadSwordBible(const std::string& moduleName, BibleBuilder& builder) {
+  sword::SWMgr manager;
+  sword::SWModule* module = FindModule(manager, moduleName);
+  if (module == nullptr) ThrowNotInstalled(manager, moduleName, true);
+  if (dynamic_cast<sword::SWText*>(module) == nullptr) {
+    throw LumeiraError("SWORD module " + moduleName + " is not a Bible text (it is of type \"" +
+                       module->getType() + "\").");
+  }
+  const bool osis = module->getMarkup() == sword::FMT_OSIS;
+
+  std::unique_ptr<sword::SWKey> key(module->createKey());
+  auto* verseKey = dynamic_cast<sword::VerseKey*>(key.get());
+  if (verseKey == nullptr) {
+    throw LumeiraError("SWORD module " + moduleName + " has no verse keys.");
+  }
+  verseKey->setIntros(false);
+
+  // A chapter is handed over whole, and only when some verse has text.
+  struct PendingVerse {
+    int Verse;
+    std::string Text;
+  };
+  std::vector<PendingVerse> chapterVerses;
+  int book = 0;
+  int chapter = 0;
+  bool chapterHasText = false;
+  const auto flushChapter = [&] {
+    if (chapterHasText) {
+      for (const auto& verse : chapterVerses) builder.Add(book, chapter, verse.Verse, verse.Text);
+    }
+    chapterVerses.clear();
+    chapterHasText = false;
+  };
+
+  for (verseKey->setPosition(sword::TOP); !verseKey->popError(); verseKey->increment()) {
+    if (verseKey->getChapter() < 1 || verseKey->getVerse() < 1) continue;
+    const int keyBook = BookNumberFromOsisId(verseKey->getOSISBookName());
+    if (keyBook != book || verseKey->getChapter() != chapter) {
+      flushChapter();
+      book = keyBook;
+      chapter = verseKey->getChapter();
+    }
+    if (book == 0) {
+      if (module->hasEntry(verseKey)) builder.NoteSkippedBook(verseKey->getOSISBookName());
+      continue;
+    }
+    module->setKey(*verseKey);
+    std::string text;
+    if (osis) {
+      text = OsisVerseText(EntryText(*module, module->getRawEntryBuf().c_str()));
+    } else {
+      // Plain rendering can still leave tags it has no filter for.
+      text = FlattenMarkup(EntryText(*module, module->stripText()));
+    }
+    if (!IsBlankText(text)) chapterHasText = true;
+    chapterVerses.push_back({verseKey->getVerse(), std::move(text)});
+  }
+  flushChapter();
+
+  std::string description = Describe(*module);
+  if (const char* v11n = module->getConfigEntry("Versification")) {
+    description += std::string(", versification ") + v11n;
+  }
+  return description;
+}
+
+std::vector<SourceEntry> ReadSwordDictionary(const std::string& moduleName,
+                                             std::string& description) {
+  sword::SWMgr manager;
+  sword::SWModule* module = FindModule(manager, moduleName);
+  if (module == nullptr) ThrowNotInstalled(manager, moduleName, false);
+  if (dynamic_cast<sword::SWLD*>(module) == nullptr) {
+    throw LumeiraError("SWORD module " + moduleName + " is not a dictionary (it is of type \"" +
+                       module->getType() + "\").");
+  }
+  std::vector<SourceEntry> entries;
+  for (module->setPosition(sword::TOP); !module->popError(); module->increment()) {
+    SourceEntry& entry = entries.emplace_back();
+    entry.Headword = EntryText(*module, module->getKeyText());
+    entry.Definition = FlattenMarkup(EntryText(*module, module->getRawEntryBuf().c_str()));
+  }
+  description = Describe(*module);
+  return entries;
+}
+
+}  // namespace lumeira::import

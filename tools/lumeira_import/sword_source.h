@@ -1,0 +1,39 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bible_builder.h"
+#include "scripture/edition_writer.h"
+
+namespace lumeira::import {
+
+// Reading installed SWORD modules with libsword. Modules are looked up the way
+// every SWORD program does (SWORD_PATH, ~/.sword, /etc/sword.conf, which on
+// Debian points at /usr/share/sword).
+
+// The Debian package that installs a module the program uses by default, or ""
+// for any other module.
+std::string DebianPackageOf(const std::string& moduleName);
+
+// Whether a module of that name is installed (of any kind).
+bool SwordModuleInstalled(const std::string& moduleName);
+
+// Reads every verse of a Bible module over its own versification into the
+// builder. OSIS modules are read with the program's own OSIS rules (so that no
+// Strong's number, note or title slips through); modules in other markup with
+// libsword's plain rendering, stripped of any tag left over. A chapter whose
+// verses are all empty counts as absent (the module does not have it); an
+// empty verse in a chapter that has text keeps its line. Returns a short
+// description ("SWORD module engKJV2006eb (King James Version), versification
+// KJV"). Throws LumeiraError when the module is not installed or is no Bible,
+// naming the module and, for the default ones, the Debian package.
+std::string ReadSwordBible(const std::string& moduleName, BibleBuilder& builder);
+
+// Every entry of a dictionary module in key order: the key as the module writes
+// it and the entry with its markup flattened. Throws LumeiraError as above.
+std::vector<SourceEntry> ReadSwordDictionary(const std::string& moduleName,
+                                             std::string& description);
+
+}  // namespace lumeira::import

@@ -1,0 +1,112 @@
+#include "usfx_reader.h"
+
+#include <algorithm>
+#include <array>
+
+#include "book_ids.h"
+#include "xml_tokens.h"
+
+namespace lumeira::import {
+
+namespace {
+
+bool IsOneOf(std::string_view name, const auto& names) {
+  for (const auto& candidate : names) {
+    if (name == candidate) return true;
+  }
+  return false;
+}
+
+// Content that is not verse text: notes and cross-references (f, fe, x),
+// headings and titles (s, ms, mr, sr, r, d, sp, qa, mt ...), the running
+// header, table-of-contents and identification lines, remarks, and the
+// alternate or published verse and chapter numbers (ca, va, vp, cp, cl).
+bool IsSkipped(std::string_view name) {
+  static constexpr std::array<std::string_view, 28> kSkipped = {
+      "f",  "fe", "x",   "ef", "ex",  "h",   "toc", "s",  "ms", "mr", "sr", "r",   "d",  "sp",
+      "qa", "mt", "mte", "id", "ide", "rem", "ca",  "va", "vp", "cp", "cl", "fig", "rq", "periph"};
+  return IsOneOf(name, kSkipped);
+}
+
+// Paragraph and poetry elements, which end a line in print.
+bool BreaksUsfxWords(std::string_view name) {
+  static constexpr std::array<std::string_view, 16> kBreaking = {
+      "p",     "q",  "qc", "qr", "qm",  "b",   "li",
+      "table", "tr", "tc", "th", "tcr", "thr", "optionalLineBreak",
+      "nb",    "pi"};
+  return IsOneOf(name, kBreaking);
+}
+
+}  // namespace
+
+void ReadUsfx(std::string_view xml, const std::string& sourceName, BibleBuilder& builder) {
+  XmlTokenizer tokenizer(xml, sourceName);
+  XmlToken token;
+  int skipDepth = 0;
+  int book = 0;
+  int chapter = 0;
+  int firstVerse = 0;  // 0 while no verse is open
+  int lastVerse = 0;
+  std::string text;
+
+  const auto endVerse = [&] {
+    if (firstVerse == 0) return;
+    builder.Add(book, chapter, firstVerse, text);
+    for (int v = firstVerse + 1; v <= lastVerse; ++v) builder.Touch(book, chapter, v);
+    firstVerse = 0;
+    lastVerse = 0;
+    text.clear();
+  };
+
+  while (tokenizer.Next(token)) {
+    if (skipDepth > 0) {
+      if (token.Kind == TokenKind::StartTag) ++skipDepth;
+      if (token.Kind == TokenKind::EndTag) --skipDepth;
+      continue;
+    }
+    if (token.Kind == TokenKind::Text) {
+      if (firstVerse != 0) text += token.Text;
+      continue;
+    }
+    if (token.Name == "book") {
+      endVerse();
+      chapter = 0;
+      book = 0;
+      if (token.Opens()) {
+        const std::string id = token.Attribute("id");
+        book = BookNumberFromUsfmCode(id);
+        if (book == 0) builder.NoteSkippedBook(id);
+      }
+      continue;
+    }
+    if (token.Name == "c") {
+      endVerse();
+      if (token.Opens()) chapter = LeadingNumber(token.Attribute("id"));
+      continue;
+    }
+    if (token.Name == "v") {
+      if (!token.Opens()) continue;
+      endVerse();
+      if (book == 0 || chapter == 0) continue;
+      const std::string id = token.Attribute("id");
+      firstVerse = LeadingNumber(id);
+      lastVerse = firstVerse;
+      if (const auto dash = id.find('-'); dash != std::string::npos) {
+        lastVerse = std::max(firstVerse, LeadingNumber(std::string_view(id).substr(dash + 1)));
+      }
+      continue;
+    }
+    if (token.Name == "ve") {
+      endVerse();
+      continue;
+    }
+    if (token.Kind == TokenKind::StartTag && IsSkipped(token.Name)) {
+      skipDepth = 1;
+      continue;
+    }
+    if (firstVerse != 0 && BreaksUsfxWords(token.Name)) text += ' ';
+  }
+  endVerse();
+}
+
+}  // namespace lumeira::import

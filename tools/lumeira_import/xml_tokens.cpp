@@ -1,0 +1,302 @@
+#include "xml_tokens.h"
+
+#include <array>
+
+#include "app/errors.h"
+
+namespace lumeira::import {
+
+namespace {
+
+bool IsNameStart(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':' ||
+         static_cast<unsigned char>(c) >= 0x80;
+}
+
+bool IsNameChar(char c) {
+  return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
+
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+void AppendUtf8(std::string& out, unsigned long cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+// The code point of "#123" or "#x7B", or 0 when it is not a valid one.
+unsigned long NumericReference(std::string_view body) {
+  if (body.size() < 2 || body[0] != '#') return 0;
+  const bool hex = body[1] == 'x' || body[1] == 'X';
+  const std::string_view digits = body.substr(hex ? 2 : 1);
+  if (digits.empty() || digits.size() > 8) return 0;
+  unsigned long cp = 0;
+  for (const char c : digits) {
+    int digit = -1;
+    if (c >= '0' && c <= '9') digit = c - '0';
+    if (hex && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+    if (hex && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+    if (digit < 0) return 0;
+    cp = cp * (hex ? 16 : 10) + static_cast<unsigned long>(digit);
+  }
+  if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  return cp;
+}
+
+// Start of the value of attribute `name` in raw attribute text, with its quote.
+bool FindAttribute(std::string_view raw, std::string_view name, std::string_view& value) {
+  std::size_t i = 0;
+  while (i < raw.size()) {
+    while (i < raw.size() && (IsSpace(raw[i]) || raw[i] == '/')) ++i;
+    const std::size_t nameStart = i;
+    while (i < raw.size() && IsNameChar(raw[i])) ++i;
+    const std::string_view attrName = raw.substr(nameStart, i - nameStart);
+    while (i < raw.size() && IsSpace(raw[i])) ++i;
+    if (attrName.empty() || i >= raw.size() || raw[i] != '=') {
+      // Not name="value": step over one byte so a stray character cannot stall us.
+      if (i == nameStart) ++i;
+      continue;
+    }
+    ++i;
+    while (i < raw.size() && IsSpace(raw[i])) ++i;
+    if (i >= raw.size()) return false;
+    const char quote = raw[i];
+    std::size_t valueStart = i;
+    std::size_t valueEnd;
+    if (quote == '"' || quote == '\'') {
+      valueStart = i + 1;
+      valueEnd = raw.find(quote, valueStart);
+      if (valueEnd == std::string_view::npos) valueEnd = raw.size();
+      i = valueEnd + 1;
+    } else {
+      while (i < raw.size() && !IsSpace(raw[i])) ++i;
+      valueEnd = i;
+    }
+    if (attrName == name) {
+      value = raw.substr(valueStart, valueEnd - valueStart);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string XmlToken::Attribute(std::string_view name) const {
+  std::string_view value;
+  if (!FindAttribute(RawAttributes, name, value)) return {};
+  return DecodeEntities(value);
+}
+
+bool XmlToken::HasAttribute(std::string_view name) const {
+  std::string_view value;
+  return FindAttribute(RawAttributes, name, value);
+}
+
+XmlTokenizer::XmlTokenizer(std::string_view xml, std::string sourceName)
+    : xml_(xml), sourceName_(std::move(sourceName)) {
+  // A byte-order mark is not text.
+  if (xml_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
+}
+
+std::size_t XmlTokenizer::LineOf(std::size_t offset) const {
+  std::size_t line = 1;
+  for (std::size_t i = 0; i < offset && i < xml_.size(); ++i) {
+    if (xml_[i] == '\n') ++line;
+  }
+  return line;
+}
+
+void XmlTokenizer::Fail(std::size_t offset, std::string_view what) const {
+  throw LumeiraError(sourceName_ + ", line " + std::to_string(LineOf(offset)) + ": " +
+                     std::string(what));
+}
+
+bool XmlTokenizer::Next(XmlToken& token) {
+  while (pos_ < xml_.size()) {
+    const std::size_t start = pos_;
+    token = XmlToken{};
+    token.Offset = start;
+
+    if (xml_[start] != '<' || start + 1 >= xml_.size() ||
+        !(IsNameStart(xml_[start + 1]) || xml_[start + 1] == '/' || xml_[start + 1] == '!' ||
+          xml_[start + 1] == '?')) {
+      // Text up to the next "<" that can start markup.
+      std::size_t end = start + 1;
+      for (;; ++end) {
+        end = xml_.find('<', end);
+        if (end == std::string_view::npos) {
+          end = xml_.size();
+          break;
+        }
+        if (end + 1 < xml_.size() && (IsNameStart(xml_[end + 1]) || xml_[end + 1] == '/' ||
+                                      xml_[end + 1] == '!' || xml_[end + 1] == '?')) {
+          break;
+        }
+      }
+      token.Kind = TokenKind::Text;
+      token.Text = DecodeEntities(xml_.substr(start, end - start));
+      pos_ = end;
+      return true;
+    }
+
+    const std::string_view rest = xml_.substr(start);
+    if (rest.starts_with("<!--")) {
+      const std::size_t end = xml_.find("-->", start + 4);
+      if (end == std::string_view::npos) Fail(start, "comment never closed (\"-->\" missing)");
+      pos_ = end + 3;
+      continue;
+    }
+    if (rest.starts_with("<![CDATA[")) {
+      const std::size_t end = xml_.find("]]>", start + 9);
+      if (end == std::string_view::npos) Fail(start, "CDATA section never closed");
+      token.Kind = TokenKind::Text;
+      token.Text = std::string(xml_.substr(start + 9, end - start - 9));
+      pos_ = end + 3;
+      return true;
+    }
+    if (rest.starts_with("<?")) {
+      const std::size_t end = xml_.find("?>", start + 2);
+      if (end == std::string_view::npos) Fail(start, "processing instruction never closed");
+      pos_ = end + 2;
+      continue;
+    }
+    if (rest.starts_with("<!")) {
+      // A DOCTYPE may hold an internal subset in square brackets.
+      std::size_t i = start + 2;
+      int brackets = 0;
+      while (i < xml_.size() && !(xml_[i] == '>' && brackets == 0)) {
+        if (xml_[i] == '[') ++brackets;
+        if (xml_[i] == ']') --brackets;
+        ++i;
+      }
+      if (i >= xml_.size()) Fail(start, "declaration never closed");
+      pos_ = i + 1;
+      continue;
+    }
+
+    // A tag; quoted attribute values may hold ">".
+    std::size_t i = start + 1;
+    char quote = 0;
+    while (i < xml_.size()) {
+      const char c = xml_[i];
+      if (quote != 0) {
+        if (c == quote) quote = 0;
+      } else if (c == '"' || c == '\'') {
+        quote = c;
+      } else if (c == '>') {
+        break;
+      } else if (c == '<') {
+        Fail(start, "tag never closed (\">\" missing before the next \"<\")");
+      }
+      ++i;
+    }
+    if (i >= xml_.size()) Fail(start, "tag never closed (\">\" missing)");
+    const std::size_t close = i;
+    pos_ = close + 1;
+
+    std::size_t nameStart = start + 1;
+    if (xml_[nameStart] == '/') {
+      token.Kind = TokenKind::EndTag;
+      ++nameStart;
+    } else {
+      token.Kind = xml_[close - 1] == '/' ? TokenKind::EmptyTag : TokenKind::StartTag;
+    }
+    std::size_t nameEnd = nameStart;
+    while (nameEnd < close && IsNameChar(xml_[nameEnd])) ++nameEnd;
+    if (nameEnd == nameStart) Fail(start, "tag without a name");
+    token.Name = xml_.substr(nameStart, nameEnd - nameStart);
+    std::size_t attrEnd = close;
+    if (token.Kind == TokenKind::EmptyTag) --attrEnd;
+    token.RawAttributes = xml_.substr(nameEnd, attrEnd - nameEnd);
+    return true;
+  }
+  return false;
+}
+
+std::string DecodeEntities(std::string_view text) {
+  if (text.find('&') == std::string_view::npos) return std::string(text);
+  static constexpr std::array<std::pair<std::string_view, char>, 5> kNamed = {{
+      {"amp", '&'},
+      {"lt", '<'},
+      {"gt", '>'},
+      {"quot", '"'},
+      {"apos", '\''},
+  }};
+  std::string out;
+  out.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] != '&') {
+      out += text[i++];
+      continue;
+    }
+    const std::size_t semicolon = text.find(';', i + 1);
+    if (semicolon != std::string_view::npos && semicolon - i <= 10) {
+      const std::string_view body = text.substr(i + 1, semicolon - i - 1);
+      bool done = false;
+      for (const auto& [name, c] : kNamed) {
+        if (body == name) {
+          out += c;
+          done = true;
+          break;
+        }
+      }
+      if (!done) {
+        if (const unsigned long cp = NumericReference(body); cp != 0) {
+          AppendUtf8(out, cp);
+          done = true;
+        }
+      }
+      if (done) {
+        i = semicolon + 1;
+        continue;
+      }
+    }
+    out += text[i++];
+  }
+  return out;
+}
+
+bool BreaksWords(std::string_view name) {
+  // OSIS and TEI elements that end a line or a block.
+  static constexpr std::array<std::string_view, 15> kBreaking = {
+      "lb",   "l",     "lg",   "p",         "div",     "item",      "list", "row",
+      "cell", "table", "head", "milestone", "chapter", "entryFree", "def"};
+  for (const auto& breaking : kBreaking) {
+    if (name == breaking) return true;
+  }
+  return false;
+}
+
+std::string FlattenMarkup(std::string_view fragment) {
+  XmlTokenizer tokenizer(fragment, "markup");
+  XmlToken token;
+  std::string out;
+  out.reserve(fragment.size());
+  while (tokenizer.Next(token)) {
+    if (token.Kind == TokenKind::Text) {
+      out += token.Text;
+    } else if (BreaksWords(token.Name)) {
+      out += ' ';
+    }
+  }
+  return out;
+}
+
+}  // namespace lumeira::import
