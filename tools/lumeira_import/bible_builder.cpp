@@ -9,7 +9,42 @@ void BibleBuilder::Add(int book, int chapter, int verse, std::string_view text) 
   std::string& stored = verses_[book][chapter][verse];
   if (text.empty()) return;
   if (!stored.empty()) stored += ' ';
-  stored += text;
+  if (text.find('\\') == std::string_view::npos) {
+    stored += text;
+    return;
+  }
+  std::string cleaned(text);
+  strayMarkers_ += RemoveStrayUsfmMarkers(cleaned);
+  stored += cleaned;
+}
+
+std::size_t RemoveStrayUsfmMarkers(std::string& text) {
+  std::size_t removed = 0;
+  std::string out;
+  out.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t j = i + 1;
+    if (text[i] == '\\') {
+      if (j < text.size() && text[j] == '+') ++j;
+      const std::size_t letters = j;
+      while (j < text.size() && text[j] >= 'a' && text[j] <= 'z') ++j;
+      if (j > letters) {
+        while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
+        if (j < text.size() && text[j] == '*') {
+          ++j;
+        } else if (j < text.size() && text[j] == ' ') {
+          ++j;  // an opening marker's own blank
+        }
+        ++removed;
+        i = j;
+        continue;
+      }
+    }
+    out += text[i++];
+  }
+  text = std::move(out);
+  return removed;
 }
 
 std::size_t BibleBuilder::VerseCount() const {

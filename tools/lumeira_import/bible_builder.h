@@ -16,7 +16,7 @@ namespace lumeira::import {
 class BibleBuilder {
  public:
   // Appends text to the verse (creating it). Book 1..66, chapter and verse >= 1;
-  // anything else is ignored.
+  // anything else is ignored. Stray USFM markers are removed from the text.
   void Add(int book, int chapter, int verse, std::string_view text);
 
   // Makes sure the verse exists, even without text (a verse that a source
@@ -28,12 +28,19 @@ class BibleBuilder {
   const std::set<std::string>& SkippedBooks() const { return skippedBooks_; }
 
   std::size_t VerseCount() const;
+  std::size_t StrayMarkersRemoved() const { return strayMarkers_; }
   SourceBible Build() const;
 
  private:
   std::map<int, std::map<int, std::map<int, std::string>>> verses_;
   std::set<std::string> skippedBooks_;
+  std::size_t strayMarkers_ = 0;
 };
+
+// Removes USFM character markers ("\nd ", "\nd*", "\+w ") that a conversion to
+// OSIS left in the text (the KJV module has "\nd JEHOVAH" for the marked-up
+// name); no verse holds a backslash of its own. Returns how many it removed.
+std::size_t RemoveStrayUsfmMarkers(std::string& text);
 
 // Leading decimal digits of a text as a number ("12" -> 12, "3a" -> 3, "5-6" ->
 // 5); 0 when it does not start with a digit.

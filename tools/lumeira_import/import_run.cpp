@@ -185,6 +185,10 @@ void ImportEdition(int edition, const std::string& source, const std::string& ap
     out << "  warning: " << report.DroppedVerses
         << " verses whose numbers did not rise were not written\n";
   }
+  if (builder.StrayMarkersRemoved() > 0) {
+    out << "  stray USFM markers removed from the source's text: "
+        << Grouped(builder.StrayMarkersRemoved()) << "\n";
+  }
   out << "  characters mapped to a nearest form: " << DescribeMapping(report.Mapping) << "\n";
   out << "  \">\" replaced by \"" << Cp1252ToUtf8(std::string(1, kGreaterStandIn))
       << "\": " << Grouped(report.GreaterReplaced) << ", \"+\" replaced by \""

@@ -44,17 +44,28 @@ std::string UpperName(std::string_view utf8) {
 // words; what remains is appended to the verse text.
 class OsisTextFilter {
  public:
-  // Whether the token was consumed as part of skipped content.
+  // Whether the token was consumed as part of skipped content. Skipped content
+  // ends at the end tag of the element that began it; the tags inside are not
+  // counted, since modules have notes with a start tag never closed. A verse
+  // or chapter tag ends it too: no note spans verses, so one that seems to has
+  // lost its end tag.
   bool Skipping(const XmlToken& token) {
-    if (skipDepth_ == 0) {
+    if (skipName_.empty()) {
       if (token.Kind == TokenKind::StartTag && IsSkipped(token.Name)) {
+        skipName_ = token.Name;
         skipDepth_ = 1;
         return true;
       }
       return false;
     }
-    if (token.Kind == TokenKind::StartTag) ++skipDepth_;
-    if (token.Kind == TokenKind::EndTag) --skipDepth_;
+    if (token.IsTag("verse") || token.IsTag("chapter")) {
+      skipName_.clear();
+      return false;
+    }
+    if (token.Kind != TokenKind::Text && token.Name == skipName_) {
+      if (token.Kind == TokenKind::StartTag) ++skipDepth_;
+      if (token.Kind == TokenKind::EndTag && --skipDepth_ == 0) skipName_.clear();
+    }
     return true;
   }
 
@@ -73,6 +84,7 @@ class OsisTextFilter {
   }
 
  private:
+  std::string skipName_;
   int skipDepth_ = 0;
   int divineNameDepth_ = 0;
 };

@@ -42,6 +42,7 @@ bool BreaksUsfxWords(std::string_view name) {
 void ReadUsfx(std::string_view xml, const std::string& sourceName, BibleBuilder& builder) {
   XmlTokenizer tokenizer(xml, sourceName);
   XmlToken token;
+  std::string skipName;
   int skipDepth = 0;
   int book = 0;
   int chapter = 0;
@@ -59,10 +60,20 @@ void ReadUsfx(std::string_view xml, const std::string& sourceName, BibleBuilder&
   };
 
   while (tokenizer.Next(token)) {
-    if (skipDepth > 0) {
-      if (token.Kind == TokenKind::StartTag) ++skipDepth;
-      if (token.Kind == TokenKind::EndTag) --skipDepth;
-      continue;
+    // Skipped content ends at the end tag of the element that began it, or,
+    // should that be missing, at the next verse, chapter or book.
+    if (!skipName.empty()) {
+      const bool boundary =
+          token.Kind != TokenKind::Text &&
+          (token.Name == "v" || token.Name == "ve" || token.Name == "c" || token.Name == "book");
+      if (!boundary) {
+        if (token.Kind != TokenKind::Text && token.Name == skipName) {
+          if (token.Kind == TokenKind::StartTag) ++skipDepth;
+          if (token.Kind == TokenKind::EndTag && --skipDepth == 0) skipName.clear();
+        }
+        continue;
+      }
+      skipName.clear();
     }
     if (token.Kind == TokenKind::Text) {
       if (firstVerse != 0) text += token.Text;
@@ -101,6 +112,7 @@ void ReadUsfx(std::string_view xml, const std::string& sourceName, BibleBuilder&
       continue;
     }
     if (token.Kind == TokenKind::StartTag && IsSkipped(token.Name)) {
+      skipName = std::string(token.Name);
       skipDepth = 1;
       continue;
     }
