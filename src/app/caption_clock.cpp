@@ -52,7 +52,9 @@ std::string WeekdayName(int uiLanguage, int dayOfWeek) {
   return Lookup(kWeekdays, uiLanguage, dayOfWeek);
 }
 
-std::string MonthName(int uiLanguage, int month) { return Lookup(kMonths, uiLanguage, month); }
+std::string MonthName(int uiLanguage, int month) {
+  return Lookup(kMonths, uiLanguage, month);
+}
 
 std::string CaptionTimeText(const LocalDateTime& now) {
   char buffer[16];
@@ -66,8 +68,8 @@ std::string CaptionDateText(int uiLanguage, const LocalDateTime& now) {
 }
 
 std::string CaptionText(int uiLanguage, const LocalDateTime& now) {
-  return W("Bíblia Lumeira 1.2 :: ") + CaptionTimeText(now) + " :: " +
-         CaptionDateText(uiLanguage, now);
+  return W("Bíblia Lumeira 1.2 :: ") + CaptionTimeText(now) +
+         " :: " + CaptionDateText(uiLanguage, now);
 }
 
 }  // namespace lumeira

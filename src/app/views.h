@@ -26,7 +26,7 @@ int ViewNumber(OtherView view);
 // What the reading view shows at the moment another view takes its place; the
 // back button puts it back.
 struct ReadingViewMemory {
-  std::string StatusText;  // third status panel
+  std::string StatusText;    // third status panel
   bool CopyEnabled = false;  // dl4
 };
 
