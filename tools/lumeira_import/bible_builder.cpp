@@ -69,6 +69,23 @@ SourceBible BibleBuilder::Build() const {
   return bible;
 }
 
+std::string UpperName(std::string_view utf8) {
+  std::string out(utf8);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const auto c = static_cast<unsigned char>(out[i]);
+    if (c == '\'' || out.compare(i, 3, "\xE2\x80\x99") == 0) break;
+    if (c >= 'a' && c <= 'z') {
+      out[i] = static_cast<char>(c - 'a' + 'A');
+    } else if (c == 0xC3 && i + 1 < out.size()) {
+      // U+00E0..U+00FE (not U+00F7) -> U+00C0..U+00DE: second byte 0xA0..0xBE.
+      const auto next = static_cast<unsigned char>(out[i + 1]);
+      if (next >= 0xA0 && next <= 0xBE && next != 0xB7) out[i + 1] = static_cast<char>(next - 0x20);
+      ++i;
+    }
+  }
+  return out;
+}
+
 int LeadingNumber(std::string_view text) {
   int number = 0;
   std::size_t i = 0;

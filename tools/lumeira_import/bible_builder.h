@@ -42,6 +42,12 @@ class BibleBuilder {
 // name); no verse holds a backslash of its own. Returns how many it removed.
 std::size_t RemoveStrayUsfmMarkers(std::string& text);
 
+// The name of God as print shows it, in capitals (small capitals in print):
+// OSIS <divineName> and USFX <nd> mark it, and sources write it "LORD" or
+// "Lord" inside. ASCII and Latin-1 letters are raised, enough for the languages
+// the program reads; a possessive ending stays as it is ("LORD's").
+std::string UpperName(std::string_view utf8);
+
 // Leading decimal digits of a text as a number ("12" -> 12, "3a" -> 3, "5-6" ->
 // 5); 0 when it does not start with a digit.
 int LeadingNumber(std::string_view text);

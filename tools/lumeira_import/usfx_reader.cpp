@@ -44,6 +44,7 @@ void ReadUsfx(std::string_view xml, const std::string& sourceName, BibleBuilder&
   XmlToken token;
   std::string skipName;
   int skipDepth = 0;
+  int nameDepth = 0;  // inside <nd>, the name of God
   int book = 0;
   int chapter = 0;
   int firstVerse = 0;  // 0 while no verse is open
@@ -76,7 +77,12 @@ void ReadUsfx(std::string_view xml, const std::string& sourceName, BibleBuilder&
       skipName.clear();
     }
     if (token.Kind == TokenKind::Text) {
-      if (firstVerse != 0) text += token.Text;
+      if (firstVerse != 0) text += nameDepth > 0 ? UpperName(token.Text) : token.Text;
+      continue;
+    }
+    if (token.Name == "nd") {
+      if (token.Kind == TokenKind::StartTag) ++nameDepth;
+      if (token.Kind == TokenKind::EndTag && nameDepth > 0) --nameDepth;
       continue;
     }
     if (token.Name == "book") {

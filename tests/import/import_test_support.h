@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "app/file_io.h"
+#include "scripture/edition_writer.h"
+
+namespace lumeira::import::testing {
+
+inline std::string FixturePath(const std::string& name) {
+  return std::string(LUMEIRA_FIXTURES_DIR) + "/" + name;
+}
+
+inline std::string ReadFixture(const std::string& name) {
+  return ReadFileBytes(FixturePath(name));
+}
+
+// Whitespace runs as one blank, trimmed: the readers leave the source's line
+// breaks and indentation for the writer to collapse.
+inline std::string Squeezed(std::string_view text) {
+  std::string out;
+  bool blank = false;
+  for (const char c : text) {
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+      blank = !out.empty();
+      continue;
+    }
+    if (blank) out += ' ';
+    blank = false;
+    out += c;
+  }
+  return out;
+}
+
+using VerseId = std::tuple<int, int, int>;  // book, chapter, verse
+
+// Every verse a reader produced, its text squeezed.
+inline std::map<VerseId, std::string> VerseTexts(const SourceBible& bible) {
+  std::map<VerseId, std::string> verses;
+  for (const auto& book : bible.Books) {
+    for (const auto& chapter : book.Chapters) {
+      for (const auto& verse : chapter.Verses) {
+        verses[{book.Number, chapter.Number, verse.Number}] = Squeezed(verse.Text);
+      }
+    }
+  }
+  return verses;
+}
+
+}  // namespace lumeira::import::testing

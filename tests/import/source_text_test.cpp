@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/errors.h"
+#include "bible_builder.h"
+#include "book_ids.h"
+#include "import_test_support.h"
+#include "xml_tokens.h"
+
+namespace lumeira::import {
+namespace {
+
+TEST(DecodeEntities, DecodesPredefinedAndNumericReferences) {
+  struct Case {
+    const char* raw;
+    const char* decoded;
+  };
+  const Case cases[] = {
+      {"a &amp; b &lt;c&gt; &quot;d&quot; &apos;e&apos;", "a & b <c> \"d\" 'e'"},
+      {"&#233;&#xE9;&#XE9; &#8212; &#x1F600;", "ééé — 😀"},
+      {"&amp;amp;", "&amp;"},
+      // Not entities, or not ones the program knows: kept as written.
+      {"AT&T; R&D", "AT&T; R&D"},
+      {"&nbsp; &#0; &#xD800; &#99999999; &#12a;", "&nbsp; &#0; &#xD800; &#99999999; &#12a;"},
+      {"trailing &", "trailing &"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DecodeEntities(c.raw), c.decoded) << c.raw;
+}
+
+TEST(XmlTokenizer, ReadsTagsAttributesAndText) {
+  const std::string xml =
+      "\xEF\xBB\xBF<?xml version=\"1.0\"?><!-- a > comment --><!DOCTYPE x [<!ENTITY e \"v\">]>"
+      "<verse osisID='Gen.1.1' note=\"a > b &amp; c\">In <w lemma=\"x\"/>the<![CDATA[ <raw> ]]>"
+      "</verse>";
+  XmlTokenizer tokenizer(xml, "t");
+  std::vector<std::string> seen;
+  XmlToken token;
+  while (tokenizer.Next(token)) {
+    switch (token.Kind) {
+      case TokenKind::Text:
+        seen.push_back("text:" + token.Text);
+        break;
+      case TokenKind::StartTag:
+        seen.push_back("start:" + std::string(token.Name) + " osisID=" + token.Attribute("osisID") +
+                       " note=" + token.Attribute("note"));
+        break;
+      case TokenKind::EmptyTag:
+        seen.push_back("empty:" + std::string(token.Name) + " lemma=" + token.Attribute("lemma"));
+        break;
+      case TokenKind::EndTag:
+        seen.push_back("end:" + std::string(token.Name));
+        break;
+    }
+  }
+  const std::vector<std::string> expected = {
+      "start:verse osisID=Gen.1.1 note=a > b & c",
+      "text:In ",
+      "empty:w lemma=x",
+      "text:the",
+      "text: <raw> ",
+      "end:verse",
+  };
+  EXPECT_EQ(seen, expected);
+}
+
+TEST(XmlTokenizer, ALessThanThatStartsNoTagIsText) {
+  XmlTokenizer tokenizer("a < b <= c <", "t");
+  XmlToken token;
+  ASSERT_TRUE(tokenizer.Next(token));
+  EXPECT_EQ(token.Text, "a < b <= c <");
+  EXPECT_FALSE(tokenizer.Next(token));
+}
+
+TEST(XmlTokenizer, UnclosedMarkupIsAnErrorWithItsLine) {
+  const char* broken[] = {"a\n\n<b", "a\n\n<b c=\"x>", "a\n\n<!-- x", "a\n\n<![CDATA[ x",
+                          "a\n\n<b <c>"};
+  for (const char* xml : broken) {
+    XmlTokenizer tokenizer(xml, "f.xml");
+    XmlToken token;
+    try {
+      while (tokenizer.Next(token)) {
+      }
+      ADD_FAILURE() << "no error for " << xml;
+    } catch (const LumeiraError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("f.xml, line 3: ", 0), 0u) << e.what();
+    }
+  }
+}
+
+TEST(FlattenMarkup, DropsTagsAndKeepsWordsApart) {
+  EXPECT_EQ(
+      testing::Squeezed(FlattenMarkup(
+          R"(<entryFree n="AARON"> <def> <lb/>→ Lineage of <ref osisRef="Exod.6.16">Ex 6:16</ref>;<lb/>→ Marriage<list><item>One</item><item>Two</item></list></def> </entryFree>)")),
+      "→ Lineage of Ex 6:16; → Marriage One Two");
+  EXPECT_EQ(FlattenMarkup("<hi>Je</hi>sus &amp; <b>x</b>"), "Jesus & x");
+}
+
+TEST(BibleBuilder, OrdersVersesAndJoinsRepeatedOnes) {
+  BibleBuilder builder;
+  builder.Add(40, 1, 2, "second");
+  builder.Add(1, 2, 1, "Genesis two");
+  builder.Add(1, 1, 1, "first");
+  builder.Add(1, 1, 1, "part");
+  builder.Touch(1, 1, 3);
+  builder.Add(0, 1, 1, "no book");
+  builder.Add(67, 1, 1, "no book");
+  builder.Add(1, 0, 1, "introduction");
+  builder.Add(1, 1, 0, "heading");
+  const std::map<testing::VerseId, std::string> expected = {
+      {{1, 1, 1}, "first part"},
+      {{1, 1, 3}, ""},
+      {{1, 2, 1}, "Genesis two"},
+      {{40, 1, 2}, "second"},
+  };
+  const SourceBible bible = builder.Build();
+  EXPECT_EQ(testing::VerseTexts(bible), expected);
+  ASSERT_EQ(bible.Books.size(), 2u);
+  EXPECT_EQ(bible.Books[0].Number, 1);
+  EXPECT_EQ(bible.Books[1].Number, 40);
+  EXPECT_EQ(builder.VerseCount(), 4u);
+}
+
+TEST(RemoveStrayUsfmMarkers, RemovesMarkersAndTheirBlank) {
+  struct Case {
+    const char* text;
+    const char* cleaned;
+    std::size_t removed;
+  };
+  const Case cases[] = {
+      {"by my name \\nd JEHOVAH was I", "by my name JEHOVAH was I", 1},
+      {"the \\nd LORD\\+nd*, therefore", "the LORD, therefore", 2},
+      {"\\q1 line \\wj words\\wj* end", "line words end", 3},
+      {"no markers", "no markers", 0},
+      // A backslash not followed by a marker name stays.
+      {"a \\ b \\1 c\\", "a \\ b \\1 c\\", 0},
+  };
+  for (const auto& c : cases) {
+    std::string text = c.text;
+    EXPECT_EQ(RemoveStrayUsfmMarkers(text), c.removed) << c.text;
+    EXPECT_EQ(text, c.cleaned) << c.text;
+  }
+  BibleBuilder builder;
+  builder.Add(2, 6, 3, "name \\nd JEHOVAH");
+  EXPECT_EQ(builder.StrayMarkersRemoved(), 1u);
+  EXPECT_EQ(builder.Build().Books[0].Chapters[0].Verses[0].Text, "name JEHOVAH");
+}
+
+TEST(UpperName, RaisesTheNameButNotItsPossessiveEnding) {
+  EXPECT_EQ(UpperName("Lord"), "LORD");
+  EXPECT_EQ(UpperName("Senhor Jeová"), "SENHOR JEOVÁ");
+  EXPECT_EQ(UpperName("señor ÿ ÷"), "SEÑOR ÿ ÷");
+  EXPECT_EQ(UpperName("Lord’s"), "LORD’s");
+  EXPECT_EQ(UpperName("Lord's"), "LORD's");
+}
+
+TEST(BookIds, KnowsTheSixtySixBooksByBothNames) {
+  struct Case {
+    const char* osis;
+    const char* usfm;
+    int book;
+  };
+  const Case cases[] = {{"Gen", "GEN", 1},   {"Ps", "PSA", 19},    {"Song", "SNG", 22},
+                        {"Mal", "MAL", 39},  {"Matt", "MAT", 40},  {"Phil", "PHP", 50},
+                        {"Phlm", "PHM", 57}, {"3John", "3JN", 64}, {"Rev", "REV", 66},
+                        {"Tob", "TOB", 0},   {"gen", "xyz", 0},    {"", "", 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(BookNumberFromOsisId(c.osis), c.book) << c.osis;
+    EXPECT_EQ(BookNumberFromUsfmCode(c.usfm), c.book) << c.usfm;
+  }
+  EXPECT_EQ(BookNumberFromUsfmCode("jhn"), 43);
+  for (int book = 1; book <= 66; ++book) {
+    EXPECT_EQ(BookNumberFromOsisId(OsisIdOf(book)), book);
+  }
+}
+
+}  // namespace
+}  // namespace lumeira::import
