@@ -148,11 +148,9 @@ void ImportEdition(int edition, const std::string& source, const std::string& ap
   const auto start = std::chrono::steady_clock::now();
   const std::string fileName(EditionFileName(edition));
   const std::string path = JoinPath(appDir, fileName);
-  out << fileName << ": edition " << edition << " from " << std::flush;
-
   BibleBuilder builder;
   const std::string description = ReadBibleSource(source, builder);
-  out << description << "\n";
+  out << fileName << ": edition " << edition << " from " << description << "\n";
   if (!builder.SkippedBooks().empty()) {
     std::string ids;
     for (const auto& id : builder.SkippedBooks()) ids += (ids.empty() ? "" : ", ") + id;
@@ -172,6 +170,7 @@ void ImportEdition(int edition, const std::string& source, const std::string& ap
 
   EditionReport report;
   const std::string bytes = EditionFileBytes(bible, edition, report);
+  CreateFolders(appDir);
   WriteFileAtomic(path, bytes);
   CheckEditionFile(path, edition, report);
 
@@ -202,13 +201,13 @@ void ImportEdition(int edition, const std::string& source, const std::string& ap
 void ImportDictionary(const std::string& moduleName, const std::string& appDir, std::ostream& out) {
   const auto start = std::chrono::steady_clock::now();
   const std::string path = JoinPath(appDir, kDictionaryFile);
-  out << kDictionaryFile << ": dictionary from " << std::flush;
   std::string description;
   const std::vector<SourceEntry> entries = ReadSwordDictionary(moduleName, description);
-  out << description << "\n";
+  out << kDictionaryFile << ": dictionary from " << description << "\n";
 
   DictionaryReport report;
   const std::string bytes = DictionaryFileBytes(entries, report);
+  CreateFolders(appDir);
   WriteFileAtomic(path, bytes);
 
   std::string text = ReadWholeFile(path);
@@ -321,7 +320,6 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
                            ". Install them with apt-get install and run again.");
       }
     }
-    CreateFolders(options.AppDir);
     if (options.Edition == 0) {
       ImportEdition(2, kKjvModule, options.AppDir, out);
       ImportEdition(3, kSpanishModule, options.AppDir, out);
@@ -334,7 +332,7 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     out << "done in " << Seconds(SecondsSince(start)) << "\n";
   } catch (const LumeiraError& e) {
     out << std::flush;
-    err << "\nlumeira-import: " << e.what() << "\n";
+    err << "lumeira-import: " << e.what() << "\n";
     return 1;
   }
   return 0;

@@ -59,6 +59,9 @@ std::string InstalledModulesOfType(sword::SWMgr& manager, bool bibles) {
   }
   message += ". Installed " + std::string(bible ? "Bible" : "dictionary") +
              " modules: " + InstalledModulesOfType(manager, bible) + ".";
+  if (bible) {
+    message += " A SOURCE may also be an OSIS file (*.osis.xml) or a USFX file (*.usfx.xml).";
+  }
   throw LumeiraError(message);
 }
 
