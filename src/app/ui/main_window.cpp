@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -257,6 +258,10 @@ void MainWindow::BuildToolStrip(QWidget* central) {
   Panel1 = ColouredPanel("Panel1", kSkyBlue, central);
   Panel1->setFixedHeight(62);
   Panel1->hide();
+  // The strip keeps the form's positions, which were laid out for a small font.
+  QFont stripFont = Panel1->font();
+  stripFont.setPixelSize(11);
+  Panel1->setFont(stripFont);
   auto place = [](QWidget* widget, int left, int top, int width, int height) {
     widget->setGeometry(left, top, width, height);
     return widget;
@@ -267,20 +272,20 @@ void MainWindow::BuildToolStrip(QWidget* central) {
   QFont bold = Label1->font();
   bold.setBold(true);
   Label1->setFont(bold);
-  place(Label1, 8, 5, 50, 18);
+  place(Label1, 6, 5, 54, 18);
   RadioButton1 = Named(new QRadioButton(Panel1), "RadioButton1");
-  place(RadioButton1, 58, 4, 56, 20);
+  place(RadioButton1, 60, 4, 48, 20);
   RadioButton2 = Named(new QRadioButton(Panel1), "RadioButton2");
-  place(RadioButton2, 116, 4, 56, 20);
+  place(RadioButton2, 108, 4, 48, 20);
   RadioButton3 = Named(new QRadioButton(Panel1), "RadioButton3");
-  place(RadioButton3, 174, 4, 70, 20);
+  place(RadioButton3, 156, 4, 62, 20);
   RadioButton3->setChecked(true);
   cb1 = Named(new QCheckBox(Panel1), "cb1");
-  place(cb1, 248, 4, 64, 20);
+  place(cb1, 220, 4, 62, 20);
   cb2 = Named(new QCheckBox(Panel1), "cb2");
-  place(cb2, 314, 4, 80, 20);
+  place(cb2, 284, 4, 76, 20);
   cb3 = Named(new QCheckBox(Panel1), "cb3");
-  place(cb3, 396, 4, 98, 20);
+  place(cb3, 362, 4, 132, 20);
   Edit1 = Named(new QLineEdit(Panel1), "Edit1");
   place(Edit1, 496, 3, 209, 20);
   Edit1->setToolTip(U("Palavra ou Frase"));
@@ -301,7 +306,12 @@ void MainWindow::BuildToolStrip(QWidget* central) {
     button->setToolTip(U("Vazio - Vacío - Empty"));
     pes.push_back(button);
   }
-  SpeedButton1 = IconButton("SpeedButton1", QStyle::SP_DirOpenIcon, Panel1);
+  SpeedButton1 = Named(new QToolButton(Panel1), "SpeedButton1");
+  SpeedButton1->setText(U("✉"));
+  QFont envelope = stripFont;
+  envelope.setPixelSize(18);
+  SpeedButton1->setFont(envelope);
+  SpeedButton1->setAutoRaise(true);
   SpeedButton1->setToolTip(U("Enviar Email"));
   place(SpeedButton1, 448, 30, 28, 26);
   connect(SpeedButton1, &QToolButton::clicked, this, &MainWindow::SpeedButton1Click);
@@ -400,7 +410,18 @@ void MainWindow::BuildReadingView() {
   dl5 = Named(new QToolButton(Panel8), "dl5");
   dl5->setText("F");
   dl5->setAutoRaise(true);
-  dl6 = IconButton("dl6", QStyle::SP_DesktopIcon, Panel8);
+  dl6 = Named(new QToolButton(Panel8), "dl6");
+  dl6->setAutoRaise(true);
+  QPixmap swatch(16, 16);
+  swatch.fill(Qt::white);
+  {
+    QPainter painter(&swatch);
+    painter.fillRect(0, 0, 8, 8, QColor(200, 0, 0));
+    painter.fillRect(8, 0, 8, 8, QColor(0, 150, 0));
+    painter.fillRect(0, 8, 8, 8, QColor(0, 0, 200));
+    painter.fillRect(8, 8, 8, 8, QColor(230, 200, 0));
+  }
+  dl6->setIcon(QIcon(swatch));
   for (QToolButton* button : {dl3, dl4, dl5, dl6}) tools->addWidget(button);
   strip->addWidget(Panel8);
   column->addWidget(Panel5);
@@ -695,6 +716,8 @@ void MainWindow::StartUp() {
   setGeometry(145, 134, 545, 398);
   Timer1->start();
   FillScreen();
+  // Said once the window is the reader's window, not over the splash.
+  ReportLoaderMessages();
 
   state_.UiLanguage = ReadChoiceFile(state_.AppDir + "lang.txt");
   state_.BibleEdition = StartEdition();
@@ -755,6 +778,12 @@ void MainWindow::RunLoader() {
     ListBox1->setCurrentRow(ListBox1->count() - 1);
     ListBox1->setCurrentRow(0);
   }
+  loaderMessages_ = messages;
+}
+
+void MainWindow::ReportLoaderMessages() {
+  const std::vector<std::string> messages = std::move(loaderMessages_);
+  loaderMessages_.clear();
   ShowMessages(messages);
 }
 
@@ -775,14 +804,20 @@ void MainWindow::ShowOnly(QWidget* panel) {
 }
 
 void MainWindow::ShowReadingView() {
-  if (!state_.DataLoaded) RunLoader();
+  if (!state_.DataLoaded) {
+    RunLoader();
+    ReportLoaderMessages();
+  }
   if (!EnterReadingView(state_)) return;
   dl29->setEnabled(false);
   ShowOnly(Panel4);
 }
 
 void MainWindow::OpenOtherView(OtherView view, QWidget* panel) {
-  if (!state_.DataLoaded) RunLoader();
+  if (!state_.DataLoaded) {
+    RunLoader();
+    ReportLoaderMessages();
+  }
   if (!EnterOtherView(state_, view, {StatusText(3), dl4->isEnabled()})) return;
   ShowOnly(panel);
   dl4->setEnabled(false);

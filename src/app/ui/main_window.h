@@ -49,6 +49,8 @@ class MainWindow : public QMainWindow {
   void timeupdate();
   // The start-up loader: data files, folders, reading view, tool strip and menus.
   void RunLoader();
+  // Shows what the loader had to say about missing data files, once.
+  void ReportLoaderMessages();
 
   // --- views ---
   void ShowReadingView();
@@ -132,6 +134,7 @@ class MainWindow : public QMainWindow {
   bool expanding_ = false;
   bool settingMemoText_ = false;
   bool startedUp_ = false;
+  std::vector<std::string> loaderMessages_;
 
   QTimer* Timer1 = nullptr;
   QLabel* Label7 = nullptr;
