@@ -5,9 +5,12 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -131,6 +134,8 @@ class MainWindowTest : public QObject {
   void bookListOpensBooksAndSkipsHeaders();
   void inlineExpansionInTheReadingPane_data();
   void inlineExpansionInTheReadingPane();
+  void searchBoxOpensReferencesAndListsResults();
+  void searchBoxMessagesAndScope();
   void errorInAHandlerReachesTheErrorBox();
   void closeAsksOnlyAboutUnsavedNotes();
 };
@@ -563,6 +568,89 @@ void MainWindowTest::inlineExpansionInTheReadingPane() {
   // The lookup flags are back to normal for the next lookup.
   QVERIFY(window.State().ShowReference);
   QVERIFY(!window.State().ReadingViewRequested);
+}
+
+void MainWindowTest::searchBoxOpensReferencesAndListsResults() {
+  ProgramDir program;
+  MainWindow& window = program.Start();
+  auto* box = program.Child<QLineEdit>("Edit1");
+  auto* list = program.Child<QListWidget>("ListBox1");
+
+  // "#" and a reference, from another view: the reading view comes forward.
+  window.editorClick();
+  QTest::keyClicks(box, "#sl 23");
+  QTest::keyClick(box, Qt::Key_Return);
+  QCOMPARE(window.State().CurrentView, 1);
+  QVERIFY(program.MemoText().startsWith(U("Salmos - sl 23\n\nSalmos 23 \n1 Salmos 23:1 (1)")));
+  QVERIFY(!window.State().ReadingViewRequested);
+
+  box->clear();
+  QTest::keyClicks(box, "Samuel 2:3");
+  QTest::mouseClick(program.Child<QPushButton>("button1"), Qt::LeftButton);
+  QCOMPARE(list->count(), 1);
+  QCOMPARE(list->item(0)->text(), U("1-I Samuel 2.3"));
+  QCOMPARE(window.StatusText(3), std::string(" 1 Ocorr.. em 1 Vers.."));
+  QVERIFY(program.MemoText().startsWith(U("Busca : Samuel 2:3 - Tempo 1 segundos\n")));
+  QVERIFY(program.MemoText().contains(U("\n1-I Samuel 2.3\n3 I Samuel 2:3 (1)\n")));
+  QVERIFY(program.Child<QWidget>("dl4")->isEnabled());
+  for (const char* bar : {"ProgressBar1", "ProgressBar2", "ProgressBar3"}) {
+    QVERIFY(!program.Shown(bar));
+  }
+
+  // A result row opens the whole chapter; while the list holds results a
+  // heading of a numbered book is shortened.
+  list->setCurrentRow(0);
+  window.ListBox1Click();
+  QVERIFY(program.MemoText().startsWith(
+      U("I Samuel \n\nI Samuel 2 \n1 I Samuel 2:1 (1)\n2 I Samuel 2:2 (1)\n3 I Samuel 2:3 (1)")));
+  QVERIFY(program.platform.Records.empty());
+}
+
+void MainWindowTest::searchBoxMessagesAndScope() {
+  ProgramDir program;
+  MainWindow& window = program.Start();
+  auto* box = program.Child<QLineEdit>("Edit1");
+  auto* button = program.Child<QPushButton>("button1");
+  auto search = [&](const char* text) {
+    box->setText(U(text));
+    window.HandleBoxRequest();
+  };
+
+  box->setText("#");
+  QVERIFY(!button->isEnabled());
+  box->setText("#s");
+  QVERIFY(button->isEnabled());
+
+  search("Mateus 1:2");
+  QCOMPARE(program.Child<QListWidget>("ListBox1")->count(), 1);
+  const QString results = program.MemoText();
+
+  // Old Testament only: Matthew is not there; what was shown stays.
+  QTest::mouseClick(program.Child<QRadioButton>("RadioButton1"), Qt::LeftButton);
+  QCOMPARE(window.State().Scan.SearchScope, 1);
+  QVERIFY(program.Child<QRadioButton>("RadioButton1")->font().bold());
+  QVERIFY(!program.Child<QRadioButton>("RadioButton3")->font().bold());
+  search("Mateus 1:2");
+  QCOMPARE(program.platform.TextsOf(ScriptedPlatform::Kind::Message),
+           std::vector<std::string>{Cp("Não encontrado; Not found.")});
+  QVERIFY(!program.Child<QWidget>("dl4")->isEnabled());
+  QCOMPARE(program.MemoText(), results);
+  QCOMPARE(program.Child<QListWidget>("ListBox1")->count(), 1);
+
+  program.platform.ClearRecords();
+  search("ab/cd/ef/gh");
+  QCOMPARE(program.platform.TextsOf(ScriptedPlatform::Kind::Message),
+           std::vector<std::string>{" Escolha 3 palavras.Choice 3 words."});
+  program.platform.ClearRecords();
+  search("ab/ab");  // two equal words: silence
+  search("a");
+  QVERIFY(program.platform.Records.empty());
+
+  QTest::mouseClick(program.Child<QCheckBox>("cb2"), Qt::LeftButton);
+  QCOMPARE(window.State().Scan.WholeWordMode, 1);
+  QVERIFY(program.Child<QCheckBox>("cb2")->font().bold());
+  QTest::mouseClick(program.Child<QCheckBox>("cb2"), Qt::LeftButton);
+  QCOMPARE(window.State().Scan.WholeWordMode, 0);
 }
 
 void MainWindowTest::errorInAHandlerReachesTheErrorBox() {

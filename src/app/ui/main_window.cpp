@@ -42,6 +42,7 @@
 #include "scripture/data_files.h"
 #include "scripture/loader.h"
 #include "search/search_command.h"
+#include "search/ui/scan_progress_bars.h"
 
 namespace lumeira {
 
@@ -364,10 +365,16 @@ void MainWindow::BuildToolStrip(QWidget* central) {
     progressBars.push_back(progress);
   }
 
-  connect(button1, &QPushButton::clicked, this, &MainWindow::button1Click);
-  connect(Edit1, &QLineEdit::returnPressed, this, &MainWindow::button1Click);
-  connect(Edit1, &QLineEdit::textChanged, this,
-          [this](const QString& text) { button1->setEnabled(!text.isEmpty()); });
+  connect(button1, &QPushButton::clicked, this, &MainWindow::Button1Click);
+  connect(Edit1, &QLineEdit::returnPressed, this, &MainWindow::HandleBoxRequest);
+  connect(Edit1, &QLineEdit::textChanged, this, &MainWindow::Edit1Change);
+  connect(RadioButton1, &QRadioButton::clicked, this, &MainWindow::RadioButton1Click);
+  connect(RadioButton2, &QRadioButton::clicked, this, &MainWindow::RadioButton2Click);
+  connect(RadioButton3, &QRadioButton::clicked, this, &MainWindow::RadioButton3Click);
+  connect(cb1, &QCheckBox::clicked, this, &MainWindow::cb1Click);
+  connect(cb2, &QCheckBox::clicked, this, &MainWindow::cb2Click);
+  connect(cb3, &QCheckBox::clicked, this, &MainWindow::cb3Click);
+  SetBold(RadioButton3, true);
 }
 
 void MainWindow::BuildReadingView() {
@@ -437,6 +444,7 @@ void MainWindow::BuildReadingView() {
   ListBox1 = Named(new QListWidget(Panel4), "ListBox1");
   ListBox1->setFixedWidth(181);
   ListBox1->setFont(QFont("Arial"));
+  ListBox1->setUniformItemSizes(true);  // tens of thousands of result rows
   body->addWidget(memo1, 1);
   body->addWidget(ListBox1);
   column->addLayout(body, 1);
@@ -1103,18 +1111,104 @@ void MainWindow::RichEdit1Change() {
 }
 
 // ---------------------------------------------------------------------------
-// Search box: a "#" opens a reference; searching itself comes with the search
-// command's window part.
+// Search box
 
-void MainWindow::button1Click() {
-  const BoxRequest request = ParseBoxRequest(FromQString(Edit1->text()));
-  if (request.RequestKind != BoxRequest::Kind::Reference) return;
+void MainWindow::Edit1Change() {
+  state_.FreshReference = true;
+  button1->setEnabled(Edit1->text().size() >= 2);
+}
+
+void MainWindow::HandleBoxRequest() {
   state_.FreshReference = true;
   state_.ReadingViewRequested = true;
-  state_.ReferenceText = request.Text;
-  RunLookup();
+  const std::string boxText = FromQString(Edit1->text());
+  const BoxRequest request = ParseBoxRequest(boxText);
+  try {
+    if (request.RequestKind == BoxRequest::Kind::Reference) {
+      state_.ReferenceText = request.Text;
+      RunLookup();
+    } else if (request.RequestKind == BoxRequest::Kind::Search) {
+      RunBoxSearch(request.Text, boxText, platform_.Now().Second);
+    }
+  } catch (...) {
+    state_.ReadingViewRequested = false;
+    throw;
+  }
   state_.ReadingViewRequested = false;
 }
+
+void MainWindow::RunBoxSearch(const std::string& query, const std::string& boxText,
+                              int startSecond) {
+  ScanProgressBars progress({progressBars[0], progressBars[1], progressBars[2]});
+  const SearchOutcome outcome = RunSearch(state_, query, boxText, &progress);
+  switch (outcome.SearchStatus) {
+    case SearchOutcome::Status::Silent:
+      return;
+    case SearchOutcome::Status::TooManyWords:
+      platform_.ShowMessage(outcome.Message);
+      return;
+    case SearchOutcome::Status::NotFound:
+      platform_.ShowMessage(outcome.Message);
+      dl4->setEnabled(false);
+      CleanUpSearch(state_, &progress);
+      return;
+    case SearchOutcome::Status::Found:
+      break;
+  }
+  const SearchOutput output = BuildSearchOutput(
+      state_, outcome, ElapsedSeconds(startSecond, platform_.Now().Second), &progress);
+  state_.SearchBuffer = output.ResultsText;
+  ListBox1->clear();
+  dl4->setEnabled(true);
+  SetStatusText(3, output.StatusText);
+  state_.SearchTitle = output.SearchTitle;
+  state_.ListPrefixWidth = output.ListPrefixWidth;
+  QStringList rows;
+  rows.reserve(static_cast<qsizetype>(output.Rows.size()));
+  for (const std::string& row : output.Rows) rows.append(ToQString(row));
+  ListBox1->addItems(rows);
+  ShowReadingView();
+  SetMemoText(output.ResultsText);
+  memo1->setFocus();
+  QTextCursor cursor = memo1->textCursor();
+  cursor.movePosition(QTextCursor::Start);
+  memo1->setTextCursor(cursor);
+  memo1->ensureCursorVisible();
+  if (cb4->isChecked()) SaveSlotFiles();
+  CleanUpSearch(state_, &progress);
+}
+
+void MainWindow::SetBold(QWidget* control, bool bold) {
+  QFont font = control->font();
+  font.setBold(bold);
+  control->setFont(font);
+}
+
+void MainWindow::SelectScope(int scope) {
+  state_.Scan.SearchScope = scope;
+  SetBold(RadioButton1, scope == 1);
+  SetBold(RadioButton2, scope == 2);
+  SetBold(RadioButton3, scope == 3);
+}
+
+// Every click toggles the flag, so flag and tick stay together as long as the
+// box is only ever changed by the reader.
+void MainWindow::cb1Click() {
+  state_.Scan.ExactMode = 1 - state_.Scan.ExactMode;
+  SetBold(cb1, state_.Scan.ExactMode == 1);
+}
+
+void MainWindow::cb2Click() {
+  state_.Scan.WholeWordMode = 1 - state_.Scan.WholeWordMode;
+  SetBold(cb2, state_.Scan.WholeWordMode == 1);
+}
+
+void MainWindow::cb3Click() {
+  state_.Scan.HighlightMode = 1 - state_.Scan.HighlightMode;
+  SetBold(cb3, state_.Scan.HighlightMode == 1);
+}
+
+void MainWindow::SaveSlotFiles() {}  // the current save slot (pesN.txt ...)
 
 // ---------------------------------------------------------------------------
 // Window events

@@ -83,7 +83,15 @@ class MainWindow : public QMainWindow {
   void RichEdit1Change();
 
   // --- search box ---
-  void button1Click();
+  void Edit1Change();
+  void Button1Click() { HandleBoxRequest(); }
+  void HandleBoxRequest();
+  void RadioButton1Click() { SelectScope(1); }
+  void RadioButton2Click() { SelectScope(2); }
+  void RadioButton3Click() { SelectScope(3); }
+  void cb1Click();
+  void cb2Click();
+  void cb3Click();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -117,6 +125,9 @@ class MainWindow : public QMainWindow {
 
   void SetMemoText(const std::string& text);
   void ExpandInline(QWidget* pane);
+  void RunBoxSearch(const std::string& query, const std::string& boxText, int startSecond);
+  void SelectScope(int scope);
+  static void SetBold(QWidget* control, bool bold);
   void ApplyStep(const std::string& current, const std::string& previous, const std::string& next);
 
   // Steps of the start-up and of applying an edition that later parts of the
@@ -128,6 +139,7 @@ class MainWindow : public QMainWindow {
   void ShowWaitingPage();
   void ShowPlanReadingList();
   void FetchLinkList();
+  void SaveSlotFiles();
 
   Platform& platform_;
   AppState state_;

@@ -1,0 +1,59 @@
+#include "search/ui/scan_progress_bars.h"
+
+#include <QCoreApplication>
+#include <QProgressBar>
+#include <algorithm>
+
+namespace lumeira {
+
+namespace {
+
+constexpr qint64 kRepaintEveryMs = 150;
+
+// QProgressBar counts in int; a 5 MB text does not fit every position.
+int Scaled(std::size_t value, std::size_t maximum) {
+  constexpr std::size_t kSteps = 1000;
+  if (maximum <= kSteps) return static_cast<int>(value);
+  return static_cast<int>(std::min(value, maximum) * kSteps / maximum);
+}
+
+}  // namespace
+
+ScanProgressBars::ScanProgressBars(std::array<QProgressBar*, 3> bars) : bars_(bars) {
+  sinceRepaint_.start();
+}
+
+QProgressBar* ScanProgressBars::Bar(int bar) const {
+  if (bar < 1 || bar > 3) return nullptr;
+  return bars_[static_cast<std::size_t>(bar - 1)];
+}
+
+void ScanProgressBars::Show(int bar, std::size_t maximum) {
+  QProgressBar* progress = Bar(bar);
+  if (progress == nullptr) return;
+  progress->setProperty("fullScale", QVariant::fromValue<qulonglong>(maximum));
+  progress->setRange(0, std::max(1, Scaled(maximum, maximum)));
+  progress->setValue(0);
+  progress->show();
+  Repaint();
+}
+
+void ScanProgressBars::Move(int bar, std::size_t position) {
+  QProgressBar* progress = Bar(bar);
+  if (progress == nullptr) return;
+  const auto maximum = progress->property("fullScale").toULongLong();
+  progress->setValue(Scaled(position, maximum));
+  if (sinceRepaint_.elapsed() >= kRepaintEveryMs) Repaint();
+}
+
+void ScanProgressBars::Hide(int bar) {
+  if (QProgressBar* progress = Bar(bar)) progress->hide();
+}
+
+void ScanProgressBars::Repaint() {
+  // Paint only: a click during the search must wait until it is over.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  sinceRepaint_.restart();
+}
+
+}  // namespace lumeira
