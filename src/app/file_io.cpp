@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "app/errors.h"
+#include "scripture/cp1252.h"
 
 namespace lumeira {
 
@@ -15,14 +16,14 @@ namespace fs = std::filesystem;
 std::string ReadFileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    throw FileError(path, "Não foi possível abrir o arquivo - Cannot open the file: " + path);
+    throw FileError(path, W("Não foi possível abrir o arquivo - Cannot open the file: ") + path);
   }
   in.seekg(0, std::ios::end);
   const std::streamoff size = in.tellg();
   in.seekg(0, std::ios::beg);
   std::string bytes(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
   if (size > 0 && !in.read(bytes.data(), size)) {
-    throw FileError(path, "Erro de leitura - Read error: " + path);
+    throw FileError(path, W("Erro de leitura - Read error: ") + path);
   }
   return bytes;
 }
@@ -32,20 +33,21 @@ void WriteFileAtomic(const std::string& path, const std::string& bytes) {
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     if (!out) {
-      throw FileError(path, "Não foi possível gravar o arquivo - Cannot write the file: " + path);
+      throw FileError(path,
+                      W("Não foi possível gravar o arquivo - Cannot write the file: ") + path);
     }
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.flush();
     if (!out) {
       std::remove(temp.c_str());
-      throw FileError(path, "Erro de gravação - Write error: " + path);
+      throw FileError(path, W("Erro de gravação - Write error: ") + path);
     }
   }
   std::error_code ec;
   fs::rename(temp, path, ec);
   if (ec) {
     std::remove(temp.c_str());
-    throw FileError(path, "Não foi possível substituir o arquivo - Cannot replace the file: " +
+    throw FileError(path, W("Não foi possível substituir o arquivo - Cannot replace the file: ") +
                               path + " (" + ec.message() + ")");
   }
 }
@@ -60,7 +62,7 @@ void CreateFolders(const std::string& path) {
   if (fs::is_directory(path, ec)) return;
   fs::create_directories(path, ec);
   if (ec) {
-    throw FileError(path, "Não foi possível criar a pasta - Cannot create the folder: " + path +
+    throw FileError(path, W("Não foi possível criar a pasta - Cannot create the folder: ") + path +
                               " (" + ec.message() + ")");
   }
 }
