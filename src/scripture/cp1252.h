@@ -17,6 +17,9 @@ extern const char32_t kCp1252ToUnicode[256];
 
 std::string Cp1252ToUtf8(std::string_view cp1252);
 
+// Appends one code point as UTF-8.
+void AppendUtf8(std::string& out, char32_t cp);
+
 // What a conversion to Windows-1252 had to change: code points it replaced by a
 // nearest form (or by "?" when there is none), with how often each occurred.
 struct MappingReport {

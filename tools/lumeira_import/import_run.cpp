@@ -75,16 +75,7 @@ std::string DescribeMapping(const MappingReport& mapping) {
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
     // The character itself and what it became, both shown as UTF-8.
     std::string utf8;
-    if (cp < 0x80) {
-      utf8 += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      utf8 += static_cast<char>(0xC0 | (cp >> 6));
-      utf8 += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      utf8 += static_cast<char>(0xE0 | (cp >> 12));
-      utf8 += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      utf8 += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    AppendUtf8(utf8, cp);
     const bool combining = cp >= 0x0300 && cp <= 0x036F;
     if (i > 0) text += ", ";
     text += code;
