@@ -40,6 +40,24 @@ inline bool IsDigit(char c) {
 
 constexpr std::size_t kProgressStep = 50000;
 
+// The 0-based index of the first byte in [from, limit) that is in the stop set,
+// or limit. Eight bytes are tested per round: this loop is where a search
+// spends its time.
+std::size_t SkipToStop(const char* data, std::size_t from, std::size_t limit,
+                       const std::array<bool, 256>& stops) {
+  const auto* p = reinterpret_cast<const unsigned char*>(data);
+  std::size_t i = from;
+  while (i + 8 <= limit) {
+    if (stops[p[i]] | stops[p[i + 1]] | stops[p[i + 2]] | stops[p[i + 3]] | stops[p[i + 4]] |
+        stops[p[i + 5]] | stops[p[i + 6]] | stops[p[i + 7]]) {
+      break;
+    }
+    i += 8;
+  }
+  while (i < limit && !stops[p[i]]) ++i;
+  return i;
+}
+
 // Identity, or the fold table: how each byte of the text is read.
 const std::array<unsigned char, 256>& ReadTable(int exactMode) {
   static const std::array<unsigned char, 256> identity = [] {
@@ -120,10 +138,14 @@ void FindHits(const std::string& text, std::size_t& scanPos, const std::string& 
     // Finding a start.
     bool started = false;
     while (pos < n) {
-      const auto c = static_cast<unsigned char>(data[pos]);  // byte at position pos + 1
-      ++pos;
-      if (pos >= n) break;  // a match is never completed on the last byte
-      if (!stops[c]) continue;
+      // The last byte never starts anything: no match completes on it.
+      const std::size_t index = SkipToStop(data, pos, n - 1, stops);
+      if (index >= n - 1) {
+        pos = n;
+        break;
+      }
+      const auto c = static_cast<unsigned char>(data[index]);
+      pos = index + 1;  // the 1-based position of c
       if (c == '>' && first != '>') {
         // A heading line is passed over up to its CR, so heading text never matches.
         const void* cr = std::memchr(data + pos, '\r', n - pos);
