@@ -8,8 +8,9 @@
 namespace lumeira {
 
 LumeiraApplication::LumeiraApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  // No display name: Qt would append it to every caption, clock included. The
+  // window and its dialogs carry "Bíblia Lumeira" themselves.
   setApplicationName("lumeira");
-  setApplicationDisplayName(QString::fromUtf8("Bíblia Lumeira"));
 }
 
 LumeiraApplication* LumeiraApplication::Instance() {

@@ -322,10 +322,10 @@ void MainWindow::BuildToolStrip(QWidget* central) {
   small.setPixelSize(10);
   auto* rx1 = Named(new QLabel(U("Interface"), Panel1), "RxLabel1");
   rx1->setFont(small);
-  place(rx1, 496, 28, 90, 12);
+  place(rx1, 496, 29, 90, 11);
   auto* rx2 = Named(new QLabel(U("Biblia"), Panel1), "RxLabel2");
   rx2->setFont(small);
-  place(rx2, 624, 28, 90, 12);
+  place(rx2, 624, 29, 90, 11);
   for (int i = 0; i < 6; ++i) {
     auto* image = new QToolButton(Panel1);
     image->setObjectName(QString("Image%1").arg(i + 1));
@@ -360,7 +360,7 @@ void MainWindow::BuildToolStrip(QWidget* central) {
     auto* progress = new QProgressBar(Panel1);
     progress->setObjectName(QString("ProgressBar%1").arg(bar + 1));
     progress->setTextVisible(false);
-    place(progress, 496 + bar * 72, 25, 68, 5);
+    place(progress, 496 + bar * 72, 25, 68, 4);
     progress->hide();
     progressBars.push_back(progress);
   }
@@ -544,7 +544,7 @@ void MainWindow::BuildWebView() {
   bar->addWidget(progress);
   column->addWidget(Panel7);
   // The embedded browser takes this place.
-  WebBrowser1 = Named(new QFrame(Panel6), "WebBrowser1");
+  WebBrowser1 = ColouredPanel("WebBrowser1", Qt::white, Panel6);
   column->addWidget(WebBrowser1, 1);
 }
 
