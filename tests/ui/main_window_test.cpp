@@ -25,6 +25,7 @@
 #include "app/scripted_platform.h"
 #include "app/ui/lumeira_application.h"
 #include "app/ui/main_window.h"
+#include "app/ui/program_directory.h"
 #include "app/ui/text_codec.h"
 #include "fixtures/tiny_editions.h"
 #include "scripture/cp1252.h"
@@ -138,6 +139,7 @@ class MainWindowTest : public QObject {
   void searchBoxMessagesAndScope();
   void errorInAHandlerReachesTheErrorBox();
   void closeAsksOnlyAboutUnsavedNotes();
+  void programDirectoryFromArgumentsEnvironmentOrProgram();
 };
 
 void MainWindowTest::startUpOpensPsalmOneOfTheStoredChoices_data() {
@@ -701,6 +703,19 @@ void MainWindowTest::closeAsksOnlyAboutUnsavedNotes() {
 
   program.platform.YesNoAnswers = {false};  // No: close without saving
   QVERIFY(window.close());
+}
+
+void MainWindowTest::programDirectoryFromArgumentsEnvironmentOrProgram() {
+  using lumeira::ProgramDirectory;
+  const QString cwd = QDir::currentPath();
+  QCOMPARE(ProgramDirectory({"lumeira", "--appdir", "/data/lumeira"}, "/env", "/usr/bin"),
+           std::string("/data/lumeira/"));
+  QCOMPARE(ProgramDirectory({"lumeira", "--appdir=/data/x/"}, "", "/usr/bin"),
+           std::string("/data/x/"));
+  QCOMPARE(ProgramDirectory({"lumeira"}, "/env/dir", "/usr/bin"), std::string("/env/dir/"));
+  QCOMPARE(ProgramDirectory({"lumeira"}, "", "/opt/lumeira"), std::string("/opt/lumeira/"));
+  QCOMPARE(ProgramDirectory({"lumeira", "--appdir", "rel"}, "", "/usr/bin"),
+           QFile::encodeName(cwd + "/rel/").toStdString());
 }
 
 int main(int argc, char** argv) {
