@@ -137,6 +137,7 @@ class MainWindowTest : public QObject {
   void inlineExpansionInTheReadingPane();
   void searchBoxOpensReferencesAndListsResults();
   void searchBoxMessagesAndScope();
+  void inlineExpansionInTheNotesEditor();
   void errorInAHandlerReachesTheErrorBox();
   void closeAsksOnlyAboutUnsavedNotes();
   void programDirectoryFromArgumentsEnvironmentOrProgram();
@@ -570,6 +571,21 @@ void MainWindowTest::inlineExpansionInTheReadingPane() {
   // The lookup flags are back to normal for the next lookup.
   QVERIFY(window.State().ShowReference);
   QVERIFY(!window.State().ReadingViewRequested);
+}
+
+void MainWindowTest::inlineExpansionInTheNotesEditor() {
+  ProgramDir program;
+  MainWindow& window = program.Start();
+  window.editorClick();
+  auto* notes = program.Child<QTextEdit>("RichEdit1");
+  const QString readingPane = program.MemoText();
+  QTest::keyClicks(notes, "Note [sl 2.3]");
+  QCOMPARE(notes->toPlainText(), U("Note [sl 2.3]\nSalmos - sl 2.3\n3 Salmos 2:3 (1)\n"));
+  QVERIFY(notes->document()->isModified());
+  // The lookup showed nothing: the notes stay in front, the reading pane as it was.
+  QCOMPARE(window.State().CurrentView, 3);
+  QCOMPARE(program.MemoText(), readingPane);
+  QVERIFY(program.platform.Records.empty());
 }
 
 void MainWindowTest::searchBoxOpensReferencesAndListsResults() {
