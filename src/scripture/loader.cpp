@@ -1,6 +1,7 @@
 #include "scripture/loader.h"
 
 #include <atomic>
+#include <filesystem>
 
 #include "app/errors.h"
 #include "app/file_io.h"
@@ -54,8 +55,10 @@ std::vector<std::string> LoadData(AppState& state) {
 
 bool EditionAvailable(const AppState& state, int edition) {
   if (edition != 2 && edition != 3) return !state.AcfTextCopy.empty();
-  const std::string path = state.AppDir + std::string(EditionFileName(edition));
-  return FileExists(path);
+  std::error_code ec;
+  const auto size =
+      std::filesystem::file_size(state.AppDir + std::string(EditionFileName(edition)), ec);
+  return !ec && size > 0;
 }
 
 void LoadEditionText(AppState& state, int edition) {

@@ -83,6 +83,9 @@ TEST(LoadEditionText, SwitchesEditionsReadingOnlyThePlainFiles) {
     EXPECT_NE(std::string(e.what()).find("lumeira-import --appdir"), std::string::npos);
   }
   EXPECT_EQ(state.ScriptureText, acf) << "a failed switch keeps the text";
+  EXPECT_TRUE(EditionAvailable(state, 1));
+  EXPECT_TRUE(EditionAvailable(state, 2));
+  EXPECT_FALSE(EditionAvailable(state, 3)) << "an empty file is no edition";
 }
 
 TEST(LanguageFile, ReadsExactly198LinesWithMissingOnesEmpty) {
