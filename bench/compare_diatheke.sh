@@ -15,15 +15,16 @@ command -v diatheke >/dev/null || { echo "diatheke is not installed (apt-get ins
 [ -x "$cli" ] || { echo "$cli is missing: build first (scripts/build.sh)"; exit 1; }
 [ -f "$appdir/biblia_ing.dat" ] || { echo "$appdir/biblia_ing.dat is missing"; exit 1; }
 
-# Median wall time of a command over $runs runs, in milliseconds.
+# Median wall time of a command over $runs runs, in milliseconds. The clock is
+# bash's own, so no extra process is timed along with the command.
 median_ms() {
   local times=()
   for ((i = 0; i < runs; i++)); do
     local start end
-    start=$(date +%s%N)
+    start=${EPOCHREALTIME/./}
     "$@" >/dev/null 2>&1 || true
-    end=$(date +%s%N)
-    times+=($(((end - start) / 1000)))
+    end=${EPOCHREALTIME/./}
+    times+=($((end - start)))
   done
   printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {m=a[int((NR+1)/2)]; printf "%.2f", m/1000}'
 }

@@ -3,6 +3,10 @@
 #include <array>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "search/folding.h"
 
 namespace lumeira {
@@ -40,23 +44,58 @@ inline bool IsDigit(char c) {
 
 constexpr std::size_t kProgressStep = 50000;
 
-// The 0-based index of the first byte in [from, limit) that is in the stop set,
-// or limit. Eight bytes are tested per round: this loop is where a search
-// spends its time.
-std::size_t SkipToStop(const char* data, std::size_t from, std::size_t limit,
-                       const std::array<bool, 256>& stops) {
-  const auto* p = reinterpret_cast<const unsigned char*>(data);
-  std::size_t i = from;
-  while (i + 8 <= limit) {
-    if (stops[p[i]] | stops[p[i + 1]] | stops[p[i + 2]] | stops[p[i + 3]] | stops[p[i + 4]] |
-        stops[p[i + 5]] | stops[p[i + 6]] | stops[p[i + 7]]) {
-      break;
-    }
-    i += 8;
+// The bytes that end the hunt for a start, as a table and, when there are few
+// of them, as 16-byte patterns for the vector compare.
+class StopSet {
+ public:
+  void Add(unsigned char b) {
+    if (table_[b]) return;
+    table_[b] = true;
+    bytes_.push_back(b);
   }
-  while (i < limit && !stops[p[i]]) ++i;
-  return i;
-}
+  bool Contains(unsigned char b) const { return table_[b]; }
+
+  // The 0-based index of the first byte in [from, limit) that is in the set, or
+  // limit. This loop is where a search spends its time.
+  std::size_t Skip(const char* data, std::size_t from, std::size_t limit) const {
+    const auto* p = reinterpret_cast<const unsigned char*>(data);
+    std::size_t i = from;
+#if defined(__SSE2__)
+    if (bytes_.size() <= kMaxVectorBytes) {
+      __m128i patterns[kMaxVectorBytes];
+      const std::size_t count = bytes_.size();
+      for (std::size_t k = 0; k < count; ++k) {
+        patterns[k] = _mm_set1_epi8(static_cast<char>(bytes_[k]));
+      }
+      while (i + 16 <= limit) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        __m128i hit = _mm_cmpeq_epi8(chunk, patterns[0]);
+        for (std::size_t k = 1; k < count; ++k) {
+          hit = _mm_or_si128(hit, _mm_cmpeq_epi8(chunk, patterns[k]));
+        }
+        if (const int mask = _mm_movemask_epi8(hit); mask != 0) {
+          return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+        }
+        i += 16;
+      }
+    }
+#endif
+    while (i + 8 <= limit) {
+      if (table_[p[i]] | table_[p[i + 1]] | table_[p[i + 2]] | table_[p[i + 3]] | table_[p[i + 4]] |
+          table_[p[i + 5]] | table_[p[i + 6]] | table_[p[i + 7]]) {
+        break;
+      }
+      i += 8;
+    }
+    while (i < limit && !table_[p[i]]) ++i;
+    return i;
+  }
+
+ private:
+  static constexpr std::size_t kMaxVectorBytes = 16;
+  std::array<bool, 256> table_{};
+  std::vector<unsigned char> bytes_;
+};
 
 // Identity, or the fold table: how each byte of the text is read.
 const std::array<unsigned char, 256>& ReadTable(int exactMode) {
@@ -124,13 +163,14 @@ void FindHits(const std::string& text, std::size_t& scanPos, const std::string& 
   // Bytes that stop the hunt for a start: those that fold to the word's first
   // character (digits excepted: a digit never starts a match), the heading
   // marker, and in Old-Testament scope the New-Testament marker.
-  std::array<bool, 256> stops{};
+  StopSet stops;
   const auto first = static_cast<unsigned char>(w[0]);
   for (int b = 0; b < 256; ++b) {
-    if (read[b] == first && !IsDigit(static_cast<char>(b))) stops[b] = true;
+    if (read[b] == first && !IsDigit(static_cast<char>(b)))
+      stops.Add(static_cast<unsigned char>(b));
   }
-  stops[static_cast<unsigned char>('>')] = true;
-  if (oldTestamentOnly) stops[static_cast<unsigned char>('+')] = true;
+  stops.Add('>');
+  if (oldTestamentOnly) stops.Add('+');
 
   std::size_t mark = 0;
   const char* data = text.data();
@@ -139,7 +179,7 @@ void FindHits(const std::string& text, std::size_t& scanPos, const std::string& 
     bool started = false;
     while (pos < n) {
       // The last byte never starts anything: no match completes on it.
-      const std::size_t index = SkipToStop(data, pos, n - 1, stops);
+      const std::size_t index = stops.Skip(data, pos, n - 1);
       if (index >= n - 1) {
         pos = n;
         break;
