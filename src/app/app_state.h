@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "scripture/book_tables.h"
+#include "scripture/text_buffer.h"
 #include "search/scanner.h"
 
 namespace lumeira {
@@ -18,8 +19,8 @@ struct AppState {
   std::string AppDir;
 
   // --- Scripture store ---
-  std::string ScriptureText;  // the current edition
-  std::string AcfTextCopy;    // edition 1, kept so a return to it reads no file
+  TextBuffer ScriptureText;  // the current edition
+  TextBuffer AcfTextCopy;    // edition 1, kept so a return to it reads no file
   std::vector<std::string> DictionaryEntries;
   std::vector<std::string> DictionaryHeadwords;  // folded, same index
   bool DataLoaded = false;

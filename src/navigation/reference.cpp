@@ -235,7 +235,7 @@ LookupOutcome LookupReference(AppState& state) {
   state.BookKey = book;
 
   const std::string heading = book + " - " + reference;
-  const std::string& text = state.ScriptureText;
+  const std::string_view text = state.ScriptureText;
   std::size_t& pos = state.ScanPos;
   std::string error;
   FindBookStart(text, book, pos);

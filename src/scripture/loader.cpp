@@ -30,9 +30,10 @@ std::vector<std::string> LoadData(AppState& state) {
   std::vector<std::string> missing;
   const std::string& dir = state.AppDir;
 
-  state.AcfTextCopy = ReadDataFile(dir + std::string(kAcfFile));
-  Descramble(state.AcfTextCopy);
-  if (state.AcfTextCopy.empty()) missing.push_back(MissingDataFileMessage(dir, kAcfFile));
+  std::string acf = ReadDataFile(dir + std::string(kAcfFile));
+  Descramble(acf);
+  if (acf.empty()) missing.push_back(MissingDataFileMessage(dir, kAcfFile));
+  state.AcfTextCopy = std::move(acf);
   state.ScriptureText = state.AcfTextCopy;
 
   std::string dictionary = ReadDataFile(dir + std::string(kDictionaryFile));
@@ -61,7 +62,7 @@ bool EditionAvailable(const AppState& state, int edition) {
   return !ec && size > 0;
 }
 
-void LoadEditionText(AppState& state, int edition) {
+void LoadEditionText(AppState& state, int edition, EditionRead read) {
   if (edition != 2 && edition != 3) {
     if (state.AcfTextCopy.empty()) {
       throw FileError(state.AppDir + std::string(kAcfFile),
@@ -72,7 +73,12 @@ void LoadEditionText(AppState& state, int edition) {
   }
   const std::string_view name = EditionFileName(edition);
   const std::string path = state.AppDir + std::string(name);
-  std::string text = ReadDataFile(path);
+  TextBuffer text;
+  if (FileExists(path)) {
+    ++readCount;
+    text =
+        read == EditionRead::Mapped ? TextBuffer::MapFile(path) : TextBuffer(ReadWholeFile(path));
+  }
   if (text.empty()) throw FileError(path, MissingDataFileMessage(state.AppDir, name));
   state.ScriptureText = std::move(text);
 }

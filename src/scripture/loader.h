@@ -17,11 +17,16 @@ std::vector<std::string> LoadData(AppState& state);
 // Whether an edition's text is at hand (edition 1 in memory, 2 and 3 on disk).
 bool EditionAvailable(const AppState& state, int edition);
 
+// How a plain edition file becomes ScriptureText: read into memory (the window,
+// which lives long and must not depend on the file afterwards), or mapped
+// read-only (a short-lived tool, which then copies nothing).
+enum class EditionRead { IntoMemory, Mapped };
+
 // Replaces ScriptureText by the text of edition 1 (from memory, no file read),
-// 2 or 3 (read whole from its file, plain). Throws FileError, naming the file and
-// the command that makes it, when the text is missing or empty; ScriptureText is
+// 2 or 3 (from its file, plain). Throws FileError, naming the file and the
+// command that makes it, when the text is missing or empty; ScriptureText is
 // then left as it was.
-void LoadEditionText(AppState& state, int edition);
+void LoadEditionText(AppState& state, int edition, EditionRead read = EditionRead::IntoMemory);
 
 // Counts the data files read, for the tests that check no file is read twice.
 int DataFileReadCount();

@@ -4,15 +4,15 @@
 
 namespace lumeira {
 
-void FindBookStart(const std::string& text, std::string_view bookName, std::size_t& scanPos) {
+void FindBookStart(std::string_view text, std::string_view bookName, std::size_t& scanPos) {
   std::string needle = ">";
   needle += bookName;
   const std::size_t index = text.find(needle);
-  const std::size_t p = index == std::string::npos ? 0 : index + 1;
+  const std::size_t p = index == std::string_view::npos ? 0 : index + 1;
   scanPos = p > 50 ? p - 50 : 0;
 }
 
-bool FindChapterHeading(const std::string& text, std::string_view bookName, int chapter,
+bool FindChapterHeading(std::string_view text, std::string_view bookName, int chapter,
                         std::size_t& scanPos, std::size_t& passageStart, ScanResults& results) {
   const std::string query = std::string(bookName) + " " + std::to_string(chapter);
   ScanSettings settings;
@@ -25,7 +25,7 @@ bool FindChapterHeading(const std::string& text, std::string_view bookName, int 
   return found;
 }
 
-bool FindVerse(const std::string& text, int verse, std::size_t& scanPos) {
+bool FindVerse(std::string_view text, int verse, std::size_t& scanPos) {
   const std::string key = std::to_string(verse) + " ";
   const std::size_t n = text.size();
   while (scanPos < n) {
@@ -38,26 +38,27 @@ bool FindVerse(const std::string& text, int verse, std::size_t& scanPos) {
 
 namespace {
 
-void AdvanceTo(const std::string& text, char marker, std::size_t& scanPos) {
+void AdvanceTo(std::string_view text, char marker, std::size_t& scanPos) {
   // The next occurrence after scanPos; the 0-based index scanPos is position scanPos + 1.
-  const std::size_t index = scanPos < text.size() ? text.find(marker, scanPos) : std::string::npos;
-  scanPos = index == std::string::npos ? text.size() + 1 : index + 1;
+  const std::size_t index =
+      scanPos < text.size() ? text.find(marker, scanPos) : std::string_view::npos;
+  scanPos = index == std::string_view::npos ? text.size() + 1 : index + 1;
 }
 
 }  // namespace
 
-void FindLineEnd(const std::string& text, std::size_t& scanPos) {
+void FindLineEnd(std::string_view text, std::size_t& scanPos) {
   AdvanceTo(text, '\r', scanPos);
 }
 
-void FindNextHeading(const std::string& text, std::size_t& scanPos) {
+void FindNextHeading(std::string_view text, std::size_t& scanPos) {
   AdvanceTo(text, '>', scanPos);
 }
 
-std::string CutPassage(const std::string& text, std::size_t passageStart, std::size_t passageEnd) {
+std::string CutPassage(std::string_view text, std::size_t passageStart, std::size_t passageEnd) {
   if (passageStart < 1 || passageStart > text.size() || passageEnd + 1 < passageStart) return {};
   const std::size_t last = std::min(passageEnd + 1, text.size());
-  return text.substr(passageStart - 1, last - passageStart + 1);
+  return std::string(text.substr(passageStart - 1, last - passageStart + 1));
 }
 
 std::string CleanForDisplay(std::string text) {

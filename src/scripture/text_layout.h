@@ -18,25 +18,25 @@ namespace lumeira {
 
 // scanPos := up to 50 bytes before the first ">" + book, or 0 when it is absent
 // or near the start.
-void FindBookStart(const std::string& text, std::string_view bookName, std::size_t& scanPos);
+void FindBookStart(std::string_view text, std::string_view bookName, std::size_t& scanPos);
 
 // Heading "book chapter" from scanPos on, compared after folding and ended by a
 // delimiter. On success scanPos stands on the last byte of "book chapter" and
 // passageStart on its first. Resets the scanner's result tables.
-bool FindChapterHeading(const std::string& text, std::string_view bookName, int chapter,
+bool FindChapterHeading(std::string_view text, std::string_view bookName, int chapter,
                         std::size_t& scanPos, std::size_t& passageStart, ScanResults& results);
 
 // The first "V " after scanPos, before the next ">"; scanPos on its first digit.
-bool FindVerse(const std::string& text, int verse, std::size_t& scanPos);
+bool FindVerse(std::string_view text, int verse, std::size_t& scanPos);
 
 // scanPos := the next CR (one past the end when there is none).
-void FindLineEnd(const std::string& text, std::size_t& scanPos);
+void FindLineEnd(std::string_view text, std::size_t& scanPos);
 
 // scanPos := the next ">" (one past the end when there is none).
-void FindNextHeading(const std::string& text, std::size_t& scanPos);
+void FindNextHeading(std::string_view text, std::size_t& scanPos);
 
 // The bytes from passageStart through passageEnd + 1, clipped to the text.
-std::string CutPassage(const std::string& text, std::size_t passageStart, std::size_t passageEnd);
+std::string CutPassage(std::string_view text, std::size_t passageStart, std::size_t passageEnd);
 
 // Every ">" after the first byte becomes CR LF, then every "+" after the first
 // byte is removed.

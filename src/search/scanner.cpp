@@ -127,12 +127,12 @@ const std::array<unsigned char, 256>& CaseTable() {
 }
 
 // The 1-based character access of the program's rules.
-inline char At(const std::string& text, std::size_t pos) {
+inline char At(std::string_view text, std::size_t pos) {
   return text[pos - 1];
 }
 
 // Search mode, part A: the hits.
-void FindHits(const std::string& text, std::size_t& scanPos, const std::string& w,
+void FindHits(std::string_view text, std::size_t& scanPos, const std::string& w,
               const ScanSettings& settings, ScanResults& results, ScanProgress* progress) {
   const std::size_t n = text.size();
   const std::size_t length = w.size();
@@ -149,7 +149,7 @@ void FindHits(const std::string& text, std::size_t& scanPos, const std::string& 
   std::size_t pos = 0;
   if (settings.SearchScope == 2) {
     const std::size_t plus = text.find('+');
-    if (plus != std::string::npos) {
+    if (plus != std::string_view::npos) {
       pos = plus + 1;  // 1-based position of the "+"
       for (std::size_t k = 0; k <= 20 && plus + k < n; ++k) {
         if (text[plus + k] == '>') {
@@ -224,7 +224,7 @@ void FindHits(const std::string& text, std::size_t& scanPos, const std::string& 
     if (matched == length) {
       const std::size_t start = pos - length + 1;
       if (wantHighlight && results.MatchedForm.empty()) {
-        results.MatchedForm = text.substr(start - 1, length);
+        results.MatchedForm = std::string(text.substr(start - 1, length));
         results.MatchedUpper = RaiseText(results.MatchedForm);
       }
       bool hit = true;
@@ -244,7 +244,7 @@ void FindHits(const std::string& text, std::size_t& scanPos, const std::string& 
 }
 
 // Search mode, part B: one row per verse hit.
-void BuildRows(const std::string& text, const ScanSettings& settings, ScanResults& results,
+void BuildRows(std::string_view text, const ScanSettings& settings, ScanResults& results,
                int wordNumber, ScanProgress* progress) {
   const auto& hits = results.HitPositions;
   if (hits.empty()) return;
@@ -269,11 +269,12 @@ void BuildRows(const std::string& text, const ScanSettings& settings, ScanResult
     while (q >= 1 && !IsDigit(At(text, q))) --q;
     std::size_t verseStart = q;
     while (verseStart > 1 && IsDigit(At(text, verseStart - 1))) --verseStart;
-    const std::string verseNumber = q >= 1 ? text.substr(verseStart - 1, q - verseStart + 1) : "";
+    const std::string verseNumber =
+        q >= 1 ? std::string(text.substr(verseStart - 1, q - verseStart + 1)) : std::string();
     if (q == 0) verseStart = 1;
 
     bool headingMoved = false;
-    while (nextHeading != std::string::npos && nextHeading + 1 < verseStart) {
+    while (nextHeading != std::string_view::npos && nextHeading + 1 < verseStart) {
       headingPos = nextHeading + 1;
       nextHeading = text.find('>', headingPos);
       headingMoved = true;
@@ -281,7 +282,7 @@ void BuildRows(const std::string& text, const ScanSettings& settings, ScanResult
     if (headingMoved) {
       // The heading line after its ">", less its closing character.
       std::size_t cr = text.find('\r', headingPos);
-      if (cr == std::string::npos) cr = text.size();
+      if (cr == std::string_view::npos) cr = text.size();
       const std::size_t len = cr - headingPos;
       heading = text.substr(headingPos, len > 0 ? len - 1 : 0);
     }
@@ -299,15 +300,15 @@ void BuildRows(const std::string& text, const ScanSettings& settings, ScanResult
       continue;
     }
     std::size_t cr = text.find('\r', hit - 1);
-    if (cr == std::string::npos) cr = text.size();
-    std::string verse = text.substr(verseStart - 1, cr - (verseStart - 1));
+    if (cr == std::string_view::npos) cr = text.size();
+    std::string verse(text.substr(verseStart - 1, cr - (verseStart - 1)));
     if (highlight) HighlightForm(verse, results.MatchedForm, results.MatchedUpper);
     results.ResultVerses.push_back(std::move(verse));
   }
 }
 
 // First-hit mode: the heading search of the reference lookup.
-bool FindFirstHit(const std::string& text, std::size_t& scanPos, const std::string& w,
+bool FindFirstHit(std::string_view text, std::size_t& scanPos, const std::string& w,
                   const ScanSettings& settings, ScanResults& results) {
   const std::size_t n = text.size();
   const std::size_t length = w.size();
@@ -316,7 +317,7 @@ bool FindFirstHit(const std::string& text, std::size_t& scanPos, const std::stri
   while (pos < n) {
     // Every attempt begins at the next heading.
     const std::size_t next = text.find('>', pos);  // 0-based index >= pos: position > pos
-    if (next == std::string::npos) {
+    if (next == std::string_view::npos) {
       pos = n;
       break;
     }
@@ -379,7 +380,7 @@ void HighlightForm(std::string& text, std::string_view form, std::string_view up
   }
 }
 
-bool ScanScripture(const std::string& text, std::size_t& scanPos, std::string_view word,
+bool ScanScripture(std::string_view text, std::size_t& scanPos, std::string_view word,
                    const ScanSettings& settings, ScanResults& results, int wordNumber,
                    ScanProgress* progress) {
   results.Clear();

@@ -47,7 +47,7 @@ class ScanProgress {
 // first-hit mode it stops at the first full match from scanPos on, each attempt
 // starting at a chapter heading. scanPos is 1-based: the last byte read.
 // Returns whether a hit was recorded.
-bool ScanScripture(const std::string& text, std::size_t& scanPos, std::string_view word,
+bool ScanScripture(std::string_view text, std::size_t& scanPos, std::string_view word,
                    const ScanSettings& settings, ScanResults& results, int wordNumber = 1,
                    ScanProgress* progress = nullptr);
 

@@ -105,7 +105,7 @@ SearchOutcome RunSearch(AppState& state, std::string_view query, std::string_vie
     return outcome;
   }
 
-  const std::string& text = state.ScriptureText;
+  const std::string_view text = state.ScriptureText;
   ScanResults& results = state.Results;
   auto notFound = [&]() {
     outcome.SearchStatus = SearchOutcome::Status::NotFound;

@@ -74,6 +74,9 @@ TEST(LoadEditionText, SwitchesEditionsReadingOnlyThePlainFiles) {
   LoadEditionText(state, 1);
   EXPECT_EQ(state.ScriptureText, acf);
   EXPECT_EQ(DataFileReadCount() - before, 1) << "edition 1 comes from memory";
+  LoadEditionText(state, 2, EditionRead::Mapped);
+  EXPECT_EQ(state.ScriptureText, kjv);
+  LoadEditionText(state, 1);
 
   try {
     LoadEditionText(state, 3);

@@ -118,7 +118,9 @@ TEST_F(SearchCommandTest, NumbersRowsWithLeadingZerosFromTenRowsOn) {
   EXPECT_EQ(out.Rows[0], W("1-Salmos 1.1 [2]"));
   EXPECT_EQ(out.ListPrefixWidth, 2);
 
-  state.ScriptureText.insert(state.ScriptureText.find("4 amor") + 2, W("graça "));
+  std::string text(state.ScriptureText.View());
+  text.insert(text.find("4 amor") + 2, W("graça "));
+  state.ScriptureText = text;
   outcome = Search("graça");
   out = BuildSearchOutput(state, outcome, 1);
   ASSERT_EQ(out.Rows.size(), 10u);

@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
     const std::string languagePath = state.AppDir + LanguageFileName(state.UiLanguage);
     if (FileExists(languagePath)) state.LanguageFile = ReadLanguageFile(languagePath);
     if (state.BibleEdition == 1) LoadData(state);
-    LoadEditionText(state, state.BibleEdition);
+    LoadEditionText(state, state.BibleEdition, EditionRead::Mapped);
     state.Books = BookTablesFor(state.BibleEdition);
 
     state.Scan.SearchScope = options.scope;

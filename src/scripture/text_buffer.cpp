@@ -1,0 +1,65 @@
+#include "scripture/text_buffer.h"
+
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/errors.h"
+#include "scripture/cp1252.h"
+
+namespace lumeira {
+
+namespace {
+
+struct Mapping {
+  void* address = nullptr;
+  std::size_t length = 0;
+  ~Mapping() {
+    if (address) ::munmap(address, length);
+  }
+};
+
+}  // namespace
+
+TextBuffer::TextBuffer(std::string text) {
+  auto owned = std::make_shared<const std::string>(std::move(text));
+  view_ = *owned;
+  owner_ = std::move(owned);
+}
+
+TextBuffer TextBuffer::MapFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    throw FileError(path, W("Não foi possível abrir o arquivo - Cannot open the file: ") + path);
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    ::close(fd);
+    throw FileError(path, W("Erro de leitura - Read error: ") + path);
+  }
+  TextBuffer buffer;
+  if (info.st_size <= 0) {
+    ::close(fd);
+    return buffer;
+  }
+  auto mapping = std::make_shared<Mapping>();
+  mapping->length = static_cast<std::size_t>(info.st_size);
+  void* address = ::mmap(nullptr, mapping->length, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+  ::close(fd);
+  if (address == MAP_FAILED) {
+    throw FileError(path, W("Erro de leitura - Read error: ") + path);
+  }
+  mapping->address = address;
+  const auto* bytes = static_cast<const char*>(address);
+  const void* zero = std::memchr(bytes, '\0', mapping->length);
+  const std::size_t length =
+      zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - bytes) : mapping->length;
+  buffer.view_ = std::string_view(bytes, length);
+  buffer.owner_ = std::move(mapping);
+  return buffer;
+}
+
+}  // namespace lumeira
