@@ -83,9 +83,12 @@ TEST(DictionaryHeadword, DropsTheSeparatorBeforeTheEqualsSign) {
     const char* headword;
   };
   const Case cases[] = {
-      {"abc =definition", "abc"}, {"abc=definition", "ab"},  // the byte before "=" is always
-                                                             // dropped
-      {"CORAÇÃO =x", "coracao"},  {"no equals sign", ""},   {"=starts with it", ""},
+      {"abc =definition", "abc"},
+      {"abc=definition", "ab"},  // the byte before "=" is always
+                                 // dropped
+      {"CORAÇÃO =x", "coracao"},
+      {"no equals sign", ""},
+      {"=starts with it", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(DictionaryHeadword(W(c.entry)), W(c.headword)) << c.entry;
 }
