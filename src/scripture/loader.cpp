@@ -26,15 +26,19 @@ int DataFileReadCount() {
   return readCount.load();
 }
 
+bool LoadAcfText(AppState& state) {
+  std::string acf = ReadDataFile(state.AppDir + std::string(kAcfFile));
+  Descramble(acf);
+  state.AcfTextCopy = std::move(acf);
+  state.ScriptureText = state.AcfTextCopy;
+  return !state.AcfTextCopy.empty();
+}
+
 std::vector<std::string> LoadData(AppState& state) {
   std::vector<std::string> missing;
   const std::string& dir = state.AppDir;
 
-  std::string acf = ReadDataFile(dir + std::string(kAcfFile));
-  Descramble(acf);
-  if (acf.empty()) missing.push_back(MissingDataFileMessage(dir, kAcfFile));
-  state.AcfTextCopy = std::move(acf);
-  state.ScriptureText = state.AcfTextCopy;
+  if (!LoadAcfText(state)) missing.push_back(MissingDataFileMessage(dir, kAcfFile));
 
   std::string dictionary = ReadDataFile(dir + std::string(kDictionaryFile));
   Descramble(dictionary);

@@ -14,6 +14,11 @@ namespace lumeira {
 // command that makes it (the window shows them once). Other read errors throw.
 std::vector<std::string> LoadData(AppState& state);
 
+// Reads and descrambles edition 1 into AcfTextCopy and ScriptureText, as the
+// loader does first; false when the file is missing or empty. For tools that
+// need the text without the rest of the start-up.
+bool LoadAcfText(AppState& state);
+
 // Whether an edition's text is at hand (edition 1 in memory, 2 and 3 on disk).
 bool EditionAvailable(const AppState& state, int edition);
 

@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
         options.edition ? options.edition : ReadChoiceFile(state.AppDir + "langb.txt");
     const std::string languagePath = state.AppDir + LanguageFileName(state.UiLanguage);
     if (FileExists(languagePath)) state.LanguageFile = ReadLanguageFile(languagePath);
-    if (state.BibleEdition == 1) LoadData(state);
+    if (state.BibleEdition == 1) LoadAcfText(state);
     LoadEditionText(state, state.BibleEdition, EditionRead::Mapped);
     state.Books = BookTablesFor(state.BibleEdition);
 
