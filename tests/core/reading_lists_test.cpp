@@ -8,6 +8,7 @@
 
 #include "app/app_state.h"
 #include "app/file_io.h"
+#include "i18n/language_file.h"
 #include "navigation/chapter_steps.h"
 #include "navigation/reference.h"
 #include "scripture/cp1252.h"
@@ -38,10 +39,10 @@ struct ListShape {
   int topics;
   int references;
 };
+constexpr ListShape kShapes[kReadingListCount] = {{22, 108}, {8, 47}, {6, 40},  {15, 20}, {16, 40},
+                                                  {8, 18},   {7, 21}, {20, 72}, {13, 15}, {8, 9}};
 
 TEST(ReadingLists, EachListInterleavesTitlesReferencesAndEmptyRows) {
-  const ListShape shapes[kReadingListCount] = {{22, 108}, {8, 47}, {6, 40},  {15, 20}, {16, 40},
-                                               {8, 18},   {7, 21}, {20, 72}, {13, 15}, {8, 9}};
   const ReadingListTexts lists = BuildReadingLists(1, NumberedTitles());
   int nextTitle = kFirstTitleLine;
   for (int n = 0; n < kReadingListCount; ++n) {
@@ -67,9 +68,9 @@ TEST(ReadingLists, EachListInterleavesTitlesReferencesAndEmptyRows) {
         ++references;
       }
     }
-    EXPECT_EQ(titles, shapes[n].topics);
-    EXPECT_EQ(references, shapes[n].references);
-    EXPECT_EQ(empties, shapes[n].topics - 1);
+    EXPECT_EQ(titles, kShapes[n].topics);
+    EXPECT_EQ(references, kShapes[n].references);
+    EXPECT_EQ(empties, kShapes[n].topics - 1);
     EXPECT_FALSE(rows.back().empty()) << "no empty row after the last topic";
     EXPECT_EQ(lists[n].substr(lists[n].size() - 2), ".\\");
   }
@@ -134,6 +135,35 @@ TEST(ReadingLists, LabelsOfTheThreeEditions) {
     }
     EXPECT_NE(std::find(rows.begin(), rows.end(), c.row), rows.end())
         << "edition " << c.edition << ": " << Cp1252ToUtf8(c.row);
+  }
+}
+
+// The shipped language files title every topic: each title line stands as a row
+// of its own, so every list shows exactly its titles, references and empty rows.
+TEST(ReadingLists, ShippedLanguageFilesTitleEveryTopic) {
+  for (int language = 1; language <= 3; ++language) {
+    const std::string path =
+        std::string(LUMEIRA_FIXTURES_DIR) + "/../../resources/lang/" + LanguageFileName(language);
+    const std::string bytes = ReadFileBytes(path);
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), kLanguageFileLines) << path;
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'),
+              std::count(bytes.begin(), bytes.end(), '\r'))
+        << path << ": CR LF line ends";
+    const std::vector<std::string> lines = ReadLanguageFile(path);
+    std::set<std::string> titles;
+    for (int line = kFirstTitleLine; line <= kLastTitleLine; ++line) {
+      const std::string& title = lines[line - 1];
+      ASSERT_GE(title.size(), 2u) << path << " line " << line;
+      EXPECT_EQ(title.back(), '\\') << path << " line " << line;
+      titles.insert(title);
+    }
+    const ReadingListTexts lists = BuildReadingLists(language, lines);
+    for (int n = 0; n < kReadingListCount; ++n) {
+      const auto rows = ReadingListRows(lists[n]);
+      EXPECT_EQ(static_cast<int>(rows.size()), 2 * kShapes[n].topics - 1 + kShapes[n].references)
+          << path << " list " << n + 1;
+      EXPECT_EQ(titles.count(rows.front() + "\\"), 1u) << path << " list " << n + 1;
+    }
   }
 }
 
