@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/errors.h"
@@ -37,6 +38,17 @@ void PrepareLargeBuffer(const char* data, std::size_t size) {
   ::madvise(start, end - begin, MADV_POPULATE_WRITE);
 }
 
+// The umask can only be read by setting it; done once, before any writer runs
+// in a thread of its own.
+mode_t ProcessUmask() {
+  static const mode_t mask = [] {
+    const mode_t m = ::umask(0);
+    ::umask(m);
+    return m;
+  }();
+  return mask;
+}
+
 }  // namespace
 
 std::string ReadFileBytes(const std::string& path) {
@@ -59,27 +71,48 @@ std::string ReadFileBytes(const std::string& path) {
   return bytes;
 }
 
-void WriteFileAtomic(const std::string& path, const std::string& bytes) {
-  const std::string temp = path + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      throw FileError(path,
-                      W("Não foi possível gravar o arquivo - Cannot write the file: ") + path);
+void WriteFileAtomic(const std::string& path, const std::string& bytes,
+                     const std::function<void(const std::string& written)>& check) {
+  // mkstemp makes the name unique and the file exclusively ours.
+  std::string temp = path + ".XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) {
+    const int error = errno;
+    throw FileError(path, W("Não foi possível gravar o arquivo - Cannot write the file: ") + path +
+                              " (" + std::strerror(error) + ")");
+  }
+  const auto fail = [&](const std::string& message) {
+    ::unlink(temp.c_str());
+    throw FileError(path, message);
+  };
+  int error = 0;
+  for (std::size_t done = 0; done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = n < 0 ? errno : EIO;
+      break;
     }
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      std::remove(temp.c_str());
-      throw FileError(path, W("Erro de gravação - Write error: ") + path);
+    done += static_cast<std::size_t>(n);
+  }
+  // mkstemp makes the file for its owner alone; the program's files are
+  // ordinary ones, readable as the umask allows.
+  ::fchmod(fd, 0666 & ~ProcessUmask());
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0)
+    fail(W("Erro de gravação - Write error: ") + path + " (" + std::strerror(error) + ")");
+  if (check) {
+    try {
+      check(temp);
+    } catch (...) {
+      ::unlink(temp.c_str());
+      throw;
     }
   }
-  std::error_code ec;
-  fs::rename(temp, path, ec);
-  if (ec) {
-    std::remove(temp.c_str());
-    throw FileError(path, W("Não foi possível substituir o arquivo - Cannot replace the file: ") +
-                              path + " (" + ec.message() + ")");
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    const int renameError = errno;
+    fail(W("Não foi possível substituir o arquivo - Cannot replace the file: ") + path + " (" +
+         std::strerror(renameError) + ")");
   }
 }
 
