@@ -51,7 +51,7 @@ class ProgramDir {
     for (int edition = withAcf ? 1 : 2; edition <= 3; ++edition) {
       std::string text = lumeira::fixtures::TinyEditionText(edition);
       if (edition == 1) lumeira::Scramble(text);
-      Write(std::string(lumeira::EditionFileName(edition)), text);
+      Write(std::string(lumeira::EditionFileName(*lumeira::EditionFromNumber(edition))), text);
     }
     std::string dictionary = "abc =the first letters\r\nsalmo =song\r\n";
     lumeira::Scramble(dictionary);
@@ -192,8 +192,8 @@ void MainWindowTest::startUpOpensPsalmOneOfTheStoredChoices() {
   window.timeupdate();
   const auto& state = window.State();
   QVERIFY(state.Scripture.DataLoaded);
-  QCOMPARE(state.Language.UiLanguage, language);
-  QCOMPARE(state.Scripture.BibleEdition, edition);
+  QCOMPARE(state.Language.UiLanguage, *lumeira::LanguageFromNumber(language));
+  QCOMPARE(state.Scripture.BibleEdition, *lumeira::EditionFromNumber(edition));
   QCOMPARE(state.Views.ListMode, 12);
   QCOMPARE(state.Views.CurrentView, lumeira::ViewId::Reading);
   QCOMPARE(state.Navigation.ChapterCount, 150);
@@ -259,7 +259,7 @@ void MainWindowTest::startUpWithoutEditionOneFallsBackOnce() {
   QCOMPARE(messages.size(), std::size_t{1});
   QVERIFY(messages[0].find("biblia_c.dat") != std::string::npos);
   QVERIFY(program.platform.TextsOf(ScriptedPlatform::Kind::ErrorBox).empty());
-  QCOMPARE(window.State().Scripture.BibleEdition, openedEdition);
+  QCOMPARE(window.State().Scripture.BibleEdition, *lumeira::EditionFromNumber(openedEdition));
   QCOMPARE(program.Caption("livro_atual"), chapterCaption);
   QVERIFY(program.MemoText().contains(QString("(%1)").arg(openedEdition)));
   QVERIFY(program.Shown(openedEdition == 2 ? "mbi" : "mbs"));
@@ -340,7 +340,7 @@ void MainWindowTest::viewSwitchBeforeStartUpLoadsTheData() {
   program.Write("langb.txt", "2\r\n");
   window.timeupdate();
   QCOMPARE(lumeira::DataFileReadCount() - reads, 3);  // + biblia_ing.dat
-  QCOMPARE(window.State().Scripture.BibleEdition, 2);
+  QCOMPARE(window.State().Scripture.BibleEdition, lumeira::Edition::KingJames);
   QCOMPARE(program.Caption("livro_atual"), U("Psalms 1/150"));
 }
 
@@ -350,7 +350,7 @@ void MainWindowTest::languageFlagWritesOnlyOnChange() {
   const QString oldHeader = program.Child<QComboBox>("ComboBox4")->itemText(0);
 
   program.Child<QAbstractButton>("Image3")->click();
-  QCOMPARE(window.State().Language.UiLanguage, 3);
+  QCOMPARE(window.State().Language.UiLanguage, lumeira::InterfaceLanguage::Spanish);
   QCOMPARE(program.Read("lang.txt"), std::string("3\r\n"));
   QVERIFY(program.Shown("mis"));
   QVERIFY(!program.Shown("mib"));
@@ -364,7 +364,7 @@ void MainWindowTest::languageFlagWritesOnlyOnChange() {
   QCOMPARE(program.Child<QWidget>("pes4")->toolTip(), U("Vazio - Vacío - Empty"));
   QCOMPARE(program.Child<QAbstractButton>("button1")->text(), U("BUSCAR"));
   // Edition and book list are untouched, header rows included.
-  QCOMPARE(window.State().Scripture.BibleEdition, 1);
+  QCOMPARE(window.State().Scripture.BibleEdition, lumeira::Edition::Portuguese);
   QCOMPARE(program.Child<QComboBox>("ComboBox4")->itemText(0), oldHeader);
   QCOMPARE(window.State().Language.UiText(66), Cp("Tiempo"));
 
@@ -389,7 +389,7 @@ void MainWindowTest::missingLanguageFileKeepsTheLanguage() {
   const auto errors = program.platform.TextsOf(ScriptedPlatform::Kind::ErrorBox);
   QCOMPARE(errors.size(), std::size_t{1});
   QVERIFY(errors[0].find("Spanish.txt") != std::string::npos);
-  QCOMPARE(window.State().Language.UiLanguage, 1);
+  QCOMPARE(window.State().Language.UiLanguage, lumeira::InterfaceLanguage::Portuguese);
   QVERIFY(!program.Exists("lang.txt"));
   QVERIFY(program.Shown("mib"));
   QVERIFY(!program.Shown("mis"));
@@ -402,7 +402,7 @@ void MainWindowTest::editionSwitchOneTwoOneReadsEnglishOnce() {
   const int reads = lumeira::DataFileReadCount();
 
   program.Child<QAbstractButton>("Image5")->click();
-  QCOMPARE(window.State().Scripture.BibleEdition, 2);
+  QCOMPARE(window.State().Scripture.BibleEdition, lumeira::Edition::KingJames);
   QCOMPARE(program.Read("langb.txt"), std::string("2\r\n"));
   QVERIFY(program.Shown("mbi"));
   QVERIFY(!program.Shown("mbb"));
@@ -420,7 +420,7 @@ void MainWindowTest::editionSwitchOneTwoOneReadsEnglishOnce() {
   QVERIFY(!program.Exists("langb.txt"));
 
   program.Child<QAbstractButton>("Image4")->click();
-  QCOMPARE(window.State().Scripture.BibleEdition, 1);
+  QCOMPARE(window.State().Scripture.BibleEdition, lumeira::Edition::Portuguese);
   QCOMPARE(program.Caption("livro_atual"), U("Salmos 1/150"));
   QVERIFY(program.MemoText().startsWith(U("Salmos - Salmos 1\n\nSalmos 1 \n1 Salmos 1:1 (1)")));
   QCOMPARE(program.Read("langb.txt"), std::string("1\r\n"));
@@ -461,7 +461,7 @@ void MainWindowTest::missingEditionFileKeepsTheEdition() {
   QCOMPARE(errors.size(), std::size_t{1});
   QVERIFY(errors[0].find("biblia_es.dat") != std::string::npos);
   QVERIFY(errors[0].find("lumeira-import") != std::string::npos);
-  QCOMPARE(window.State().Scripture.BibleEdition, 1);
+  QCOMPARE(window.State().Scripture.BibleEdition, lumeira::Edition::Portuguese);
   QVERIFY(!program.Exists("langb.txt"));
   QVERIFY(program.Shown("mbb"));
   QVERIFY(!program.Shown("mbs"));
@@ -470,7 +470,7 @@ void MainWindowTest::missingEditionFileKeepsTheEdition() {
 
   // The window goes on: the next switch works.
   program.Child<QAbstractButton>("Image5")->click();
-  QCOMPARE(window.State().Scripture.BibleEdition, 2);
+  QCOMPARE(window.State().Scripture.BibleEdition, lumeira::Edition::KingJames);
 }
 
 void MainWindowTest::chapterSteppingStopsAtTheEndsOfTheBook() {
@@ -647,7 +647,7 @@ void MainWindowTest::searchBoxMessagesAndScope() {
 
   // Old Testament only: Matthew is not there; what was shown stays.
   QTest::mouseClick(program.Child<QRadioButton>("RadioButton1"), Qt::LeftButton);
-  QCOMPARE(window.State().Search.Scan.SearchScope, 1);
+  QCOMPARE(window.State().Search.Scan.SearchScope, lumeira::Scope::OldTestament);
   QVERIFY(program.Child<QRadioButton>("RadioButton1")->font().bold());
   QVERIFY(!program.Child<QRadioButton>("RadioButton3")->font().bold());
   search("Mateus 1:2");
@@ -667,10 +667,10 @@ void MainWindowTest::searchBoxMessagesAndScope() {
   QVERIFY(program.platform.Records.empty());
 
   QTest::mouseClick(program.Child<QCheckBox>("cb2"), Qt::LeftButton);
-  QCOMPARE(window.State().Search.Scan.WholeWordMode, 1);
+  QVERIFY(window.State().Search.Scan.WholeWordMode);
   QVERIFY(program.Child<QCheckBox>("cb2")->font().bold());
   QTest::mouseClick(program.Child<QCheckBox>("cb2"), Qt::LeftButton);
-  QCOMPARE(window.State().Search.Scan.WholeWordMode, 0);
+  QVERIFY(!window.State().Search.Scan.WholeWordMode);
 }
 
 void MainWindowTest::errorInAHandlerReachesTheErrorBox() {

@@ -34,6 +34,7 @@
 #include "base/errors.h"
 #include "base/file_io.h"
 #include "i18n/language_file.h"
+#include "i18n/language_lines.h"
 #include "navigation/chapter_steps.h"
 #include "navigation/inline_expansion.h"
 #include "navigation/reference.h"
@@ -53,8 +54,6 @@ const QColor kSkyBlue(166, 202, 240);
 const QColor kSplashColour(200, 250, 255);
 const QColor kNavy(0, 0, 128);
 const QColor kIndicatorGreen(0, 160, 0);
-
-constexpr int kPsalmsIndex = 18;
 
 // What a line of the language file sets: a caption or a hint of a control.
 enum class Property { Caption, Hint };
@@ -349,8 +348,8 @@ void MainWindow::BuildToolStrip(QWidget* central) {
     editionBars.push_back(IndicatorBar(kEditionBars[i], Panel1));
     place(editionBars.back(), kFlagLefts[i + 3], 57, kFlagSize.width(), 3);
   }
-  ShowLanguageIndicator(1);
-  ShowEditionIndicator(1);
+  ShowLanguageIndicator(InterfaceLanguage::Portuguese);
+  ShowEditionIndicator(Edition::Portuguese);
 
   dl29 = IconButton("dl29", QStyle::SP_ArrowBack, Panel1);
   place(dl29, 728, 32, 28, 26);
@@ -669,7 +668,7 @@ void MainWindow::FormCreate() {
   ComboBox3->addItems({"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28",
                        "36", "48", "72"});
   ComboBox3->setCurrentIndex(0);
-  state_.Navigation.ChapterCount = 150;
+  state_.Navigation.ChapterCount = kChapterCounts[kPsalmsIndex];
 
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, kSplashColour);
@@ -727,7 +726,7 @@ void MainWindow::StartUp() {
   // Said once the window is the reader's window, not over the splash.
   ReportLoaderMessages();
 
-  state_.Language.UiLanguage = ReadChoiceFile(state_.AppDir + "lang.txt");
+  state_.Language.UiLanguage = *LanguageFromNumber(ReadChoiceFile(state_.AppDir + "lang.txt"));
   state_.Scripture.BibleEdition = StartEdition();
   ApplyLanguage();
   if (EditionAvailable(state_.Scripture, state_.AppDir, state_.Scripture.BibleEdition)) {
@@ -744,16 +743,16 @@ void MainWindow::StartUp() {
   if (platform_.InternetConnected()) FetchLinkList();
 }
 
-int MainWindow::StartEdition() {
-  const int stored = ReadChoiceFile(state_.AppDir + "langb.txt");
+Edition MainWindow::StartEdition() {
+  const Edition stored = *EditionFromNumber(ReadChoiceFile(state_.AppDir + "langb.txt"));
   if (EditionAvailable(state_.Scripture, state_.AppDir, stored)) return stored;
   // The loader has reported a missing edition 1; the others it never looks at.
-  if (stored != 1) {
+  if (stored != Edition::Portuguese) {
     platform_.ShowMessage(MissingDataFileMessage(state_.AppDir, EditionFileName(stored)));
   }
   // Open the first edition at hand without touching the stored choice, so the
   // reader's edition comes back by itself once its file is made.
-  for (int edition = 1; edition <= 3; ++edition) {
+  for (const Edition edition : kEditions) {
     if (EditionAvailable(state_.Scripture, state_.AppDir, edition)) return edition;
   }
   return stored;
@@ -863,12 +862,12 @@ void MainWindow::SetStatusText(int panel, const std::string& text) {
 // ---------------------------------------------------------------------------
 // Interface language and edition
 
-void MainWindow::ShowLanguageIndicator(int language) {
-  for (int i = 0; i < 3; ++i) languageBars[i]->setVisible(i + 1 == language);
+void MainWindow::ShowLanguageIndicator(InterfaceLanguage language) {
+  for (int i = 0; i < 3; ++i) languageBars[i]->setVisible(i + 1 == LanguageNumber(language));
 }
 
-void MainWindow::ShowEditionIndicator(int edition) {
-  for (int i = 0; i < 3; ++i) editionBars[i]->setVisible(i + 1 == edition);
+void MainWindow::ShowEditionIndicator(Edition edition) {
+  for (int i = 0; i < 3; ++i) editionBars[i]->setVisible(i + 1 == EditionNumber(edition));
 }
 
 void MainWindow::ApplyLanguage() {
@@ -889,9 +888,9 @@ void MainWindow::ApplyLanguage() {
   }
 }
 
-void MainWindow::SwitchLanguage(int language) {
+void MainWindow::SwitchLanguage(InterfaceLanguage language) {
   if (state_.Language.UiLanguage == language) return;
-  const int previous = state_.Language.UiLanguage;
+  const InterfaceLanguage previous = state_.Language.UiLanguage;
   state_.Language.UiLanguage = language;
   try {
     ApplyLanguage();
@@ -899,28 +898,29 @@ void MainWindow::SwitchLanguage(int language) {
     state_.Language.UiLanguage = previous;
     throw;
   }
-  WriteChoiceFile(state_.AppDir + "lang.txt", language);
+  WriteChoiceFile(state_.AppDir + "lang.txt", LanguageNumber(language));
   ShowLanguageIndicator(language);
 }
 
 void MainWindow::ApplyEditionTables() {
-  const int edition = state_.Scripture.BibleEdition;
+  const Edition edition = state_.Scripture.BibleEdition;
   ShowEditionIndicator(edition);
   state_.Scripture.Books = BookTablesFor(edition);
   RefillProphecyRows();
   RebuildReadingLists();
   ComboBox4->clear();
-  for (const std::string& entry : BookListEntries(
-           state_.Scripture.Books, state_.Language.UiText(69), state_.Language.UiText(70))) {
+  for (const std::string& entry :
+       BookListEntries(state_.Scripture.Books, state_.Language.UiText(lang_line::kOldTestament),
+                       state_.Language.UiText(lang_line::kNewTestament))) {
     ComboBox4->addItem(ToQString(entry));
   }
-  ComboBox4->setCurrentIndex(kBookListPsalmsIndex);
+  ComboBox4->setCurrentIndex(BookListRow(kPsalmsIndex));
   const std::string& psalms = state_.Scripture.Books.BookNames[kPsalmsIndex];
-  livro_atual->setText(ToQString(psalms + " 1/150"));
+  livro_atual->setText(ToQString(psalms + " 1/" + std::to_string(kChapterCounts[kPsalmsIndex])));
   // The step buttons follow, so the strip never shows two editions' names.
   seta1->setText(ToQString(psalms + " 1"));
   seta2->setText(ToQString(psalms + " 2"));
-  state_.Navigation.ChapterCount = 150;
+  state_.Navigation.ChapterCount = kChapterCounts[kPsalmsIndex];
   state_.Navigation.ReferenceText = psalms + " 1";
 }
 
@@ -929,13 +929,13 @@ void MainWindow::ApplyEdition() {
   // anything on screen has changed, and the reader stays on the edition they had.
   LoadEditionText(state_.Scripture, state_.AppDir, state_.Scripture.BibleEdition);
   ApplyEditionTables();
-  if (state_.Scripture.BibleEdition == 2 || state_.Scripture.BibleEdition == 3) ShowReadingView();
+  if (state_.Scripture.BibleEdition != Edition::Portuguese) ShowReadingView();
   RunLookup();
 }
 
-void MainWindow::SwitchEdition(int edition) {
+void MainWindow::SwitchEdition(Edition edition) {
   if (state_.Scripture.BibleEdition == edition) return;
-  const int previous = state_.Scripture.BibleEdition;
+  const Edition previous = state_.Scripture.BibleEdition;
   state_.Scripture.BibleEdition = edition;
   try {
     ApplyEdition();
@@ -943,7 +943,7 @@ void MainWindow::SwitchEdition(int edition) {
     state_.Scripture.BibleEdition = previous;
     throw;
   }
-  WriteChoiceFile(state_.AppDir + "langb.txt", edition);
+  WriteChoiceFile(state_.AppDir + "langb.txt", EditionNumber(edition));
   ShowEditionIndicator(edition);
   state_.Views.ListMode = kBibleListMode;
   dl4->setEnabled(false);
@@ -1194,28 +1194,28 @@ void MainWindow::SetBold(QWidget* control, bool bold) {
   control->setFont(font);
 }
 
-void MainWindow::SelectScope(int scope) {
+void MainWindow::SelectScope(Scope scope) {
   state_.Search.Scan.SearchScope = scope;
-  SetBold(RadioButton1, scope == 1);
-  SetBold(RadioButton2, scope == 2);
-  SetBold(RadioButton3, scope == 3);
+  SetBold(RadioButton1, scope == Scope::OldTestament);
+  SetBold(RadioButton2, scope == Scope::NewTestament);
+  SetBold(RadioButton3, scope == Scope::WholeBible);
 }
 
 // Every click toggles the flag, so flag and tick stay together as long as the
 // box is only ever changed by the reader.
 void MainWindow::cb1Click() {
-  state_.Search.Scan.ExactMode = 1 - state_.Search.Scan.ExactMode;
-  SetBold(cb1, state_.Search.Scan.ExactMode == 1);
+  state_.Search.Scan.ExactMode = !state_.Search.Scan.ExactMode;
+  SetBold(cb1, state_.Search.Scan.ExactMode);
 }
 
 void MainWindow::cb2Click() {
-  state_.Search.Scan.WholeWordMode = 1 - state_.Search.Scan.WholeWordMode;
-  SetBold(cb2, state_.Search.Scan.WholeWordMode == 1);
+  state_.Search.Scan.WholeWordMode = !state_.Search.Scan.WholeWordMode;
+  SetBold(cb2, state_.Search.Scan.WholeWordMode);
 }
 
 void MainWindow::cb3Click() {
-  state_.Search.Scan.HighlightMode = 1 - state_.Search.Scan.HighlightMode;
-  SetBold(cb3, state_.Search.Scan.HighlightMode == 1);
+  state_.Search.Scan.HighlightMode = !state_.Search.Scan.HighlightMode;
+  SetBold(cb3, state_.Search.Scan.HighlightMode);
 }
 
 void MainWindow::SaveSlotFiles() {}  // the current save slot (pesN.txt ...)
@@ -1225,7 +1225,8 @@ void MainWindow::SaveSlotFiles() {}  // the current save slot (pesN.txt ...)
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (RichEdit1->document()->isModified() && !RichEdit1->toPlainText().isEmpty()) {
-    const bool keepEditing = platform_.AskYesNo(state_.Language.UiText(61));
+    const bool keepEditing =
+        platform_.AskYesNo(state_.Language.UiText(lang_line::kUnsavedNotesQuestion));
     editorClick();
     if (keepEditing) {
       event->ignore();

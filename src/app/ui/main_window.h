@@ -63,12 +63,12 @@ class MainWindow : public QMainWindow {
   // --- interface language and edition ---
   void ApplyLanguage();
   void ApplyEdition();
-  void Image1Click() { SwitchLanguage(1); }
-  void Image2Click() { SwitchLanguage(2); }
-  void Image3Click() { SwitchLanguage(3); }
-  void Image4Click() { SwitchEdition(1); }
-  void Image5Click() { SwitchEdition(2); }
-  void Image6Click() { SwitchEdition(3); }
+  void Image1Click() { SwitchLanguage(InterfaceLanguage::Portuguese); }
+  void Image2Click() { SwitchLanguage(InterfaceLanguage::English); }
+  void Image3Click() { SwitchLanguage(InterfaceLanguage::Spanish); }
+  void Image4Click() { SwitchEdition(Edition::Portuguese); }
+  void Image5Click() { SwitchEdition(Edition::KingJames); }
+  void Image6Click() { SwitchEdition(Edition::Spanish); }
 
   // --- reading ---
   // The reference lookup on ReferenceText, with its Show.
@@ -86,9 +86,9 @@ class MainWindow : public QMainWindow {
   void Edit1Change();
   void Button1Click() { HandleBoxRequest(); }
   void HandleBoxRequest();
-  void RadioButton1Click() { SelectScope(1); }
-  void RadioButton2Click() { SelectScope(2); }
-  void RadioButton3Click() { SelectScope(3); }
+  void RadioButton1Click() { SelectScope(Scope::OldTestament); }
+  void RadioButton2Click() { SelectScope(Scope::NewTestament); }
+  void RadioButton3Click() { SelectScope(Scope::WholeBible); }
   void cb1Click();
   void cb2Click();
   void cb3Click();
@@ -111,22 +111,22 @@ class MainWindow : public QMainWindow {
   void StartUp();
   void FillScreen();
   void ClockTick();
-  int StartEdition();
+  Edition StartEdition();
 
   void ShowOnly(QWidget* panel);
   void OpenOtherView(OtherView view, QWidget* panel);
 
-  void SwitchLanguage(int language);
-  void SwitchEdition(int edition);
-  void ShowLanguageIndicator(int language);
-  void ShowEditionIndicator(int edition);
+  void SwitchLanguage(InterfaceLanguage language);
+  void SwitchEdition(Edition edition);
+  void ShowLanguageIndicator(InterfaceLanguage language);
+  void ShowEditionIndicator(Edition edition);
   void ApplyEditionTables();
   void ShowMessages(const std::vector<std::string>& messages);
 
   void SetMemoText(const std::string& text);
   void ExpandInline(QWidget* pane);
   void RunBoxSearch(const std::string& query, const std::string& boxText, int startSecond);
-  void SelectScope(int scope);
+  void SelectScope(Scope scope);
   static void SetBold(QWidget* control, bool bold);
   void ApplyStep(const std::string& current, const std::string& previous, const std::string& next);
 
