@@ -19,13 +19,12 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
-#include "app/program_directory.h"
 #include "base/command_line.h"
 #include "base/cp1252.h"
 #include "base/errors.h"
 #include "base/file_io.h"
 #include "base/parsing.h"
+#include "base/program_directory.h"
 #include "i18n/language_file.h"
 #include "navigation/reference.h"
 #include "scripture/loader.h"
@@ -34,6 +33,16 @@
 namespace {
 
 using namespace lumeira;
+
+// The parts of the program's state a lookup and a search need, without the
+// window's (and without what the web and mail panels link).
+struct CliState {
+  std::string AppDir;
+  ScriptureStore Scripture;
+  SearchState Search;
+  NavigationState Navigation;
+  LanguageState Language;
+};
 
 int Usage(std::ostream& out = std::cerr) {
   out << "usage: lumeira-cli ref REF [--edition 1|2|3] [--appdir DIR]\n"
@@ -134,7 +143,7 @@ Options ParseOptions(int argc, char** argv) {
   return o;
 }
 
-int ShowReference(AppState& state, const std::string& reference) {
+int ShowReference(CliState& state, const std::string& reference) {
   state.Navigation.ReferenceText = reference;
   state.Navigation.FreshReference = true;
   state.Navigation.ShowReference = true;
@@ -157,7 +166,7 @@ int CurrentSecond() {
   return static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(now).count() % 60);
 }
 
-int Search(AppState& state, const std::string& query) {
+int Search(CliState& state, const std::string& query) {
   const BoxRequest request = ParseBoxRequest(query);
   if (request.RequestKind == BoxRequest::Kind::Ignore) {
     SayError(
@@ -208,7 +217,7 @@ int Run(int argc, char** argv) {
     Usage(std::cout);
     return 0;
   }
-  AppState state;
+  CliState state;
   const char* environment = std::getenv("LUMEIRA_APPDIR");
   state.AppDir = ResolveProgramDirectory(options.appDir, environment ? environment : "",
                                          ProgramFolder(argv[0]));
