@@ -33,7 +33,7 @@ void FlagsStripTest::languageFlagWritesOnlyOnChange() {
   const QString oldHeader = program.Child<QComboBox>("ComboBox4")->itemText(0);
 
   program.Child<QAbstractButton>("Image3")->click();
-  QCOMPARE(window.State().UiLanguage, 3);
+  QCOMPARE(window.State().Language.UiLanguage, 3);
   QCOMPARE(program.Read("lang.txt"), std::string("3\r\n"));
   QVERIFY(program.Shown("mis"));
   QVERIFY(!program.Shown("mib"));
@@ -47,9 +47,9 @@ void FlagsStripTest::languageFlagWritesOnlyOnChange() {
   QCOMPARE(program.Child<QWidget>("pes4")->toolTip(), U("Vazio - Vacío - Empty"));
   QCOMPARE(program.Child<QAbstractButton>("button1")->text(), U("BUSCAR"));
   // Edition and book list are untouched, header rows included.
-  QCOMPARE(window.State().BibleEdition, 1);
+  QCOMPARE(window.State().Scripture.BibleEdition, 1);
   QCOMPARE(program.Child<QComboBox>("ComboBox4")->itemText(0), oldHeader);
-  QCOMPARE(window.State().UiText(66), Cp("Tiempo"));
+  QCOMPARE(window.State().Language.UiText(66), Cp("Tiempo"));
 
   // The current language again: nothing is written.
   program.Remove("lang.txt");
@@ -72,7 +72,7 @@ void FlagsStripTest::missingLanguageFileKeepsTheLanguage() {
   const auto errors = program.platform.TextsOf(ScriptedPlatform::Kind::ErrorBox);
   QCOMPARE(errors.size(), std::size_t{1});
   QVERIFY(errors[0].find("Spanish.txt") != std::string::npos);
-  QCOMPARE(window.State().UiLanguage, 1);
+  QCOMPARE(window.State().Language.UiLanguage, 1);
   QVERIFY(!program.Exists("lang.txt"));
   QVERIFY(program.Shown("mib"));
   QVERIFY(!program.Shown("mis"));
@@ -85,7 +85,7 @@ void FlagsStripTest::editionSwitchOneTwoOneReadsEnglishOnce() {
   const int reads = lumeira::DataFileReadCount();
 
   program.Child<QAbstractButton>("Image5")->click();
-  QCOMPARE(window.State().BibleEdition, 2);
+  QCOMPARE(window.State().Scripture.BibleEdition, 2);
   QCOMPARE(program.Read("langb.txt"), std::string("2\r\n"));
   QVERIFY(program.Shown("mbi"));
   QVERIFY(!program.Shown("mbb"));
@@ -93,7 +93,7 @@ void FlagsStripTest::editionSwitchOneTwoOneReadsEnglishOnce() {
   QCOMPARE(program.Child<QComboBox>("ComboBox4")->itemText(1), U("Genesis"));
   QCOMPARE(program.Caption("livro_atual"), U("Psalms 1/150"));
   QVERIFY(program.MemoText().startsWith(U("Psalms - Psalms 1\n\nPsalms 1 \n1 Psalms 1:1 (2)")));
-  QCOMPARE(window.State().ListMode, 12);
+  QCOMPARE(window.State().Views.ListMode, 12);
   QVERIFY(!program.Child<QWidget>("dl4")->isEnabled());
   QCOMPARE(program.Child<QLabel>("Label1")->text(), U("BUSCA"));  // the interface stays
 
@@ -103,7 +103,7 @@ void FlagsStripTest::editionSwitchOneTwoOneReadsEnglishOnce() {
   QVERIFY(!program.Exists("langb.txt"));
 
   program.Child<QAbstractButton>("Image4")->click();
-  QCOMPARE(window.State().BibleEdition, 1);
+  QCOMPARE(window.State().Scripture.BibleEdition, 1);
   QCOMPARE(program.Caption("livro_atual"), U("Salmos 1/150"));
   QVERIFY(program.MemoText().startsWith(U("Salmos - Salmos 1\n\nSalmos 1 \n1 Salmos 1:1 (1)")));
   QCOMPARE(program.Read("langb.txt"), std::string("1\r\n"));
@@ -120,14 +120,14 @@ void FlagsStripTest::editionSwitchFromNotesView() {
   // Edition 1 leaves the notes in front and the pane as it was.
   const QString englishPane = program.MemoText();
   program.Child<QAbstractButton>("Image4")->click();
-  QCOMPARE(window.State().CurrentView, 3);
+  QCOMPARE(window.State().Views.CurrentView, lumeira::ViewId::Notes);
   QVERIFY(program.Shown("Panel2"));
   QCOMPARE(program.MemoText(), englishPane);
   QCOMPARE(program.Caption("livro_atual"), U("Salmos 1/150"));
 
   // Edition 3 brings the reading view forward with Psalm 1.
   program.Child<QAbstractButton>("Image6")->click();
-  QCOMPARE(window.State().CurrentView, 1);
+  QCOMPARE(window.State().Views.CurrentView, lumeira::ViewId::Reading);
   QVERIFY(program.Shown("Panel4"));
   QVERIFY(program.MemoText().startsWith(U("Salmos - Salmos 1\n\nSalmos 1 \n1 Salmos 1:1 (3)")));
   QCOMPARE(program.Child<QComboBox>("ComboBox4")->itemText(1), U("Génesis"));
@@ -144,7 +144,7 @@ void FlagsStripTest::missingEditionFileKeepsTheEdition() {
   QCOMPARE(errors.size(), std::size_t{1});
   QVERIFY(errors[0].find("biblia_es.dat") != std::string::npos);
   QVERIFY(errors[0].find("lumeira-import") != std::string::npos);
-  QCOMPARE(window.State().BibleEdition, 1);
+  QCOMPARE(window.State().Scripture.BibleEdition, 1);
   QVERIFY(!program.Exists("langb.txt"));
   QVERIFY(program.Shown("mbb"));
   QVERIFY(!program.Shown("mbs"));
@@ -153,7 +153,7 @@ void FlagsStripTest::missingEditionFileKeepsTheEdition() {
 
   // The window goes on: the next switch works.
   program.Child<QAbstractButton>("Image5")->click();
-  QCOMPARE(window.State().BibleEdition, 2);
+  QCOMPARE(window.State().Scripture.BibleEdition, 2);
 }
 
 static RegisterTests<FlagsStripTest> registered;

@@ -11,8 +11,8 @@
 #include <array>
 
 #include "app/ui/program_directory.h"
-#include "app/ui/text_codec.h"
 #include "app/ui/window_start.h"
+#include "platform/ui/text_codec.h"
 #include "ui_test_support.h"
 
 using lumeira::MainWindow;
@@ -83,12 +83,12 @@ void MainWindowTest::startUpOpensPsalmOneOfTheStoredChoices() {
 
   program.Tick();
   const auto& state = window.State();
-  QVERIFY(state.DataLoaded);
-  QCOMPARE(state.UiLanguage, language);
-  QCOMPARE(state.BibleEdition, edition);
-  QCOMPARE(state.ListMode, 12);
-  QCOMPARE(state.CurrentView, 1);
-  QCOMPARE(state.ChapterCount, 150);
+  QVERIFY(state.Scripture.DataLoaded);
+  QCOMPARE(state.Language.UiLanguage, language);
+  QCOMPARE(state.Scripture.BibleEdition, edition);
+  QCOMPARE(state.Views.ListMode, 12);
+  QCOMPARE(state.Views.CurrentView, lumeira::ViewId::Reading);
+  QCOMPARE(state.Navigation.ChapterCount, 150);
   QVERIFY(!program.Shown("Label7"));
   QVERIFY(program.Shown("Panel1"));
   QVERIFY(program.Shown("Panel4"));
@@ -104,14 +104,15 @@ void MainWindowTest::startUpOpensPsalmOneOfTheStoredChoices() {
   auto* books = program.Child<QComboBox>("ComboBox4");
   QCOMPARE(books->count(), 69);
   QCOMPARE(books->currentIndex(), 19);
-  QCOMPARE(books->itemText(0), "[" + lumeira::ToQString(state.UiText(69)) + "]");
+  QCOMPARE(books->itemText(0), "[" + lumeira::ToQString(state.Language.UiText(69)) + "]");
   QCOMPARE(program.Caption("livro_atual"), chapterCaption);
   const QString psalms = chapterCaption.section(' ', 0, 0);
   QCOMPARE(books->currentText(), psalms);
   QVERIFY(program.MemoText().startsWith(psalms + " - " + psalms + " 1\n\n"));
   QVERIFY(program.MemoText().contains(
-      lumeira::ToQString(lumeira::fixtures::TinyVerse(
-                             edition, lumeira::Cp1252ToUtf8(state.Books.BookNames[18]), 1, 3))
+      lumeira::ToQString(
+          lumeira::fixtures::TinyVerse(
+              edition, lumeira::Cp1252ToUtf8(state.Scripture.Books.BookNames[18]), 1, 3))
           .mid(2)));
 
   for (int i = 0; i < 3; ++i) {
@@ -150,7 +151,7 @@ void MainWindowTest::startUpWithoutEditionOneFallsBackOnce() {
   QCOMPARE(messages.size(), std::size_t{1});
   QVERIFY(messages[0].find("biblia_c.dat") != std::string::npos);
   QVERIFY(program.platform.TextsOf(ScriptedPlatform::Kind::ErrorBox).empty());
-  QCOMPARE(window.State().BibleEdition, openedEdition);
+  QCOMPARE(window.State().Scripture.BibleEdition, openedEdition);
   QCOMPARE(program.Caption("livro_atual"), chapterCaption);
   QVERIFY(program.MemoText().contains(QString("(%1)").arg(openedEdition)));
   QVERIFY(program.Shown(openedEdition == 2 ? "mbi" : "mbs"));
@@ -170,18 +171,18 @@ void MainWindowTest::viewOpenersAndBackButton() {
   // last status text and the dl4 state last stored by another opener.
   window.SetStatusText(3, "reading status");
   program.Tick();  // the clock tick follows the status text of the reading view
-  QCOMPARE(state.SavedStatusText, std::string("reading status"));
+  QCOMPARE(state.Views.SavedStatusText, std::string("reading status"));
   dl4->setEnabled(true);
   program.OpenMenu("Internet1");
-  QCOMPARE(state.CurrentView, 0);
+  QCOMPARE(state.Views.CurrentView, lumeira::ViewId::Web);
   QVERIFY(program.Shown("Panel6"));
   QVERIFY(!program.Shown("Panel4"));
   QVERIFY(!dl4->isEnabled());
   QVERIFY(program.Child<QWidget>("dl29")->isEnabled());
-  QCOMPARE(state.SavedCopyEnabled, false);
+  QCOMPARE(state.Views.SavedCopyEnabled, false);
   window.SetStatusText(3, "web status");
   program.Click("dl29");
-  QCOMPARE(state.CurrentView, 1);
+  QCOMPARE(state.Views.CurrentView, lumeira::ViewId::Reading);
   QVERIFY(program.Shown("Panel4"));
   QVERIFY(!program.Shown("Panel6"));
   QCOMPARE(window.StatusText(3), std::string("reading status"));
@@ -192,25 +193,25 @@ void MainWindowTest::viewOpenersAndBackButton() {
   dl4->setEnabled(true);
   window.SetStatusText(3, "before prophecies");
   program.Trigger("prof");
-  QCOMPARE(state.CurrentView, 2);
-  QCOMPARE(state.ListMode, 11);
+  QCOMPARE(state.Views.CurrentView, lumeira::ViewId::Prophecy);
+  QCOMPARE(state.Views.ListMode, 11);
   QVERIFY(program.Shown("Panel3"));
   window.SetStatusText(3, "prophecy status");
   program.Trigger("prof");
-  QCOMPARE(state.SavedStatusText, std::string("before prophecies"));
-  QCOMPARE(state.SavedCopyEnabled, true);
+  QCOMPARE(state.Views.SavedStatusText, std::string("before prophecies"));
+  QCOMPARE(state.Views.SavedCopyEnabled, true);
   program.Tick();  // not in the reading view: the clock leaves it alone
-  QCOMPARE(state.SavedStatusText, std::string("before prophecies"));
+  QCOMPARE(state.Views.SavedStatusText, std::string("before prophecies"));
 
   // Notes from prophecies: CurrentView is not 1, nothing is stored.
   program.Trigger("editor");
-  QCOMPARE(state.CurrentView, 3);
+  QCOMPARE(state.Views.CurrentView, lumeira::ViewId::Notes);
   QVERIFY(program.Shown("Panel2"));
-  QCOMPARE(state.SavedStatusText, std::string("before prophecies"));
+  QCOMPARE(state.Views.SavedStatusText, std::string("before prophecies"));
 
   program.Click("SpeedButton1");
   QVERIFY(program.Shown("Panel9"));
-  QCOMPARE(state.CurrentView, 0);
+  QCOMPARE(state.Views.CurrentView, lumeira::ViewId::Mail);
   program.Click("dl29");
   QVERIFY(dl4->isEnabled());
   for (const char* name : {"dl4", "dl5", "dl6"}) QVERIFY(program.Shown(name));
@@ -221,9 +222,9 @@ void MainWindowTest::viewSwitchBeforeStartUpLoadsTheData() {
   MainWindow& window = program.Create();
   const int reads = lumeira::DataFileReadCount();
   program.Trigger("prof");
-  QVERIFY(window.State().DataLoaded);
+  QVERIFY(window.State().Scripture.DataLoaded);
   QCOMPARE(lumeira::DataFileReadCount() - reads, 2);  // biblia_c.dat and dic.dat
-  QCOMPARE(window.State().CurrentView, 2);
+  QCOMPARE(window.State().Views.CurrentView, lumeira::ViewId::Prophecy);
   QVERIFY(program.Shown("Panel3"));
   QVERIFY(program.Shown("Panel1"));
 
@@ -231,7 +232,7 @@ void MainWindowTest::viewSwitchBeforeStartUpLoadsTheData() {
   program.Write("langb.txt", "2\r\n");
   program.Tick();
   QCOMPARE(lumeira::DataFileReadCount() - reads, 3);  // + biblia_ing.dat
-  QCOMPARE(window.State().BibleEdition, 2);
+  QCOMPARE(window.State().Scripture.BibleEdition, 2);
   QCOMPARE(program.Caption("livro_atual"), U("Psalms 1/150"));
 }
 
@@ -273,7 +274,7 @@ void MainWindowTest::closeAsksOnlyAboutUnsavedNotes() {
   QVERIFY(!window.close());
   const auto questions = program.platform.TextsOf(ScriptedPlatform::Kind::Question);
   QCOMPARE(questions.size(), std::size_t{1});
-  QCOMPARE(questions[0], window.State().UiText(61));
+  QCOMPARE(questions[0], window.State().Language.UiText(61));
   QVERIFY(program.Shown("Panel2"));
   QCOMPARE(notes->toPlainText(), U("my note"));
 
@@ -284,13 +285,13 @@ void MainWindowTest::closeAsksOnlyAboutUnsavedNotes() {
 void MainWindowTest::programDirectoryFromArgumentsEnvironmentOrProgram() {
   using lumeira::ProgramDirectory;
   const QString cwd = QDir::currentPath();
-  QCOMPARE(ProgramDirectory({"lumeira", "--appdir", "/data/lumeira"}, "/env", "/usr/bin"),
+  QCOMPARE(ProgramDirectory({"lumeira", "--appdir", "/data/lumeira"}, "/env", "/usr/bin").Dir,
            std::string("/data/lumeira/"));
-  QCOMPARE(ProgramDirectory({"lumeira", "--appdir=/data/x/"}, "", "/usr/bin"),
+  QCOMPARE(ProgramDirectory({"lumeira", "--appdir=/data/x/"}, "", "/usr/bin").Dir,
            std::string("/data/x/"));
-  QCOMPARE(ProgramDirectory({"lumeira"}, "/env/dir", "/usr/bin"), std::string("/env/dir/"));
-  QCOMPARE(ProgramDirectory({"lumeira"}, "", "/opt/lumeira"), std::string("/opt/lumeira/"));
-  QCOMPARE(ProgramDirectory({"lumeira", "--appdir", "rel"}, "", "/usr/bin"),
+  QCOMPARE(ProgramDirectory({"lumeira"}, "/env/dir", "/usr/bin").Dir, std::string("/env/dir/"));
+  QCOMPARE(ProgramDirectory({"lumeira"}, "", "/opt/lumeira").Dir, std::string("/opt/lumeira/"));
+  QCOMPARE(ProgramDirectory({"lumeira", "--appdir", "rel"}, "", "/usr/bin").Dir,
            QFile::encodeName(cwd + "/rel/").toStdString());
 }
 
@@ -308,8 +309,7 @@ void MainWindowTest::captionBeforeAndAfterTheFirstTick() {
 
 void MainWindowTest::unusableProgramDirectoryStopsWithItsReason() {
   ScriptedPlatform platform;
-  const auto window = lumeira::OpenMainWindow(
-      platform, [] { return std::string("/dev/null/sub/"); }, /*withDisplay=*/true);
+  const auto window = lumeira::OpenMainWindow(platform, "/dev/null/sub/", /*withDisplay=*/true);
   QVERIFY(window == nullptr);
   const auto errors = platform.TextsOf(ScriptedPlatform::Kind::ErrorBox);
   QCOMPARE(errors.size(), std::size_t{1});
@@ -317,8 +317,7 @@ void MainWindowTest::unusableProgramDirectoryStopsWithItsReason() {
 
   // Without a display the reason only goes to standard error.
   ScriptedPlatform offscreen;
-  QVERIFY(lumeira::OpenMainWindow(
-              offscreen, [] { return std::string("/dev/null/sub/"); }, false) == nullptr);
+  QVERIFY(lumeira::OpenMainWindow(offscreen, "/dev/null/sub/", false) == nullptr);
   QVERIFY(offscreen.Records.empty());
 }
 

@@ -57,7 +57,7 @@ void ReadingViewTest::chapterSteppingStopsAtTheEndsOfTheBook() {
 
   // One before the last: the next button names the last chapter itself.
   program.Child<QAbstractButton>("livro_atual")->setText(U("Salmos 22/23"));
-  window.State().ChapterCount = 23;
+  window.State().Navigation.ChapterCount = 23;
   program.Click("seta2");
   QCOMPARE(program.Caption("livro_atual"), U("Salmos 23/23"));
   QCOMPARE(program.Caption("seta2"), U("Salmos 23"));
@@ -80,14 +80,14 @@ void ReadingViewTest::bookListOpensBooksAndSkipsHeaders() {
   const int samuel = books->findText(U("I Samuel"));
   QCOMPARE(samuel, 9);
   program.Choose("ComboBox4", samuel);
-  QCOMPARE(window.State().ChapterCount, 31);
+  QCOMPARE(window.State().Navigation.ChapterCount, 31);
   QCOMPARE(program.Caption("livro_atual"), U("I Samuel 1/31"));
   QCOMPARE(program.Caption("seta1"), U("I Samuel 1"));
   QCOMPARE(program.Caption("seta2"), U("I Samuel 2"));
   QVERIFY(program.MemoText().startsWith(U("I Samuel - I Samuel 1\n\nI Samuel 1 \n1 I Samuel 1:1")));
 
   program.Choose("ComboBox4", books->findText(U("Isaías")));
-  QCOMPARE(window.State().ChapterCount, 66);
+  QCOMPARE(window.State().Navigation.ChapterCount, 66);
   QVERIFY(program.MemoText().startsWith(U("Isaías - Isaías 1\n\n")));
   program.Click("seta2");
   QVERIFY(program.MemoText().startsWith(U("Isaías - Isaías 2\n\n")));
@@ -125,8 +125,8 @@ void ReadingViewTest::inlineExpansionInTheReadingPane() {
   QCOMPARE(memo->textCursor().position(), (typed + expected).size());
   QVERIFY(program.platform.Records.empty());
   // The lookup flags are back to normal for the next lookup.
-  QVERIFY(window.State().ShowReference);
-  QVERIFY(!window.State().ReadingViewRequested);
+  QVERIFY(window.State().Navigation.ShowReference);
+  QVERIFY(!window.State().Navigation.ReadingViewRequested);
 }
 
 void ReadingViewTest::inlineExpansionInTheNotesEditor() {
@@ -139,7 +139,7 @@ void ReadingViewTest::inlineExpansionInTheNotesEditor() {
   QCOMPARE(notes->toPlainText(), U("Note [sl 2.3]\nSalmos - sl 2.3\n3 Salmos 2:3 (1)\n"));
   QVERIFY(notes->document()->isModified());
   // The lookup showed nothing: the notes stay in front, the reading pane as it was.
-  QCOMPARE(window.State().CurrentView, 3);
+  QCOMPARE(window.State().Views.CurrentView, lumeira::ViewId::Notes);
   QCOMPARE(program.MemoText(), readingPane);
   QVERIFY(program.platform.Records.empty());
 }

@@ -35,9 +35,9 @@ void SearchStripTest::searchBoxOpensReferencesAndListsResults() {
   program.Trigger("editor");
   QTest::keyClicks(box, "#sl 23");
   QTest::keyClick(box, Qt::Key_Return);
-  QCOMPARE(window.State().CurrentView, 1);
+  QCOMPARE(window.State().Views.CurrentView, lumeira::ViewId::Reading);
   QVERIFY(program.MemoText().startsWith(U("Salmos - sl 23\n\nSalmos 23 \n1 Salmos 23:1 (1)")));
-  QVERIFY(!window.State().ReadingViewRequested);
+  QVERIFY(!window.State().Navigation.ReadingViewRequested);
 
   box->clear();
   QTest::keyClicks(box, "Samuel 2:3");
@@ -81,7 +81,7 @@ void SearchStripTest::searchBoxMessagesAndScope() {
 
   // Old Testament only: Matthew is not there; what was shown stays.
   QTest::mouseClick(program.Child<QRadioButton>("RadioButton1"), Qt::LeftButton);
-  QCOMPARE(window.State().Scan.SearchScope, 1);
+  QCOMPARE(window.State().Search.Scan.SearchScope, 1);
   QVERIFY(program.Child<QRadioButton>("RadioButton1")->font().bold());
   QVERIFY(!program.Child<QRadioButton>("RadioButton3")->font().bold());
   search("Mateus 1:2");
@@ -101,10 +101,10 @@ void SearchStripTest::searchBoxMessagesAndScope() {
   QVERIFY(program.platform.Records.empty());
 
   QTest::mouseClick(program.Child<QCheckBox>("cb2"), Qt::LeftButton);
-  QCOMPARE(window.State().Scan.WholeWordMode, 1);
+  QCOMPARE(window.State().Search.Scan.WholeWordMode, 1);
   QVERIFY(program.Child<QCheckBox>("cb2")->font().bold());
   QTest::mouseClick(program.Child<QCheckBox>("cb2"), Qt::LeftButton);
-  QCOMPARE(window.State().Scan.WholeWordMode, 0);
+  QCOMPARE(window.State().Search.Scan.WholeWordMode, 0);
 }
 
 void SearchStripTest::nothingElseRunsWhileAScanRuns() {

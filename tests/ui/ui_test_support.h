@@ -16,14 +16,15 @@
 #include <string>
 #include <vector>
 
-#include "app/file_io.h"
-#include "app/scripted_platform.h"
 #include "app/ui/main_window.h"
-#include "fixtures/tiny_editions.h"
+#include "base/cp1252.h"
+#include "base/file_io.h"
 #include "platform/ui/guarded.h"
-#include "scripture/cp1252.h"
 #include "scripture/data_files.h"
 #include "scripture/loader.h"
+#include "support/read_counter.h"
+#include "support/scripted_platform.h"
+#include "support/tiny_editions.h"
 
 namespace lumeira::uitest {
 

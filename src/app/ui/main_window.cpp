@@ -14,15 +14,15 @@
 #include <QVBoxLayout>
 
 #include "app/caption_clock.h"
-#include "app/ui/text_codec.h"
 #include "app/views.h"
+#include "base/cp1252.h"
 #include "i18n/ui/flags_strip.h"
 #include "mail/ui/mail_view.h"
 #include "navigation/ui/reading_view.h"
 #include "notes/ui/notes_view.h"
 #include "platform/ui/form_controls.h"
 #include "platform/ui/guarded.h"
-#include "scripture/cp1252.h"
+#include "platform/ui/text_codec.h"
 #include "scripture/loader.h"
 #include "search/ui/search_strip.h"
 #include "study/ui/prophecy_view.h"
@@ -93,14 +93,17 @@ MainWindow::MainWindow(Platform& platform, std::string appDir, QWidget* parent)
   // The views. The strips lie on the tool strip; the five views share the
   // client area below it, one in front at a time. The reading view hears of
   // a language or edition switch last.
-  auto* reading = new ReadingView(*this, state_, central);
-  AddView(new SearchStrip(*this, state_, *reading, Panel1), nullptr);
-  AddView(new FlagsStrip(*this, state_, Panel1), nullptr);
+  auto* reading =
+      new ReadingView(*this, state_.Navigation, state_.Scripture, state_.Search, central);
+  AddView(
+      new SearchStrip(*this, state_.Search, state_.Scripture, state_.Language, *reading, Panel1),
+      nullptr);
+  AddView(new FlagsStrip(*this, state_.Language, state_.Scripture, Panel1), nullptr);
   panels_[ViewId::Reading] = reading;
-  panels_[ViewId::Prophecy] = new ProphecyView(*this, state_, central);
-  panels_[ViewId::Notes] = new NotesView(*this, state_, central);
-  panels_[ViewId::Web] = new WebView(*this, state_, central);
-  panels_[ViewId::Mail] = new MailView(*this, state_, central);
+  panels_[ViewId::Prophecy] = new ProphecyView(*this, central);
+  panels_[ViewId::Notes] = new NotesView(*this, central);
+  panels_[ViewId::Web] = new WebView(*this, central);
+  panels_[ViewId::Mail] = new MailView(*this, central);
   for (ViewId id : {ViewId::Prophecy, ViewId::Notes, ViewId::Web, ViewId::Mail, ViewId::Reading}) {
     AddView(panels_[id], central);
   }
@@ -288,7 +291,7 @@ void MainWindow::StartUp() {
   Timer1->stop();
   Timer1->setInterval(1000);
   // A view opened before this tick has loaded the data already.
-  if (!state_.DataLoaded) RunLoader();
+  if (!state_.Scripture.DataLoaded) RunLoader();
   // From here on the ticks keep the clock, even when a step below fails.
   startedUp_ = true;
   Label7->hide();
@@ -311,10 +314,10 @@ void MainWindow::StartUp() {
 }
 
 void MainWindow::ClockTick() {
-  setWindowTitle(ToQString(CaptionText(state_.UiLanguage, platform_.Now())));
+  setWindowTitle(ToQString(CaptionText(state_.Language.UiLanguage, platform_.Now())));
   // memo2 and memo3 are balanced by the prophecy view's layout on every resize,
   // so the tick has no heights to correct.
-  if (state_.CurrentView == kReadingView) state_.SavedStatusText = StatusText(3);
+  if (state_.Views.CurrentView == ViewId::Reading) state_.Views.SavedStatusText = StatusText(3);
 }
 
 void MainWindow::RunLoader() {
@@ -324,7 +327,7 @@ void MainWindow::RunLoader() {
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, kSkyBlue);
   setPalette(palette);
-  state_.ReferenceText = W("Salmos 1");
+  state_.Navigation.ReferenceText = W("Salmos 1");
   Panel1->show();
   for (const char* name : kMenus) Menu(name)->menuAction()->setVisible(true);
   for (const char* name : kMenuItems) MenuAction(name)->setVisible(true);
@@ -341,7 +344,7 @@ void MainWindow::ReportLoaderMessages() {
 // Views
 
 void MainWindow::LanguageChanged() {
-  const auto line = [this](int n) -> const std::string& { return state_.UiText(n); };
+  const auto line = [this](int n) -> const std::string& { return UiText(n); };
   ApplyLanguageRows(menuBar(), kMenuRows, line);
   ApplyLanguageRows(Panel1, kBackRow, line);
   for (View* view : views_) view->ApplyLanguage();
@@ -351,37 +354,22 @@ void MainWindow::EditionChanged() {
   for (View* view : views_) view->ApplyEdition();
 }
 
-ViewId MainWindow::CurrentView() const {
-  switch (state_.CurrentView) {
-    case kProphecyView:
-      return ViewId::Prophecy;
-    case kNotesView:
-      return ViewId::Notes;
-    case kWebOrMailView:
-      if (panels_.at(ViewId::Mail)->isVisible()) return ViewId::Mail;
-      if (panels_.at(ViewId::Web)->isVisible()) return ViewId::Web;
-      return ViewId::Reading;
-    default:
-      return ViewId::Reading;
-  }
-}
-
 void MainWindow::ShowReadingView() {
-  if (!state_.DataLoaded) {
+  if (!state_.Scripture.DataLoaded) {
     RunLoader();
     ReportLoaderMessages();
   }
-  if (!EnterReadingView(state_)) return;
+  if (!EnterReadingView(state_.Views)) return;
   dl29->setEnabled(false);
   for (const auto& [id, panel] : panels_) panel->setVisible(id == ViewId::Reading);
 }
 
 bool MainWindow::OpenOtherView(ViewId view) {
-  if (!state_.DataLoaded) {
+  if (!state_.Scripture.DataLoaded) {
     RunLoader();
     ReportLoaderMessages();
   }
-  if (!EnterOtherView(state_, OpenerOf(view), {StatusText(3), reading_->CopyEnabled()})) {
+  if (!EnterOtherView(state_.Views, OpenerOf(view), {StatusText(3), reading_->CopyEnabled()})) {
     return false;
   }
   for (const auto& [id, panel] : panels_) panel->setVisible(id == view);
@@ -390,10 +378,16 @@ bool MainWindow::OpenOtherView(ViewId view) {
   return true;
 }
 
-void MainWindow::dl29Click() {
+void MainWindow::ReturnToReadingView() {
+  if (state_.Views.CurrentView != ViewId::Reading) {
+    SetStatusText(3, state_.Views.SavedStatusText);
+    reading_->SetCopyEnabled(state_.Views.SavedCopyEnabled);
+  }
   ShowReadingView();
-  SetStatusText(3, state_.SavedStatusText);
-  reading_->SetCopyEnabled(state_.SavedCopyEnabled);
+}
+
+void MainWindow::dl29Click() {
+  ReturnToReadingView();
   reading_->ShowListTools();
 }
 
@@ -411,7 +405,7 @@ void MainWindow::SetStatusText(int panel, const std::string& text) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   auto* notes = qobject_cast<QTextEdit*>(Pane("RichEdit1"));
   if (notes != nullptr && notes->document()->isModified() && !notes->toPlainText().isEmpty()) {
-    const bool keepEditing = platform_.AskYesNo(state_.UiText(61));
+    const bool keepEditing = platform_.AskYesNo(UiText(61));
     OpenOtherView(ViewId::Notes);
     if (keepEditing) {
       event->ignore();

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/app_state.h"
-#include "app/platform.h"
+#include "platform/platform.h"
 #include "platform/ui/view_host.h"
 
 class QLabel;
@@ -34,12 +34,16 @@ class MainWindow : public QMainWindow, public ViewHost {
 
   // ViewHost
   Platform& HostPlatform() override { return platform_; }
+  const std::string& AppDir() const override { return state_.AppDir; }
   std::string StatusText(int panel) const override;
   void SetStatusText(int panel, const std::string& text) override;
   void ShowReadingView() override;
   bool OpenOtherView(ViewId view) override;
-  ViewId CurrentView() const override;
-  const std::string& UiText(int line) const override { return state_.UiText(line); }
+  void ReturnToReadingView() override;
+  ViewId CurrentView() const override { return state_.Views.CurrentView; }
+  int ListMode() const override { return state_.Views.ListMode; }
+  void SetListMode(int mode) override { state_.Views.ListMode = mode; }
+  const std::string& UiText(int line) const override { return state_.Language.UiText(line); }
   void LanguageChanged() override;
   void EditionChanged() override;
   void AddStartupStep(StartupStep step, std::function<void()> action) override;

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "app/ui/text_codec.h"
+#include "platform/ui/text_codec.h"
 
 namespace lumeira {
 
@@ -21,11 +21,10 @@ void ReportStartFailure(Platform& platform, const std::string& message, bool wit
 
 }  // namespace
 
-std::unique_ptr<MainWindow> OpenMainWindow(Platform& platform,
-                                           const std::function<std::string()>& appDir,
+std::unique_ptr<MainWindow> OpenMainWindow(Platform& platform, const std::string& appDir,
                                            bool withDisplay) {
   try {
-    return std::make_unique<MainWindow>(platform, appDir());
+    return std::make_unique<MainWindow>(platform, appDir);
   } catch (const std::exception& error) {
     ReportStartFailure(platform, error.what(), withDisplay);
   } catch (...) {

@@ -5,8 +5,8 @@
 #include <QPixmap>
 #include <QToolButton>
 
-#include "app/platform.h"
 #include "i18n/language_file.h"
+#include "platform/platform.h"
 #include "platform/ui/form_controls.h"
 #include "platform/ui/guarded.h"
 #include "scripture/book_tables.h"
@@ -39,8 +39,9 @@ void Place(QWidget* widget, int left, int top, int width, int height) {
 
 }  // namespace
 
-FlagsStrip::FlagsStrip(ViewHost& host, AppState& state, QWidget* parent)
-    : View(host, parent), state_(state) {
+FlagsStrip::FlagsStrip(ViewHost& host, LanguageState& language, ScriptureStore& scripture,
+                       QWidget* parent)
+    : View(host, parent), language_(language), scripture_(scripture) {
   setObjectName("FlagsStrip");
   setGeometry(kLeft, kTop, 216, 33);
 
@@ -59,7 +60,7 @@ FlagsStrip::FlagsStrip(ViewHost& host, AppState& state, QWidget* parent)
     image->setAutoRaise(true);
     image->setIconSize(kFlagSize);
     image->setIcon(
-        QIcon(QPixmap(QString::fromLocal8Bit(state_.AppDir.c_str()) + "flags/" + kFlagFiles[i])));
+        QIcon(QPixmap(QString::fromLocal8Bit(host.AppDir().c_str()) + "flags/" + kFlagFiles[i])));
     Place(image, kFlagLefts[i] - 2, 40, kFlagSize.width() + 4, kFlagSize.height() + 2);
     images.push_back(image);
   }
@@ -91,11 +92,11 @@ void FlagsStrip::ShowEditionIndicator(int edition) {
 }
 
 void FlagsStrip::ApplyStoredChoices() {
-  state_.UiLanguage = ReadChoiceFile(state_.AppDir + "lang.txt");
-  state_.BibleEdition = StartEdition();
+  language_.UiLanguage = ReadChoiceFile(Host().AppDir() + "lang.txt");
+  scripture_.BibleEdition = StartEdition();
   ApplyLanguageFile();
-  if (EditionAvailable(state_, state_.BibleEdition)) {
-    LoadEditionText(state_, state_.BibleEdition);
+  if (EditionAvailable(scripture_, Host().AppDir(), scripture_.BibleEdition)) {
+    LoadEditionText(scripture_, Host().AppDir(), scripture_.BibleEdition);
   }
   // Without a text the loader has said which files are missing; the tables
   // and lists are still those of the edition.
@@ -103,17 +104,17 @@ void FlagsStrip::ApplyStoredChoices() {
 }
 
 int FlagsStrip::StartEdition() {
-  const int stored = ReadChoiceFile(state_.AppDir + "langb.txt");
-  if (EditionAvailable(state_, stored)) return stored;
+  const int stored = ReadChoiceFile(Host().AppDir() + "langb.txt");
+  if (EditionAvailable(scripture_, Host().AppDir(), stored)) return stored;
   // The loader has reported a missing edition 1; the others it never looks at.
   if (stored != 1) {
     Host().HostPlatform().ShowMessage(
-        MissingDataFileMessage(state_.AppDir, EditionFileName(stored)));
+        MissingDataFileMessage(Host().AppDir(), EditionFileName(stored)));
   }
   // Open the first edition at hand without touching the stored choice, so the
   // reader's edition comes back by itself once its file is made.
   for (int edition = 1; edition <= 3; ++edition) {
-    if (EditionAvailable(state_, edition)) return edition;
+    if (EditionAvailable(scripture_, Host().AppDir(), edition)) return edition;
   }
   return stored;
 }
@@ -121,46 +122,46 @@ int FlagsStrip::StartEdition() {
 void FlagsStrip::ApplyLanguageFile() {
   // Read first: a file that cannot be read leaves every text as it was.
   std::vector<std::string> lines =
-      ReadLanguageFile(state_.AppDir + LanguageFileName(state_.UiLanguage));
-  ShowLanguageIndicator(state_.UiLanguage);
-  state_.LanguageFile = std::move(lines);
+      ReadLanguageFile(Host().AppDir() + LanguageFileName(language_.UiLanguage));
+  ShowLanguageIndicator(language_.UiLanguage);
+  language_.LanguageFile = std::move(lines);
   Host().LanguageChanged();
 }
 
 void FlagsStrip::ApplyEditionTables() {
-  ShowEditionIndicator(state_.BibleEdition);
-  state_.Books = BookTablesFor(state_.BibleEdition);
+  ShowEditionIndicator(scripture_.BibleEdition);
+  scripture_.Books = BookTablesFor(scripture_.BibleEdition);
   Host().EditionChanged();
 }
 
 void FlagsStrip::SwitchLanguage(int language) {
-  if (state_.UiLanguage == language) return;
-  const int previous = state_.UiLanguage;
-  state_.UiLanguage = language;
+  if (language_.UiLanguage == language) return;
+  const int previous = language_.UiLanguage;
+  language_.UiLanguage = language;
   try {
     ApplyLanguageFile();
   } catch (...) {
-    state_.UiLanguage = previous;
+    language_.UiLanguage = previous;
     throw;
   }
-  WriteChoiceFile(state_.AppDir + "lang.txt", language);
+  WriteChoiceFile(Host().AppDir() + "lang.txt", language);
   ShowLanguageIndicator(language);
 }
 
 void FlagsStrip::SwitchEdition(int edition) {
-  if (state_.BibleEdition == edition) return;
+  if (scripture_.BibleEdition == edition) return;
   // The text comes first: an edition whose file is missing throws here, before
   // anything on screen has changed, and the reader stays on the edition they had.
-  const int previous = state_.BibleEdition;
-  state_.BibleEdition = edition;
+  const int previous = scripture_.BibleEdition;
+  scripture_.BibleEdition = edition;
   try {
-    LoadEditionText(state_, edition);
+    LoadEditionText(scripture_, Host().AppDir(), edition);
   } catch (...) {
-    state_.BibleEdition = previous;
+    scripture_.BibleEdition = previous;
     throw;
   }
   ApplyEditionTables();
-  WriteChoiceFile(state_.AppDir + "langb.txt", edition);
+  WriteChoiceFile(Host().AppDir() + "langb.txt", edition);
   ShowEditionIndicator(edition);
 }
 

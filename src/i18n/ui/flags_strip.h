@@ -2,8 +2,9 @@
 
 #include <vector>
 
-#include "app/app_state.h"
+#include "i18n/language_state.h"
 #include "platform/ui/view_host.h"
+#include "scripture/scripture_state.h"
 
 class QFrame;
 class QToolButton;
@@ -17,7 +18,7 @@ namespace lumeira {
 // at start-up, apply them, switch on a flag click.
 class FlagsStrip : public View {
  public:
-  FlagsStrip(ViewHost& host, AppState& state, QWidget* parent);
+  FlagsStrip(ViewHost& host, LanguageState& language, ScriptureStore& scripture, QWidget* parent);
 
  private:
   void Image1Click() { SwitchLanguage(1); }
@@ -38,7 +39,8 @@ class FlagsStrip : public View {
   void ShowLanguageIndicator(int language);
   void ShowEditionIndicator(int edition);
 
-  AppState& state_;
+  LanguageState& language_;
+  ScriptureStore& scripture_;
   std::vector<QToolButton*> images;   // Image1..Image6
   std::vector<QFrame*> languageBars;  // mib, mii, mis
   std::vector<QFrame*> editionBars;   // mbb, mbi, mbs

@@ -15,8 +15,7 @@
 
 namespace lumeira {
 
-MailView::MailView(ViewHost& host, AppState& state, QWidget* parent)
-    : View(host, parent), state_(state) {
+MailView::MailView(ViewHost& host, QWidget* parent) : View(host, parent) {
   setObjectName("Panel9");
   auto* grid = new QGridLayout(this);
   int row = 0;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/app_state.h"
 #include "platform/ui/view_host.h"
 
 class QToolButton;
@@ -12,12 +11,11 @@ namespace lumeira {
 // Opened by SpeedButton1 on the tool strip, which this view puts there.
 class MailView : public View {
  public:
-  MailView(ViewHost& host, AppState& state, QWidget* parent);
+  MailView(ViewHost& host, QWidget* parent);
 
  private:
   void SpeedButton1Click();
 
-  AppState& state_;
   QToolButton* SpeedButton1 = nullptr;
 };
 

@@ -12,15 +12,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/errors.h"
-#include "app/platform.h"
-#include "app/ui/text_codec.h"
-#include "app/views.h"
+#include "base/errors.h"
 #include "navigation/chapter_steps.h"
 #include "navigation/inline_expansion.h"
 #include "navigation/reference.h"
+#include "platform/platform.h"
 #include "platform/ui/form_controls.h"
 #include "platform/ui/guarded.h"
+#include "platform/ui/text_codec.h"
 #include "scripture/book_tables.h"
 #include "scripture/loader.h"
 
@@ -60,8 +59,9 @@ QIcon ColourSwatch() {
 
 }  // namespace
 
-ReadingView::ReadingView(ViewHost& host, AppState& state, QWidget* parent)
-    : View(host, parent), state_(state) {
+ReadingView::ReadingView(ViewHost& host, NavigationState& navigation,
+                         const ScriptureStore& scripture, SearchState& search, QWidget* parent)
+    : View(host, parent), navigation_(navigation), scripture_(scripture), search_(search) {
   setObjectName("Panel4");
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -148,25 +148,26 @@ void ReadingView::ApplyLanguage() {
 void ReadingView::ApplyEdition() {
   ComboBox4->clear();
   for (const std::string& entry :
-       BookListEntries(state_.Books, state_.UiText(69), state_.UiText(70))) {
+       BookListEntries(scripture_.Books, Host().UiText(69), Host().UiText(70))) {
     ComboBox4->addItem(ToQString(entry));
   }
   ComboBox4->setCurrentIndex(kBookListPsalmsIndex);
-  const std::string& psalms = state_.Books.BookNames[kPsalmsIndex];
+  const std::string& psalms = scripture_.Books.BookNames[kPsalmsIndex];
   livro_atual->setText(ToQString(psalms + " 1/150"));
   // The step buttons follow, so the strip never shows two editions' names.
   seta1->setText(ToQString(psalms + " 1"));
   seta2->setText(ToQString(psalms + " 2"));
-  state_.ChapterCount = 150;
-  state_.ReferenceText = psalms + " 1";
+  navigation_.ChapterCount = 150;
+  navigation_.ReferenceText = psalms + " 1";
   // Without the edition's text there is nothing to open: the loader has said
   // which files are missing.
-  if (EditionAvailable(state_, state_.BibleEdition)) {
-    if (state_.BibleEdition == 2 || state_.BibleEdition == 3) Host().ShowReadingView();
+  const int edition = scripture_.BibleEdition;
+  if (EditionAvailable(scripture_, Host().AppDir(), edition)) {
+    if (edition == 2 || edition == 3) Host().ShowReadingView();
     RunLookup();
   }
   // The list holds the Bible again.
-  state_.ListMode = kBibleListMode;
+  Host().SetListMode(kBibleListMode);
   dl4->setEnabled(false);
 }
 
@@ -199,19 +200,15 @@ void ReadingView::ShowFromStart() {
 }
 
 void ReadingView::RunLookup() {
-  const LookupOutcome outcome = LookupReference(state_);
-  if (state_.ShowReference &&
-      ((outcome.Found && state_.ReadingViewRequested) || state_.CurrentView == kReadingView)) {
-    if (state_.CurrentView != kReadingView) {
-      Host().SetStatusText(3, state_.SavedStatusText);
-      dl4->setEnabled(state_.SavedCopyEnabled);
-    }
-    Host().ShowReadingView();
-    state_.ReadingViewRequested = false;
+  const LookupOutcome outcome = LookupReference(navigation_, scripture_, search_);
+  if (navigation_.ShowReference && ((outcome.Found && navigation_.ReadingViewRequested) ||
+                                    Host().CurrentView() == ViewId::Reading)) {
+    Host().ReturnToReadingView();
+    navigation_.ReadingViewRequested = false;
     if (outcome.Found) {
-      const std::string heading =
-          dl4->isEnabled() ? ShortenHeading(state_.ReferenceText) : state_.ReferenceText;
-      SetMemoText(PassageDisplayText(state_, heading));
+      const std::string& reference = navigation_.ReferenceText;
+      const std::string heading = dl4->isEnabled() ? ShortenHeading(reference) : reference;
+      SetMemoText(PassageDisplayText(navigation_, scripture_.ScriptureText, heading));
       ShowFromStart();
       memo1->verticalScrollBar()->setValue(0);
       memo1->ensureCursorVisible();
@@ -220,9 +217,20 @@ void ReadingView::RunLookup() {
   ShowMessages(outcome.Messages);
 }
 
+void ReadingView::StartFreshReference() {
+  navigation_.FreshReference = true;
+}
+
 void ReadingView::OpenTypedReference(const std::string& reference) {
-  state_.ReferenceText = reference;
-  RunLookup();
+  navigation_.ReadingViewRequested = true;
+  navigation_.ReferenceText = reference;
+  try {
+    RunLookup();
+  } catch (...) {
+    navigation_.ReadingViewRequested = false;
+    throw;
+  }
+  navigation_.ReadingViewRequested = false;
 }
 
 void ReadingView::ShowSearchResults(const std::vector<std::string>& rows,
@@ -247,29 +255,29 @@ void ReadingView::ApplyStep(const std::string& current, const std::string& previ
 }
 
 void ReadingView::seta1Click() {
-  const auto step = PreviousChapterStep(FromQString(livro_atual->text()), state_.ChapterCount);
+  const auto step = PreviousChapterStep(FromQString(livro_atual->text()), navigation_.ChapterCount);
   if (!step) return;
-  state_.ReferenceText = step->Reference;
+  navigation_.ReferenceText = step->Reference;
   RunLookup();
   ApplyStep(step->Current, step->Previous, step->Next);
 }
 
 void ReadingView::seta2Click() {
-  const auto step = NextChapterStep(FromQString(livro_atual->text()), state_.ChapterCount);
+  const auto step = NextChapterStep(FromQString(livro_atual->text()), navigation_.ChapterCount);
   if (!step) return;
-  state_.ReferenceText = step->Reference;
+  navigation_.ReferenceText = step->Reference;
   RunLookup();
   ApplyStep(step->Current, step->Previous, step->Next);
 }
 
 void ReadingView::livro_atualClick() {
-  state_.ReferenceText = CurrentChapterReference(FromQString(livro_atual->text()));
+  navigation_.ReferenceText = CurrentChapterReference(FromQString(livro_atual->text()));
   RunLookup();
 }
 
 void ReadingView::ComboBox4Select(int index) {
   const std::string entry = FromQString(ComboBox4->itemText(index));
-  state_.ReferenceText = entry;
+  navigation_.ReferenceText = entry;
   if (entry.size() > 1 && entry != " ") {
     OpenEntry();
     memo1->setFocus();
@@ -279,27 +287,28 @@ void ReadingView::ComboBox4Select(int index) {
 void ReadingView::ListBox1Click() {
   const int row = ListBox1->currentRow();
   if (row < 0) throw LumeiraError("List index out of bounds (" + std::to_string(row) + ")");
-  state_.ReferenceText = FromQString(ListBox1->item(row)->text());
+  navigation_.ReferenceText = FromQString(ListBox1->item(row)->text());
   OpenEntry();
 }
 
 void ReadingView::OpenEntry() {
-  const EntryOpening opening = PlanOpenEntry(state_);
+  const EntryOpening opening =
+      PlanOpenEntry(navigation_, scripture_.Books, Host().CurrentView(), search_.ListPrefixWidth);
   switch (opening.OpeningKind) {
     case EntryOpening::Kind::Nothing:
     case EntryOpening::Kind::Prophecy:
       return;
     case EntryOpening::Kind::Lookup:
-      state_.ReferenceText = opening.Text;
+      navigation_.ReferenceText = opening.Text;
       RunLookup();
       return;
     case EntryOpening::Kind::OpenBook: {
-      const BookOpening book = PlanOpenBook(state_, opening.Text);
-      state_.ReferenceText = book.Reference;
+      const BookOpening book = PlanOpenBook(navigation_, scripture_.Books, opening.Text);
+      navigation_.ReferenceText = book.Reference;
       RunLookup();
-      state_.ChapterCount = book.ChapterCount;
+      navigation_.ChapterCount = book.ChapterCount;
       ApplyStep(book.Current, book.Previous, book.Next);
-      state_.ReferenceText = book.Reference;
+      navigation_.ReferenceText = book.Reference;
       return;
     }
   }
@@ -318,8 +327,8 @@ void ReadingView::AttachToPanes() {
 }
 
 void ReadingView::Memo1Change() {
-  ExpandInline(state_.CurrentView == kReadingView ? static_cast<QWidget*>(memo1)
-                                                  : Host().Pane("RichEdit1"));
+  ExpandInline(Host().CurrentView() == ViewId::Reading ? static_cast<QWidget*>(memo1)
+                                                       : Host().Pane("RichEdit1"));
 }
 
 // One handler for the notes editor and both prophecy panes: it marks the notes
@@ -351,7 +360,7 @@ void ReadingView::ExpandInline(QWidget* pane) {
 
   FlagGuard guard(expanding_);
   std::vector<std::string> messages;
-  const auto expansion = ExpandReference(state_, *reference, &messages);
+  const auto expansion = ExpandReference(navigation_, scripture_, search_, *reference, &messages);
   if (expansion) {
     cursor.clearSelection();
     cursor.insertText(ToPaneText(*expansion));

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
+#include "navigation/navigation_state.h"
 #include "platform/ui/view_host.h"
+#include "scripture/scripture_state.h"
+#include "search/search_state.h"
 #include "search/ui/search_strip.h"
 
 class QComboBox;
@@ -21,7 +23,8 @@ namespace lumeira {
 // reference typed between brackets and expands it in place.
 class ReadingView : public View, public SearchResultsTarget {
  public:
-  ReadingView(ViewHost& host, AppState& state, QWidget* parent);
+  ReadingView(ViewHost& host, NavigationState& navigation, const ScriptureStore& scripture,
+              SearchState& search, QWidget* parent);
 
   void ApplyLanguage() override;
   // Book tables are set: the book list, the strip on Psalm 1, and Psalm 1
@@ -40,6 +43,7 @@ class ReadingView : public View, public SearchResultsTarget {
   void ShowListTools();
 
   // SearchResultsTarget
+  void StartFreshReference() override;
   void OpenTypedReference(const std::string& reference) override;
   void ShowSearchResults(const std::vector<std::string>& rows,
                          const std::string& resultsText) override;
@@ -60,7 +64,9 @@ class ReadingView : public View, public SearchResultsTarget {
   void ExpandInline(QWidget* pane);
   void ShowMessages(const std::vector<std::string>& messages);
 
-  AppState& state_;
+  NavigationState& navigation_;
+  const ScriptureStore& scripture_;
+  SearchState& search_;
   bool expanding_ = false;
   bool settingMemoText_ = false;
 

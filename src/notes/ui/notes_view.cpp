@@ -11,7 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/file_io.h"
+#include "base/file_io.h"
 #include "platform/ui/form_controls.h"
 #include "platform/ui/guarded.h"
 
@@ -38,8 +38,7 @@ constexpr LanguageRow kLanguageRows[] = {
 
 }  // namespace
 
-NotesView::NotesView(ViewHost& host, AppState& state, QWidget* parent)
-    : View(host, parent), state_(state) {
+NotesView::NotesView(ViewHost& host, QWidget* parent) : View(host, parent) {
   setObjectName("Panel2");
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -88,7 +87,7 @@ NotesView::NotesView(ViewHost& host, AppState& state, QWidget* parent)
   ComboBox3->addItems({"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28",
                        "36", "48", "72"});
   ComboBox3->setCurrentIndex(0);
-  CreateFolders(state_.AppDir + "Anotacoes_Biblia");
+  CreateFolders(host.AppDir() + "Anotacoes_Biblia");
 
   GuardedConnect(host.MenuAction("editor"), &QAction::triggered, this, &NotesView::editorClick);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/app_state.h"
 #include "platform/ui/view_host.h"
 
 class QComboBox;
@@ -16,14 +15,13 @@ namespace lumeira {
 // panes. Opened by the menu item "editor".
 class NotesView : public View {
  public:
-  NotesView(ViewHost& host, AppState& state, QWidget* parent);
+  NotesView(ViewHost& host, QWidget* parent);
 
   void ApplyLanguage() override;
 
  private:
   void editorClick();
 
-  AppState& state_;
   QComboBox* ComboBox2 = nullptr;
   QComboBox* ComboBox3 = nullptr;
   QTextEdit* RichEdit1 = nullptr;

@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <QToolButton>
 
-#include "app/ui/text_codec.h"
+#include "platform/ui/text_codec.h"
 
 namespace lumeira {
 

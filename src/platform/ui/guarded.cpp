@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <exception>
 
-#include "app/platform.h"
-#include "app/ui/text_codec.h"
+#include "platform/platform.h"
+#include "platform/ui/text_codec.h"
 
 namespace lumeira {
 

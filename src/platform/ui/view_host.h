@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/view_id.h"
+
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -11,9 +13,6 @@ class QMenuBar;
 namespace lumeira {
 
 class Platform;
-
-// The five views that share the window's client area, one in front at a time.
-enum class ViewId { Reading, Prophecy, Notes, Web, Mail };
 
 // The start-up sequence, in the order it runs. The loader's two steps run
 // whenever the data are first loaded (the first tick, or an earlier view
@@ -36,6 +35,8 @@ class ViewHost {
   virtual ~ViewHost() = default;
 
   virtual Platform& HostPlatform() = 0;
+  // The program directory, with its trailing separator.
+  virtual const std::string& AppDir() const = 0;
 
   virtual std::string StatusText(int panel) const = 0;
   virtual void SetStatusText(int panel, const std::string& text) = 0;
@@ -46,8 +47,15 @@ class ViewHost {
   // Brings another view forward with the back-button rules. False when the
   // prophecy or notes view was in front already (the opener stops there).
   virtual bool OpenOtherView(ViewId view) = 0;
-  // The view in front; Reading before the first switch too.
+  // Back to the reading view with what it showed when another view took its
+  // place: its status text and the state of the list copy dl4.
+  virtual void ReturnToReadingView() = 0;
+  // The view in front (None before the data are loaded).
   virtual ViewId CurrentView() const = 0;
+  // Which list the reading view's list shows (12: the Bible itself, 11: the
+  // prophecies, 1..10: a reading list, 0: none).
+  virtual int ListMode() const = 0;
+  virtual void SetListMode(int mode) = 0;
 
   // Line 1..198 of the interface language file; empty before it is read.
   virtual const std::string& UiText(int line) const = 0;

@@ -8,10 +8,10 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "app/platform.h"
-#include "app/ui/text_codec.h"
+#include "platform/platform.h"
 #include "platform/ui/form_controls.h"
 #include "platform/ui/guarded.h"
+#include "platform/ui/text_codec.h"
 #include "search/search_command.h"
 #include "search/ui/scan_progress_bars.h"
 
@@ -44,9 +44,14 @@ QWidget* Place(QWidget* widget, int left, int top, int width, int height) {
 
 }  // namespace
 
-SearchStrip::SearchStrip(ViewHost& host, AppState& state, SearchResultsTarget& results,
+SearchStrip::SearchStrip(ViewHost& host, SearchState& search, const ScriptureStore& scripture,
+                         const LanguageState& language, SearchResultsTarget& results,
                          QWidget* parent)
-    : View(host, parent), state_(state), results_(results) {
+    : View(host, parent),
+      search_(search),
+      scripture_(scripture),
+      language_(language),
+      results_(results) {
   setObjectName("SearchStrip");
   // The strip lies over the tool strip at the form's positions.
   setGeometry(0, 0, 800, 62);
@@ -118,7 +123,7 @@ void SearchStrip::ApplyLanguage() {
 }
 
 void SearchStrip::Edit1Change() {
-  state_.FreshReference = true;
+  results_.StartFreshReference();
   button1->setEnabled(Edit1->text().size() >= 2);
 }
 
@@ -127,21 +132,14 @@ void SearchStrip::Button1Click() {
 }
 
 void SearchStrip::HandleBoxRequest() {
-  state_.FreshReference = true;
-  state_.ReadingViewRequested = true;
+  results_.StartFreshReference();
   const std::string boxText = FromQString(Edit1->text());
   const BoxRequest request = ParseBoxRequest(boxText);
-  try {
-    if (request.RequestKind == BoxRequest::Kind::Reference) {
-      results_.OpenTypedReference(request.Text);
-    } else if (request.RequestKind == BoxRequest::Kind::Search) {
-      RunBoxSearch(request.Text, boxText, Host().HostPlatform().Now().Second);
-    }
-  } catch (...) {
-    state_.ReadingViewRequested = false;
-    throw;
+  if (request.RequestKind == BoxRequest::Kind::Reference) {
+    results_.OpenTypedReference(request.Text);
+  } else if (request.RequestKind == BoxRequest::Kind::Search) {
+    RunBoxSearch(request.Text, boxText, Host().HostPlatform().Now().Second);
   }
-  state_.ReadingViewRequested = false;
 }
 
 void SearchStrip::RunBoxSearch(const std::string& query, const std::string& boxText,
@@ -154,9 +152,9 @@ void SearchStrip::RunBoxSearch(const std::string& query, const std::string& boxT
     // The bars let events through while the scan runs: nothing else may start
     // until the results are complete.
     BusyScope busy;
-    outcome = RunSearch(state_, query, boxText, &progress);
+    outcome = RunSearch(search_, scripture_.ScriptureText, query, boxText, &progress);
     if (outcome.SearchStatus == SearchOutcome::Status::Found) {
-      output = BuildSearchOutput(state_, outcome,
+      output = BuildSearchOutput(search_, language_, outcome,
                                  ElapsedSeconds(startSecond, platform.Now().Second), &progress);
     }
   }
@@ -169,21 +167,21 @@ void SearchStrip::RunBoxSearch(const std::string& query, const std::string& boxT
     case SearchOutcome::Status::NotFound:
       platform.ShowMessage(outcome.Message);
       results_.SetCopyEnabled(false);
-      CleanUpSearch(state_, &progress);
+      CleanUpSearch(search_, &progress);
       return;
     case SearchOutcome::Status::Found:
       break;
   }
-  state_.SearchBuffer = output.ResultsText;
+  search_.SearchBuffer = output.ResultsText;
   Host().SetStatusText(3, output.StatusText);
-  state_.SearchTitle = output.SearchTitle;
-  state_.ListPrefixWidth = output.ListPrefixWidth;
+  search_.SearchTitle = output.SearchTitle;
+  search_.ListPrefixWidth = output.ListPrefixWidth;
   results_.ShowSearchResults(output.Rows, output.ResultsText);
-  CleanUpSearch(state_, &progress);
+  CleanUpSearch(search_, &progress);
 }
 
 void SearchStrip::SelectScope(int scope) {
-  state_.Scan.SearchScope = scope;
+  search_.Scan.SearchScope = scope;
   SetBold(RadioButton1, scope == 1);
   SetBold(RadioButton2, scope == 2);
   SetBold(RadioButton3, scope == 3);
@@ -192,18 +190,18 @@ void SearchStrip::SelectScope(int scope) {
 // Every click toggles the flag, so flag and tick stay together as long as the
 // box is only ever changed by the reader.
 void SearchStrip::cb1Click() {
-  state_.Scan.ExactMode = 1 - state_.Scan.ExactMode;
-  SetBold(cb1, state_.Scan.ExactMode == 1);
+  search_.Scan.ExactMode = 1 - search_.Scan.ExactMode;
+  SetBold(cb1, search_.Scan.ExactMode == 1);
 }
 
 void SearchStrip::cb2Click() {
-  state_.Scan.WholeWordMode = 1 - state_.Scan.WholeWordMode;
-  SetBold(cb2, state_.Scan.WholeWordMode == 1);
+  search_.Scan.WholeWordMode = 1 - search_.Scan.WholeWordMode;
+  SetBold(cb2, search_.Scan.WholeWordMode == 1);
 }
 
 void SearchStrip::cb3Click() {
-  state_.Scan.HighlightMode = 1 - state_.Scan.HighlightMode;
-  SetBold(cb3, state_.Scan.HighlightMode == 1);
+  search_.Scan.HighlightMode = 1 - search_.Scan.HighlightMode;
+  SetBold(cb3, search_.Scan.HighlightMode == 1);
 }
 
 }  // namespace lumeira

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
+#include "i18n/language_state.h"
 #include "platform/ui/view_host.h"
+#include "scripture/scripture_state.h"
+#include "search/search_state.h"
 
 class QCheckBox;
 class QLabel;
@@ -20,6 +22,8 @@ namespace lumeira {
 class SearchResultsTarget {
  public:
   virtual ~SearchResultsTarget() = default;
+  // The box has changed: the next lookup starts a fresh range.
+  virtual void StartFreshReference() = 0;
   // The reference lookup on a typed reference, shown in the reading pane.
   virtual void OpenTypedReference(const std::string& reference) = 0;
   // The result rows in the list and the results text in the reading pane,
@@ -35,7 +39,8 @@ class SearchResultsTarget {
 // buttons pes0..pes9, and the three progress bars of a running scan.
 class SearchStrip : public View {
  public:
-  SearchStrip(ViewHost& host, AppState& state, SearchResultsTarget& results, QWidget* parent);
+  SearchStrip(ViewHost& host, SearchState& search, const ScriptureStore& scripture,
+              const LanguageState& language, SearchResultsTarget& results, QWidget* parent);
 
   void ApplyLanguage() override;
 
@@ -52,7 +57,9 @@ class SearchStrip : public View {
   void cb2Click();
   void cb3Click();
 
-  AppState& state_;
+  SearchState& search_;
+  const ScriptureStore& scripture_;
+  const LanguageState& language_;
   SearchResultsTarget& results_;
 
   QLabel* Label1 = nullptr;

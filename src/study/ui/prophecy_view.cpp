@@ -12,8 +12,7 @@
 
 namespace lumeira {
 
-ProphecyView::ProphecyView(ViewHost& host, AppState& state, QWidget* parent)
-    : View(host, parent), state_(state) {
+ProphecyView::ProphecyView(ViewHost& host, QWidget* parent) : View(host, parent) {
   setObjectName("Panel3");
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/app_state.h"
 #include "platform/ui/view_host.h"
 
 class QLabel;
@@ -14,12 +13,11 @@ namespace lumeira {
 // Opened by the menu item "prof".
 class ProphecyView : public View {
  public:
-  ProphecyView(ViewHost& host, AppState& state, QWidget* parent);
+  ProphecyView(ViewHost& host, QWidget* parent);
 
  private:
   void profClick();
 
-  AppState& state_;
   QLabel* Label5 = nullptr;
   QTextEdit* memo2 = nullptr;
   QLabel* Label4 = nullptr;

@@ -26,8 +26,7 @@ constexpr LanguageRow kLanguageRows[] = {
 
 }  // namespace
 
-WebView::WebView(ViewHost& host, AppState& state, QWidget* parent)
-    : View(host, parent), state_(state) {
+WebView::WebView(ViewHost& host, QWidget* parent) : View(host, parent) {
   setObjectName("Panel6");
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);

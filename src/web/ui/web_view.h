@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/app_state.h"
 #include "platform/ui/view_host.h"
 
 class QComboBox;
@@ -12,14 +11,13 @@ namespace lumeira {
 // over the browser WebBrowser1. Opened from the menu "Internet1".
 class WebView : public View {
  public:
-  WebView(ViewHost& host, AppState& state, QWidget* parent);
+  WebView(ViewHost& host, QWidget* parent);
 
   void ApplyLanguage() override;
 
  private:
   void Internet1Click();
 
-  AppState& state_;
   QComboBox* ComboBox1 = nullptr;
   QWidget* WebBrowser1 = nullptr;
 };
