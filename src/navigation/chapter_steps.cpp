@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/errors.h"
+#include "base/folding.h"
 #include "base/parsing.h"
 #include "scripture/book_tables.h"
 
@@ -84,9 +85,11 @@ EntryOpening PlanOpenEntry(NavigationState& navigation, const BookTables& books,
   const auto spaces = std::count(entry.begin(), entry.end(), ' ');
   if (spaces == 0) return {EntryOpening::Kind::OpenBook, entry};
   if (spaces == 1 && (entry[0] == 'i' || entry[0] == 'I')) {
+    // Compared folded: the reading lists write Isaiah in capitals ("ISAÍAS 11.1-9").
     const auto& names = books.BookNames;
     const bool isaiah = names.size() > kIsaiahIndex && !names[kIsaiahIndex].empty() &&
-                        entry.compare(0, names[kIsaiahIndex].size(), names[kIsaiahIndex]) == 0;
+                        FoldText(std::string_view(entry).substr(0, names[kIsaiahIndex].size())) ==
+                            FoldText(names[kIsaiahIndex]);
     if (!isaiah) return {EntryOpening::Kind::OpenBook, entry};
   }
   return {EntryOpening::Kind::Lookup, entry};

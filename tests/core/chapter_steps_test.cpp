@@ -64,6 +64,8 @@ TEST(ChapterStepsTest, OpenEntryTellsBooksFromReferences) {
       {"II Reis", ViewId::Reading, 0, Kind::OpenBook, "II Reis"},
       {"iii João", ViewId::Reading, 0, Kind::OpenBook, "iii João"},
       {"Isaías 53", ViewId::Reading, 0, Kind::Lookup, "Isaías 53"},  // Isaiah starts with "I" too
+      {"ISAÍAS 11.1-9", ViewId::Reading, 0, Kind::Lookup,
+       "ISAÍAS 11.1-9"},  // as the reading lists write it
       {"Salmos 23", ViewId::Reading, 0, Kind::Lookup, "Salmos 23"},
       {"I Samuel 3", ViewId::Reading, 0, Kind::Lookup, "I Samuel 3"},
       {"GÊNESIS 2.4-3.24", ViewId::Reading, 0, Kind::Lookup, "GÊNESIS 2.4-3.24"},

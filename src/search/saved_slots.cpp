@@ -1,0 +1,272 @@
+#include "search/saved_slots.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include <unistd.h>
+
+#include "base/cp1252.h"
+#include "base/errors.h"
+#include "base/file_io.h"
+
+namespace lumeira {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string SlotFile(const std::string& appDir, int slot, const char* ending) {
+  return SlotFolder(appDir) + "pes" + std::to_string(slot) + ending;
+}
+
+// The first line of a file's content, without its line end.
+std::string FirstLine(const std::string& content) {
+  const std::size_t end = content.find_first_of("\r\n");
+  return content.substr(0, end == std::string::npos ? content.size() : end);
+}
+
+// A list prefix width as pesNTL.txt stores it: the digits of a row count plus
+// one, so 2..8 (a result list never reaches ten million rows).
+bool ReadPrefixWidth(const std::string& line, int& width) {
+  if (line.empty() || line.size() > 2) return false;
+  int value = 0;
+  for (char c : line) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+  }
+  if (value < 2 || value > 8) return false;
+  width = value;
+  return true;
+}
+
+FileError DamagedSlotFile(const std::string& path) {
+  return FileError(path, W("Pesquisa salva danificada - Saved search damaged: ") + path);
+}
+
+std::string SaveFailure(const std::string& path, const std::string& reason) {
+  return W("Não foi possível salvar a pesquisa; a anterior foi mantida - "
+           "Cannot save the search; the earlier one was kept: ") +
+         path + " (" + reason + ")";
+}
+
+// A name in the slot folder that no other save of this or another process uses.
+std::string StagingName(const std::string& path, const char* kind) {
+  static std::atomic<unsigned> counter{0};
+  return path + "." + kind + "." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+}
+
+// Writes a temporary file; a failure is reported under the name of the file it
+// stands for.
+void WriteTemporary(const std::string& temp, const std::string& bytes, const std::string& path) {
+  std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+  if (out) out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (out) out.flush();
+  if (!out) throw FileError(path, SaveFailure(path, W("erro de gravação - write error")));
+}
+
+// Replaces several files together: either every file gets its new content or
+// every file keeps its old one. New contents go to temporary files first; each
+// old file gets a second name (a hard link) before the renames, so a rename that
+// fails part of the way can be undone.
+void ReplaceFilesTogether(const std::vector<std::pair<std::string, std::string>>& files) {
+  struct Staged {
+    std::string Path, Temp, Backup;
+    bool HadOld = false, Replaced = false;
+  };
+  std::vector<Staged> staged;
+  auto cleanUp = [&staged](bool restore) {
+    std::error_code ec;
+    for (Staged& s : staged) {
+      if (restore && s.Replaced) {
+        if (s.HadOld) {
+          fs::rename(s.Backup, s.Path, ec);
+        } else {
+          fs::remove(s.Path, ec);
+        }
+      }
+      fs::remove(s.Temp, ec);
+      if (!s.Backup.empty()) fs::remove(s.Backup, ec);
+    }
+  };
+  try {
+    for (const auto& [path, bytes] : files) {
+      staged.push_back({path, StagingName(path, "new"), "", false, false});
+      WriteTemporary(staged.back().Temp, bytes, path);
+    }
+    for (Staged& s : staged) {
+      std::error_code ec;
+      s.HadOld = fs::exists(fs::symlink_status(s.Path, ec));
+      if (!s.HadOld) continue;
+      s.Backup = StagingName(s.Path, "old");
+      fs::create_hard_link(s.Path, s.Backup, ec);
+      if (ec) {
+        s.Backup.clear();
+        throw FileError(s.Path, SaveFailure(s.Path, ec.message()));
+      }
+    }
+    for (Staged& s : staged) {
+      std::error_code ec;
+      fs::rename(s.Temp, s.Path, ec);
+      if (ec) throw FileError(s.Path, SaveFailure(s.Path, ec.message()));
+      s.Replaced = true;
+    }
+  } catch (const FileError&) {
+    cleanUp(true);
+    throw;
+  }
+  cleanUp(false);
+}
+
+}  // namespace
+
+std::string EmptySlotHint() {
+  return W("Vazio - Vacío - Empty");
+}
+
+std::string SlotFolder(const std::string& appDir) {
+  return appDir + "Pesquisa/";
+}
+std::string SlotTitleFile(const std::string& appDir, int slot) {
+  return SlotFile(appDir, slot, ".txt");
+}
+std::string SlotResultsFile(const std::string& appDir, int slot) {
+  return SlotFile(appDir, slot, "T.txt");
+}
+std::string SlotListFile(const std::string& appDir, int slot) {
+  return SlotFile(appDir, slot, "TL.txt");
+}
+
+SavedSlots ScanSlots(const std::string& appDir) {
+  CreateFolders(SlotFolder(appDir));
+  SavedSlots slots;
+  int firstFree = -1;
+  for (int n = 0; n < kSlotCount; ++n) {
+    const std::string path = SlotTitleFile(appDir, n);
+    if (!FileExists(path)) {
+      if (firstFree < 0) firstFree = n;
+      continue;
+    }
+    slots.InUse[n] = true;
+    slots.Titles[n] = FirstLine(ReadFileBytes(path));
+  }
+  if (firstFree < 0) {
+    slots.SaveSlot = 0;
+    slots.CurrentSlot = 0;
+  } else {
+    slots.SaveSlot = firstFree;
+    slots.CurrentSlot = firstFree - 1;  // -1 when slot 0 is free: none is red
+  }
+  return slots;
+}
+
+bool SaveSlotFiles(const std::string& appDir, SavedSlots& slots, const SavedSearch& search) {
+  const int slot = slots.SaveSlot;
+  std::string list = std::to_string(search.ListPrefixWidth) + "\r\n";
+  for (const std::string& row : search.Rows) {
+    list += row;
+    list += "\r\n";
+  }
+  list += "\r\n";
+  std::string results;
+  results.reserve(search.ResultsText.size() + 2);
+  results += search.ResultsText;
+  results += "\r\n";
+  ReplaceFilesTogether({
+      {SlotTitleFile(appDir, slot), search.Title + "\r\n" + search.StatusText + "\r\n"},
+      {SlotResultsFile(appDir, slot), std::move(results)},
+      {SlotListFile(appDir, slot), std::move(list)},
+  });
+  const bool wasFree = MarkCurrentSlot(slots, slot, search.Title);
+  if (!wasFree) return false;
+  slots.SaveSlot = std::min(slot + 1, kSlotCount - 1);
+  return true;
+}
+
+SavedSearch LoadSlotFiles(const std::string& appDir, int slot) {
+  SavedSearch search;
+
+  const std::string titlePath = SlotTitleFile(appDir, slot);
+  const std::vector<std::string> titleLines = SplitLines(ReadFileBytes(titlePath));
+  if (titleLines.size() < 2) throw DamagedSlotFile(titlePath);
+  search.StatusText = titleLines[1];
+
+  const std::string listPath = SlotListFile(appDir, slot);
+  const std::string list = ReadFileBytes(listPath);
+  // Every line after the first is a row; the empty line the save writes last
+  // gives an empty last row, as the list showed it.
+  std::size_t start = 0;
+  bool first = true;
+  while (start <= list.size()) {
+    std::size_t end = list.find('\n', start);
+    if (end == std::string::npos) {
+      if (start == list.size()) break;
+      end = list.size();
+    }
+    std::size_t stop = end;
+    if (stop > start && list[stop - 1] == '\r') --stop;
+    std::string line = list.substr(start, stop - start);
+    if (first) {
+      if (!ReadPrefixWidth(line, search.ListPrefixWidth)) throw DamagedSlotFile(listPath);
+      first = false;
+    } else {
+      search.Rows.push_back(std::move(line));
+    }
+    start = end + 1;
+  }
+  if (first) throw DamagedSlotFile(listPath);
+
+  const std::string resultsPath = SlotResultsFile(appDir, slot);
+  if (FileExists(resultsPath)) {
+    search.ResultsText = ReadFileBytes(resultsPath);
+    const std::size_t zero = search.ResultsText.find('\0');
+    if (zero != std::string::npos) search.ResultsText.resize(zero);
+  }
+  return search;
+}
+
+bool MarkCurrentSlot(SavedSlots& slots, int slot, const std::string& title) {
+  const bool wasFree = !slots.InUse[slot];
+  slots.Titles[slot] = title;
+  slots.InUse[slot] = true;
+  slots.CurrentSlot = slot;
+  return wasFree;
+}
+
+bool ChooseLoadedSlotForSaving(SavedSlots& slots, int slot) {
+  for (bool used : slots.InUse) {
+    if (!used) return false;
+  }
+  slots.SaveSlot = slot;
+  return true;
+}
+
+std::string StartSaveBoxHint(int saveSlot) {
+  return " Save as... " + std::to_string(saveSlot);
+}
+
+std::string SaveBoxCaption(const std::string& line31, int saveSlot) {
+  return line31 + " " + std::to_string(saveSlot);
+}
+
+std::string SaveBoxHint(const std::string& line75, int saveSlot) {
+  return line75 + " " + std::to_string(saveSlot);
+}
+
+std::string ListCopyText(const std::vector<std::string>& rows) {
+  std::size_t size = 2;
+  for (const std::string& row : rows) size += row.size() + 2;
+  std::string text;
+  text.reserve(size);
+  text += "\r\n";
+  for (const std::string& row : rows) {
+    text += row;
+    text += "\r\n";
+  }
+  return text;
+}
+
+}  // namespace lumeira
