@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,6 +26,8 @@ class FlagsStripTest : public QObject {
   void editionSwitchOneTwoOneReadsEnglishOnce();
   void editionSwitchFromNotesView();
   void missingEditionFileKeepsTheEdition();
+  void unreadableChoiceFileIsReportedAndStartUpGoesOn_data();
+  void unreadableChoiceFileIsReportedAndStartUpGoesOn();
 };
 
 void FlagsStripTest::languageFlagWritesOnlyOnChange() {
@@ -154,6 +157,56 @@ void FlagsStripTest::missingEditionFileKeepsTheEdition() {
   // The window goes on: the next switch works.
   program.Child<QAbstractButton>("Image5")->click();
   QCOMPARE(window.State().Scripture.BibleEdition, 2);
+}
+
+void FlagsStripTest::unreadableChoiceFileIsReportedAndStartUpGoesOn_data() {
+  QTest::addColumn<QString>("langTxt");  // "/" for a folder of that name
+  QTest::addColumn<QString>("langbTxt");
+  QTest::addColumn<QStringList>("reported");
+  QTest::addColumn<QString>("searchLabel");
+  QTest::addColumn<QString>("chapterCaption");
+
+  QTest::newRow("lang.txt a folder") << "/"
+                                     << "2\r\n"
+                                     << QStringList{"lang.txt"} << "BUSCA" << U("Psalms 1/150");
+  QTest::newRow("langb.txt a folder")
+      << "3\r\n"
+      << "/" << QStringList{"langb.txt"} << "BUSCAR" << U("Salmos 1/150");
+  QTest::newRow("both folders") << "/"
+                                << "/" << QStringList{"lang.txt", "langb.txt"} << "BUSCA"
+                                << U("Salmos 1/150");
+}
+
+void FlagsStripTest::unreadableChoiceFileIsReportedAndStartUpGoesOn() {
+  QFETCH(QString, langTxt);
+  QFETCH(QString, langbTxt);
+  QFETCH(QStringList, reported);
+  QFETCH(QString, searchLabel);
+  QFETCH(QString, chapterCaption);
+
+  ProgramDir program;
+  for (const auto& [name, content] : {std::pair{"lang.txt", langTxt}, {"langb.txt", langbTxt}}) {
+    if (content == "/") {
+      QDir(QString::fromStdString(program.AppDir())).mkdir(name);
+    } else {
+      program.Write(name, content.toStdString());
+    }
+  }
+  MainWindow& window = program.Start();
+
+  const auto errors = program.platform.TextsOf(ScriptedPlatform::Kind::ErrorBox);
+  QCOMPARE(errors.size(), std::size_t(reported.size()));
+  for (int i = 0; i < reported.size(); ++i) {
+    QVERIFY(errors[i].find(program.AppDir() + reported[i].toStdString()) != std::string::npos);
+  }
+  // The rest of the start-up ran: texts, book list, Psalm 1, status bar, menus.
+  QCOMPARE(program.Child<QLabel>("Label1")->text(), searchLabel);
+  QCOMPARE(program.Caption("livro_atual"), chapterCaption);
+  QVERIFY(program.MemoText().startsWith(chapterCaption.section('/', 0, 0).section(' ', 0, 0)));
+  QCOMPARE(program.Child<QComboBox>("ComboBox4")->count(), 69);
+  QVERIFY(program.Shown("StatusBar1"));
+  QVERIFY(program.Child<QAction>("prof")->isVisible());
+  QCOMPARE(window.State().Views.ListMode, 12);
 }
 
 static RegisterTests<FlagsStripTest> registered;

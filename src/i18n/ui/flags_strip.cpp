@@ -92,8 +92,8 @@ void FlagsStrip::ShowEditionIndicator(int edition) {
 }
 
 void FlagsStrip::ApplyStoredChoices() {
-  language_.UiLanguage = ReadChoiceFile(Host().AppDir() + "lang.txt");
-  scripture_.BibleEdition = StartEdition();
+  language_.UiLanguage = StoredChoice("lang.txt", language_.UiLanguage);
+  scripture_.BibleEdition = StartEdition(StoredChoice("langb.txt", scripture_.BibleEdition));
   ApplyLanguageFile();
   if (EditionAvailable(scripture_, Host().AppDir(), scripture_.BibleEdition)) {
     LoadEditionText(scripture_, Host().AppDir(), scripture_.BibleEdition);
@@ -103,8 +103,17 @@ void FlagsStrip::ApplyStoredChoices() {
   ApplyEditionTables();
 }
 
-int FlagsStrip::StartEdition() {
-  const int stored = ReadChoiceFile(Host().AppDir() + "langb.txt");
+int FlagsStrip::StoredChoice(const char* fileName, int current) {
+  try {
+    return ReadChoiceFile(Host().AppDir() + fileName);
+  } catch (const std::exception& error) {
+    // Start-up goes on: a window without its texts would help nobody.
+    ReportError(error.what());
+    return current;
+  }
+}
+
+int FlagsStrip::StartEdition(int stored) {
   if (EditionAvailable(scripture_, Host().AppDir(), stored)) return stored;
   // The loader has reported a missing edition 1; the others it never looks at.
   if (stored != 1) {

@@ -30,7 +30,10 @@ class FlagsStrip : public View {
 
   // Start-up: lang.txt and langb.txt, then the language before the edition.
   void ApplyStoredChoices();
-  int StartEdition();
+  // The choice stored in lang.txt or langb.txt; one that cannot be read is
+  // reported and the choice so far stays.
+  int StoredChoice(const char* fileName, int current);
+  int StartEdition(int stored);
   void ApplyLanguageFile();
   // With the text already loaded, or none to load: tables, lists and views.
   void ApplyEditionTables();
