@@ -52,6 +52,8 @@ class Platform {
   virtual std::optional<std::uint32_t> ColorDialog(std::uint32_t initial) = 0;
   virtual void SetClipboardText(const std::string& text) = 0;
   virtual std::string ClipboardText() = 0;
+  // Whether the clipboard holds anything at all: text, a picture, any format.
+  virtual bool ClipboardHasData() = 0;
   virtual bool InternetConnected() = 0;
   // Opens a file or folder with the program the desktop associates with it.
   virtual bool OpenWithProgram(const std::string& path) = 0;

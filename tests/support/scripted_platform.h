@@ -28,6 +28,7 @@ class ScriptedPlatform : public Platform {
   bool Connected = false;
   LocalDateTime Clock;
   std::string Clipboard;
+  bool ClipboardHasImage = false;  // a picture besides or instead of the text
 
   // --- what the program did ---
   std::vector<Record> Records;
@@ -46,6 +47,7 @@ class ScriptedPlatform : public Platform {
   std::optional<std::uint32_t> ColorDialog(std::uint32_t initial) override;
   void SetClipboardText(const std::string& text) override { Clipboard = text; }
   std::string ClipboardText() override { return Clipboard; }
+  bool ClipboardHasData() override { return !Clipboard.empty() || ClipboardHasImage; }
   bool InternetConnected() override { return Connected; }
   bool OpenWithProgram(const std::string& path) override;
   bool StartEditor(const std::string& path) override;

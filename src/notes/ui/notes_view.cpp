@@ -2,21 +2,23 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QListWidget>
-#include <QMenu>
+#include <QShortcut>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "base/file_io.h"
+#include "notes/ui/note_text_document.h"
+#include "notes/ui/pane_context_menu.h"
+#include "notes/ui/pane_preferences.h"
 #include "platform/ui/form_controls.h"
 #include "platform/ui/guarded.h"
+#include "platform/ui/text_codec.h"
 
 namespace lumeira {
-
 namespace {
 
 constexpr LanguageRow kLanguageRows[] = {
@@ -25,80 +27,147 @@ constexpr LanguageRow kLanguageRows[] = {
     {42, "dl14", TextTarget::Hint, "Salvar Para a Lista"},
     {43, "dl21", TextTarget::Hint, "Abre arquivo selecionado na lista"},
     {44, "dl15", TextTarget::Hint, "Excluir Arquivo selecionado na Lista"},
-    {49, "Desfazer1", TextTarget::Caption, "&Desfazer        Ctrl-Z"},
-    {50, "Recortar1", TextTarget::Caption, "Recotar  "},
-    {51, "Copiar1", TextTarget::Caption, "Copiar"},
-    {52, "Colar1", TextTarget::Caption, "Colar"},
-    {53, "SelecionarTudo1", TextTarget::Caption, "Selecionar Tudo "},
-    {54, "Fonte1", TextTarget::Caption, "Fonte"},
-    {55, "CordeFundo1", TextTarget::Caption, "Cor de Fundo"},
-    {56, "AbrirComWord1", TextTarget::Caption, "Abrir Com Word"},
-    {57, "AbiriComBlocodeNotas1", TextTarget::Caption, "Abrir Com Bloco de Notas"},
 };
+
+// Lines of the language file the notes use (the window itself asks line 61
+// when it closes over unsaved notes).
+constexpr int kOpenQuestionLine = 62;
+constexpr int kCountBeforeLine = 64;
+constexpr int kCountAfterLine = 65;
 
 }  // namespace
 
-NotesView::NotesView(ViewHost& host, QWidget* parent) : View(host, parent) {
+NotesView::NotesView(ViewHost& host, QWidget* parent)
+    : View(host, parent), notes_(MakeNotesState(host.AppDir())) {
   setObjectName("Panel2");
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  auto* ToolBar1 = Named(new QToolBar(this), "ToolBar1");
-  ComboBox2 = Named(new QComboBox(ToolBar1), "ComboBox2");
-  ComboBox3 = Named(new QComboBox(ToolBar1), "ComboBox3");
-  ToolBar1->addWidget(ComboBox2);
-  ToolBar1->addWidget(ComboBox3);
-  constexpr const char* kStyleButtons[5] = {"B", "I", "U", "S", "A"};
-  for (int i = 0; i < 5; ++i) {
-    auto* button = new QToolButton(ToolBar1);
-    button->setObjectName(QString("ToolButton%1").arg(i + 1));
-    button->setText(kStyleButtons[i]);
-    ToolBar1->addWidget(button);
-  }
-  for (const char* name : {"ColorBox1", "ColorBox2"}) {
-    ToolBar1->addWidget(Named(new QComboBox(ToolBar1), name));
-  }
-  for (const auto& [name, icon] :
-       {std::pair{"dl18", QStyle::SP_FileIcon}, std::pair{"dl14", QStyle::SP_DialogSaveButton},
-        std::pair{"dl21", QStyle::SP_DialogOpenButton}, std::pair{"dl15", QStyle::SP_TrashIcon},
-        std::pair{"dl26", QStyle::SP_FileDialogContentsView}}) {
-    ToolBar1->addWidget(IconButton(name, icon, ToolBar1));
-  }
+  BuildToolBar();
   column->addWidget(ToolBar1);
   auto* body = new QHBoxLayout;
   RichEdit1 = Named(new QTextEdit(this), "RichEdit1");
+  RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  RichEdit1->setAcceptRichText(true);
   ListBox2 = Named(new QListWidget(this), "ListBox2");
   ListBox2->setFixedWidth(181);
   body->addWidget(RichEdit1, 1);
   body->addWidget(ListBox2);
   column->addLayout(body, 1);
-
-  PopupMenu1 = Named(new QMenu(this), "PopupMenu1");
-  for (const char* name : {"Desfazer1", "Recortar1", "Copiar1", "Colar1", "SelecionarTudo1",
-                           "Fonte1", "CordeFundo1", "AbrirComWord1", "AbiriComBlocodeNotas1"}) {
-    PopupMenu1->addAction(Named(new QAction(PopupMenu1), name));
-  }
   ApplyLanguageRows(this, kLanguageRows);
 
-  // The font and size boxes of the tool bar: every installed font, Arial
-  // chosen when there is one.
-  ComboBox2->addItems(QFontDatabase::families());
-  ComboBox2->setCurrentIndex(
-      ComboBox2->findText("Arial", Qt::MatchExactly | Qt::MatchCaseSensitive));
-  ComboBox3->addItems({"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28",
-                       "36", "48", "72"});
-  ComboBox3->setCurrentIndex(0);
+  preferences_ = new PanePreferences(host, this, RichEdit1, ColorBox2);
+  menu_ = new PaneContextMenu(host, *preferences_, this);
   CreateFolders(host.AppDir() + "Anotacoes_Biblia");
 
+  // The toolbar follows the caret on every key and on the release of the
+  // left mouse button.
+  RichEdit1->installEventFilter(this);
+  RichEdit1->viewport()->installEventFilter(this);
+  // The usual keys of a word processor press the style buttons.
+  for (const auto& [keys, button] :
+       {std::pair{QKeySequence::Bold, ToolButton1}, std::pair{QKeySequence::Italic, ToolButton2},
+        std::pair{QKeySequence::Underline, ToolButton3}}) {
+    auto* shortcut = new QShortcut(keys, RichEdit1, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(shortcut, &QShortcut::activated, button, &QToolButton::click);
+  }
+
   GuardedConnect(host.MenuAction("editor"), &QAction::triggered, this, &NotesView::editorClick);
+  GuardedConnect(findChild<QToolButton*>("dl18"), &QToolButton::clicked, this,
+                 &NotesView::dl18Click);
+  GuardedConnect(findChild<QToolButton*>("dl14"), &QToolButton::clicked, this,
+                 &NotesView::dl14Click);
+  GuardedConnect(findChild<QToolButton*>("dl21"), &QToolButton::clicked, this,
+                 &NotesView::dl21Click);
+  GuardedConnect(findChild<QToolButton*>("dl15"), &QToolButton::clicked, this,
+                 &NotesView::dl15Click);
+  GuardedConnect(ListBox2, &QListWidget::currentRowChanged, this, &NotesView::ListBox2Changed);
+  host.AddStartupStep(StartupStep::DisplayPreferences, [this] { preferences_->Apply(); });
 }
+
+NotesView::~NotesView() = default;
 
 void NotesView::ApplyLanguage() {
-  ApplyLanguageRows(this, kLanguageRows,
-                    [this](int line) -> const std::string& { return Host().UiText(line); });
+  auto line = [this](int number) -> const std::string& { return Host().UiText(number); };
+  ApplyLanguageRows(this, kLanguageRows, line);
+  menu_->ApplyLanguage();
 }
 
+void NotesView::AttachToPanes() {
+  menu_->AttachToPanes();
+  QWidget* window = this->window();
+  if (auto* dl5 = window->findChild<QAbstractButton*>("dl5")) {
+    GuardedConnect(dl5, &QAbstractButton::clicked, preferences_, &PanePreferences::dl5Click);
+  }
+  if (auto* dl6 = window->findChild<QAbstractButton*>("dl6")) {
+    GuardedConnect(dl6, &QAbstractButton::clicked, preferences_, &PanePreferences::dl6Click);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The view and its file commands
+
 void NotesView::editorClick() {
-  Host().OpenOtherView(ViewId::Notes);
+  if (!Host().OpenOtherView(ViewId::Notes)) return;
+  RefreshNoteList(notes_, *this);
+}
+
+void NotesView::dl18Click() {
+  NewNote(notes_, *this, Host().HostPlatform());
+}
+
+void NotesView::dl14Click() {
+  SaveNote(notes_, *this, Host().HostPlatform());
+}
+
+void NotesView::dl21Click() {
+  OpenSelectedNote(notes_, *this, Host().HostPlatform(), {Host().UiText(kOpenQuestionLine)});
+}
+
+void NotesView::dl15Click() {
+  DeleteSelectedNote(notes_, *this, Host().HostPlatform());
+}
+
+void NotesView::ListBox2Changed(int row) {
+  notes_.SelectedNote = row;
+}
+
+bool NotesView::EditorModified() const {
+  return RichEdit1->document()->isModified();
+}
+
+bool NotesView::EditorEmpty() const {
+  return RichEdit1->document()->isEmpty();
+}
+
+NoteDocument NotesView::EditorContent() const {
+  return ToNoteDocument(*RichEdit1->document());
+}
+
+void NotesView::LoadEditor(const NoteDocument& note) {
+  ShowNoteInEditor(note, *RichEdit1);
+  RichEdit1->setFocus();
+  FollowSelection();
+}
+
+void NotesView::ClearEditor() {
+  RichEdit1->clear();
+  RichEdit1->document()->setModified(false);
+}
+
+void NotesView::SetEditorModified(bool modified) {
+  RichEdit1->document()->setModified(modified);
+}
+
+void NotesView::NoteListChanged(bool refreshed) {
+  const QSignalBlocker quiet(ListBox2);
+  ListBox2->clear();
+  for (const std::string& name : notes_.ListedNotes) ListBox2->addItem(ToQString(name));
+  ListBox2->setCurrentRow(notes_.SelectedNote);
+  if (refreshed) {
+    Host().SetStatusText(3,
+                         NotesCountText(Host().UiText(kCountBeforeLine), notes_.ListedNotes.size(),
+                                        Host().UiText(kCountAfterLine)));
+  }
 }
 
 }  // namespace lumeira

@@ -1,32 +1,81 @@
 #pragma once
 
+#include <memory>
+
+#include "notes/notes_store.h"
 #include "platform/ui/view_host.h"
 
 class QComboBox;
 class QListWidget;
-class QMenu;
 class QTextEdit;
+class QToolBar;
+class QToolButton;
 
 namespace lumeira {
 
+class PaneContextMenu;
+class PanePreferences;
+
 // The notes editor Panel2: the tool bar ToolBar1 (font and size boxes, style
 // buttons, colour boxes, dl18, dl14, dl21, dl15, dl26), the editor RichEdit1
-// and the list of notes ListBox2; also the context menu PopupMenu1 of the text
-// panes. Opened by the menu item "editor".
-class NotesView : public View {
+// and the list of notes ListBox2. It also owns the context menu of the text
+// panes and the display preferences. Opened by the menu item "editor".
+class NotesView : public View, private NotesPanel {
  public:
   NotesView(ViewHost& host, QWidget* parent);
+  ~NotesView() override;
 
   void ApplyLanguage() override;
+  void AttachToPanes() override;
+
+  const NotesState& Notes() const { return notes_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void editorClick();
+  void BuildToolBar();
 
+  void editorClick();
+  void dl18Click();
+  void dl14Click();
+  void dl21Click();
+  void dl15Click();
+  void ListBox2Changed(int row);
+
+  // The formatting tool bar (notes_toolbar.cpp).
+  void ComboBox2Change(int index);
+  void ComboBox3Change(const QString& text);
+  void StyleButtonClick(QToolButton* button);
+  void ToolButton4Click();
+  void ColorBox1Change(int index);
+  // Buttons, colour, font and size boxes after the text under the caret.
+  void FollowSelection();
+
+  // NotesPanel: what the notes commands need of the screen.
+  bool EditorModified() const override;
+  bool EditorEmpty() const override;
+  NoteDocument EditorContent() const override;
+  void LoadEditor(const NoteDocument& note) override;
+  void ClearEditor() override;
+  void SetEditorModified(bool modified) override;
+  void NoteListChanged(bool refreshed) override;
+
+  NotesState notes_;
+  QToolBar* ToolBar1 = nullptr;
   QComboBox* ComboBox2 = nullptr;
   QComboBox* ComboBox3 = nullptr;
+  QToolButton* ToolButton1 = nullptr;
+  QToolButton* ToolButton2 = nullptr;
+  QToolButton* ToolButton3 = nullptr;
+  QToolButton* ToolButton4 = nullptr;
+  QToolButton* ToolButton5 = nullptr;
+  QComboBox* ColorBox1 = nullptr;
+  QComboBox* ColorBox2 = nullptr;
   QTextEdit* RichEdit1 = nullptr;
   QListWidget* ListBox2 = nullptr;
-  QMenu* PopupMenu1 = nullptr;
+  PanePreferences* preferences_ = nullptr;
+  PaneContextMenu* menu_ = nullptr;
 };
 
 }  // namespace lumeira

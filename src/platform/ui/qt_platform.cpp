@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QColorDialog>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -87,6 +88,11 @@ void QtPlatform::SetClipboardText(const std::string& text) {
 
 std::string QtPlatform::ClipboardText() {
   return FromQString(QApplication::clipboard()->text());
+}
+
+bool QtPlatform::ClipboardHasData() {
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  return data != nullptr && !data->formats().isEmpty();
 }
 
 bool QtPlatform::InternetConnected() {

@@ -24,6 +24,7 @@ class QtPlatform : public Platform {
   std::optional<std::uint32_t> ColorDialog(std::uint32_t initial) override;
   void SetClipboardText(const std::string& text) override;
   std::string ClipboardText() override;
+  bool ClipboardHasData() override;
   bool InternetConnected() override;
   bool OpenWithProgram(const std::string& path) override;
   bool StartEditor(const std::string& path) override;

@@ -1,0 +1,228 @@
+#include "notes/ui/pane_context_menu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include "notes/ui/note_text_document.h"
+#include "notes/ui/pane_preferences.h"
+#include "platform/platform.h"
+#include "platform/ui/form_controls.h"
+#include "platform/ui/guarded.h"
+#include "platform/ui/text_codec.h"
+#include "platform/ui/view_host.h"
+
+namespace lumeira {
+namespace {
+
+constexpr LanguageRow kLanguageRows[] = {
+    {49, "Desfazer1", TextTarget::Caption, "&Desfazer        Ctrl-Z"},
+    {50, "Recortar1", TextTarget::Caption, "Recotar  "},
+    {51, "Copiar1", TextTarget::Caption, "Copiar"},
+    {52, "Colar1", TextTarget::Caption, "Colar"},
+    {53, "SelecionarTudo1", TextTarget::Caption, "Selecionar Tudo "},
+    {54, "Fonte1", TextTarget::Caption, "Fonte"},
+    {55, "CordeFundo1", TextTarget::Caption, "Cor de Fundo"},
+    {56, "AbrirComWord1", TextTarget::Caption, "Abrir Com Word"},
+    {57, "AbiriComBlocodeNotas1", TextTarget::Caption, "Abrir Com Bloco de Notas"},
+};
+
+constexpr struct {
+  const char* Name;
+  PopupTarget Target;
+} kPanes[] = {
+    {"memo1", PopupTarget::Memo1},
+    {"memo2", PopupTarget::Memo2},
+    {"memo3", PopupTarget::Memo3},
+    {"RichEdit1", PopupTarget::RichEdit1},
+};
+
+// The panes are QTextEdit and QPlainTextEdit; both offer the same editing calls.
+template <typename Action>
+void OnPane(QWidget* pane, Action action) {
+  if (auto* rich = qobject_cast<QTextEdit*>(pane)) {
+    action(rich);
+  } else if (auto* plain = qobject_cast<QPlainTextEdit*>(pane)) {
+    action(plain);
+  }
+}
+
+QTextDocument* DocumentOf(QWidget* pane) {
+  QTextDocument* document = nullptr;
+  OnPane(pane, [&](auto* edit) { document = edit->document(); });
+  return document;
+}
+
+QString PlainTextOf(QWidget* pane) {
+  QString text;
+  OnPane(pane, [&](auto* edit) { text = edit->toPlainText(); });
+  return text;
+}
+
+}  // namespace
+
+PaneContextMenu::PaneContextMenu(ViewHost& host, PanePreferences& preferences, QWidget* parent)
+    : QObject(parent), host_(host), preferences_(preferences) {
+  PopupMenu1 = Named(new QMenu(parent), "PopupMenu1");
+  auto item = [this](const char* name, void (PaneContextMenu::*handler)()) {
+    QAction* action = PopupMenu1->addAction(QString());
+    action->setObjectName(QString::fromLatin1(name));
+    GuardedConnect(action, &QAction::triggered, this, handler);
+  };
+  item("Desfazer1", &PaneContextMenu::Desfazer1Click);
+  PopupMenu1->addSeparator()->setObjectName("N3");
+  item("Recortar1", &PaneContextMenu::Recortar1Click);
+  item("Copiar1", &PaneContextMenu::Copiar1Click);
+  item("Colar1", &PaneContextMenu::Colar1Click);
+  item("SelecionarTudo1", &PaneContextMenu::SelecionarTudo1Click);
+  PopupMenu1->addSeparator()->setObjectName("N2");
+  QAction* font = PopupMenu1->addAction(QString());
+  font->setObjectName("Fonte1");
+  GuardedConnect(font, &QAction::triggered, this, [this] { preferences_.Fonte1Click(target_); });
+  QAction* background = PopupMenu1->addAction(QString());
+  background->setObjectName("CordeFundo1");
+  GuardedConnect(background, &QAction::triggered, this,
+                 [this] { preferences_.CordeFundo1Click(target_); });
+  item("AbrirComWord1", &PaneContextMenu::AbrirComWord1Click);
+  item("AbiriComBlocodeNotas1", &PaneContextMenu::AbiriComBlocodeNotas1Click);
+  ApplyLanguageRows(PopupMenu1, kLanguageRows);
+}
+
+void PaneContextMenu::ApplyLanguage() {
+  ApplyLanguageRows(PopupMenu1, kLanguageRows,
+                    [this](int line) -> const std::string& { return host_.UiText(line); });
+}
+
+void PaneContextMenu::AttachToPanes() {
+  for (const auto& pane : kPanes) {
+    QWidget* widget = host_.Pane(pane.Name);
+    if (widget == nullptr) continue;
+    // The panes' own menus give way to the shared one.
+    widget->setContextMenuPolicy(Qt::PreventContextMenu);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
+      area->viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
+      area->viewport()->installEventFilter(this);
+    }
+    widget->installEventFilter(this);
+  }
+}
+
+QWidget* PaneContextMenu::PaneOf(PopupTarget target) const {
+  for (const auto& pane : kPanes) {
+    if (pane.Target == target) return host_.Pane(pane.Name);
+  }
+  return nullptr;
+}
+
+bool PaneContextMenu::eventFilter(QObject* watched, QEvent* event) {
+  const bool release = event->type() == QEvent::MouseButtonRelease &&
+                       static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
+  // The menu key opens it as well, at the caret's pane.
+  const bool key = event->type() == QEvent::ContextMenu &&
+                   static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard;
+  if (!release && !key) return false;
+  for (const auto& pane : kPanes) {
+    QWidget* widget = host_.Pane(pane.Name);
+    if (widget == nullptr) continue;
+    auto* area = qobject_cast<QAbstractScrollArea*>(widget);
+    if (watched == widget || (area && watched == area->viewport())) {
+      const QPoint where = release ? static_cast<QMouseEvent*>(event)->globalPosition().toPoint()
+                                   : static_cast<QContextMenuEvent*>(event)->globalPos();
+      RunGuarded([&] { OpenOn(pane.Target, where); });
+      return key;
+    }
+  }
+  return false;
+}
+
+void PaneContextMenu::OpenOn(PopupTarget target, const QPoint& where) {
+  target_ = target;
+  QWidget* pane = PaneOf(target);
+  if (pane == nullptr) return;
+  PaneFacts facts;
+  OnPane(pane, [&](auto* edit) {
+    facts.Modified = edit->document()->isModified();
+    facts.HasSelection = edit->textCursor().hasSelection();
+    facts.Empty = edit->document()->isEmpty();
+  });
+  Platform& platform = host_.HostPlatform();
+  facts.ClipboardHasText = !platform.ClipboardText().empty();
+  facts.ClipboardHasAnything = platform.ClipboardHasData();
+  const PaneMenuState state = MenuStateFor(target, facts);
+  auto enable = [this](const char* name, bool on) {
+    PopupMenu1->findChild<QAction*>(QString::fromLatin1(name))->setEnabled(on);
+  };
+  enable("Desfazer1", state.Undo);
+  enable("Recortar1", state.CutCopy);
+  enable("Copiar1", state.CutCopy);
+  enable("Colar1", state.Paste);
+  enable("SelecionarTudo1", state.SelectAll);
+  enable("Fonte1", state.FontAndBackground);
+  enable("CordeFundo1", state.FontAndBackground);
+  enable("AbrirComWord1", state.OpenInWordProcessor);
+  PopupMenu1->popup(where);
+}
+
+void PaneContextMenu::Desfazer1Click() {
+  OnPane(PaneOf(target_), [](auto* edit) { edit->undo(); });
+}
+
+void PaneContextMenu::Recortar1Click() {
+  OnPane(PaneOf(target_), [](auto* edit) { edit->cut(); });
+}
+
+void PaneContextMenu::Copiar1Click() {
+  OnPane(PaneOf(target_), [](auto* edit) { edit->copy(); });
+}
+
+void PaneContextMenu::Colar1Click() {
+  OnPane(PaneOf(target_), [](auto* edit) { edit->paste(); });
+}
+
+void PaneContextMenu::SelecionarTudo1Click() {
+  OnPane(PaneOf(target_), [](auto* edit) { edit->selectAll(); });
+}
+
+void PaneContextMenu::AbrirComWord1Click() {
+  QWidget* pane = nullptr;
+  if (host_.CurrentView() == ViewId::Notes) {
+    pane = host_.Pane("RichEdit1");
+  } else if (host_.CurrentView() == ViewId::Reading) {
+    pane = host_.Pane("memo1");
+  }
+  QTextDocument* document = DocumentOf(pane);
+  if (document == nullptr || document->isEmpty()) return;
+  const std::string path = WriteWordExport(host_.AppDir(), ToNoteDocument(*document));
+  host_.HostPlatform().OpenWithProgram(path);
+}
+
+void PaneContextMenu::AbiriComBlocodeNotas1Click() {
+  Platform& platform = host_.HostPlatform();
+  auto exportText = [&](const std::string& text) {
+    platform.StartEditor(WriteTextExport(host_.AppDir(), text));
+  };
+  if (target_ == PopupTarget::RichEdit1) {
+    const QString text = PlainTextOf(host_.Pane("RichEdit1"));
+    if (!text.isEmpty()) exportText(FromPaneText(text));
+  }
+  if (host_.CurrentView() == ViewId::Reading) {
+    const QString text = PlainTextOf(host_.Pane("memo1"));
+    if (!text.isEmpty()) exportText(FromPaneText(text));
+  }
+  if (host_.CurrentView() == ViewId::Prophecy) {
+    const QString prophecy = PlainTextOf(host_.Pane("memo2"));
+    if (!prophecy.isEmpty()) {
+      exportText(ProphecyExportText(host_.UiText(58), FromPaneText(prophecy), host_.UiText(59),
+                                    FromPaneText(PlainTextOf(host_.Pane("memo3")))));
+    }
+  }
+}
+
+}  // namespace lumeira
