@@ -193,7 +193,8 @@ void BM_SlotSave(benchmark::State& state) {
   SavedSlots slotState;
   for (auto _ : state) {
     slotState.SaveSlot = 0;
-    SaveSlotFiles(reader.AppDir(), slotState, search);
+    SaveSlotFiles(reader.AppDir(), slotState, search.Title, search.StatusText, search.ResultsText,
+                  search.Rows, search.ListPrefixWidth);
   }
 }
 BENCHMARK(BM_SlotSave)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -201,7 +202,9 @@ BENCHMARK(BM_SlotSave)->Unit(benchmark::kMillisecond)->Iterations(10);
 void BM_SlotLoad(benchmark::State& state) {
   Reader& reader = SharedReader();
   SavedSlots slotState;
-  SaveSlotFiles(reader.AppDir(), slotState, TheSearch(reader.Window().State()));
+  const SavedSearch search = TheSearch(reader.Window().State());
+  SaveSlotFiles(reader.AppDir(), slotState, search.Title, search.StatusText, search.ResultsText,
+                search.Rows, search.ListPrefixWidth);
   auto* button = reader.Child<QAbstractButton>("pes0");
   button->setEnabled(true);
   for (auto _ : state) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lumeira {
@@ -47,7 +48,9 @@ SavedSlots ScanSlots(const std::string& appDir);
 // old files are put back and FileError names the file. On success the slot
 // becomes current and, when it was free, the save slot moves on (never past 9).
 // Returns whether the save slot's texts must be shown again.
-bool SaveSlotFiles(const std::string& appDir, SavedSlots& slotState, const SavedSearch& search);
+bool SaveSlotFiles(const std::string& appDir, SavedSlots& slotState, const std::string& title,
+                   const std::string& statusText, std::string_view resultsText,
+                   const std::vector<std::string>& rows, int listPrefixWidth);
 
 // Reads the slot's files. A missing or damaged pesN.txt or pesNTL.txt throws
 // FileError naming the file; a missing pesNT.txt gives an empty results text.
