@@ -5,6 +5,7 @@
 #include "app/errors.h"
 #include "app/views.h"
 #include "scripture/book_tables.h"
+#include "search/folding.h"
 
 namespace lumeira {
 
@@ -85,9 +86,11 @@ EntryOpening PlanOpenEntry(AppState& state) {
   const auto spaces = std::count(entry.begin(), entry.end(), ' ');
   if (spaces == 0) return {EntryOpening::Kind::OpenBook, entry};
   if (spaces == 1 && (entry[0] == 'i' || entry[0] == 'I')) {
+    // Compared folded: the reading lists write Isaiah in capitals ("ISAÍAS 11.1-9").
     const auto& names = state.Books.BookNames;
     const bool isaiah = names.size() > kIsaiahIndex && !names[kIsaiahIndex].empty() &&
-                        entry.compare(0, names[kIsaiahIndex].size(), names[kIsaiahIndex]) == 0;
+                        FoldText(std::string_view(entry).substr(0, names[kIsaiahIndex].size())) ==
+                            FoldText(names[kIsaiahIndex]);
     if (!isaiah) return {EntryOpening::Kind::OpenBook, entry};
   }
   return {EntryOpening::Kind::Lookup, entry};

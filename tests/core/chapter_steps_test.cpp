@@ -63,7 +63,8 @@ TEST(ChapterStepsTest, OpenEntryTellsBooksFromReferences) {
       {"I Samuel", 1, 0, Kind::OpenBook, "I Samuel"},
       {"II Reis", 1, 0, Kind::OpenBook, "II Reis"},
       {"iii João", 1, 0, Kind::OpenBook, "iii João"},
-      {"Isaías 53", 1, 0, Kind::Lookup, "Isaías 53"},  // Isaiah starts with "I" too
+      {"Isaías 53", 1, 0, Kind::Lookup, "Isaías 53"},          // Isaiah starts with "I" too
+      {"ISAÍAS 11.1-9", 1, 0, Kind::Lookup, "ISAÍAS 11.1-9"},  // as the reading lists write it
       {"Salmos 23", 1, 0, Kind::Lookup, "Salmos 23"},
       {"I Samuel 3", 1, 0, Kind::Lookup, "I Samuel 3"},
       {"GÊNESIS 2.4-3.24", 1, 0, Kind::Lookup, "GÊNESIS 2.4-3.24"},

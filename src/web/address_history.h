@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumeira {
+
+// The addresses the reader opened from the web panel's address box, most recent
+// first, one a line in AppDir + enderecos.txt. The address box offers them again
+// at every opening of the panel.
+
+inline constexpr const char* kAddressHistoryFileName = "enderecos.txt";
+// No more entries than this are read (or kept).
+inline constexpr std::size_t kAddressHistoryLimit = 10000;
+
+// The file's lines; a missing file is an empty history. Throws FileError when
+// the file exists but cannot be read.
+std::vector<std::string> ReadAddressHistory(const std::string& appDir);
+
+// Puts the address first, drops an earlier copy of it and rewrites the file
+// (atomically). An empty address records nothing.
+void RecordOpenedAddress(const std::string& appDir, const std::string& address);
+
+// Adds the history to the address box's sorted entries: a leading "http://"
+// (exactly, in lower case) is dropped, the first entry that is then empty ends
+// the list, at most 10,000 entries are looked at, and an entry already present
+// without regard to case is not added again.
+void MergeAddressHistory(const std::vector<std::string>& history,
+                         std::vector<std::string>& entries);
+
+// Reads the history and merges it. Any error while reading ends the loading
+// silently: the address box is a convenience, never a reason for a message.
+void LoadAddressHistory(const std::string& appDir, std::vector<std::string>& entries);
+
+// Equal without regard to case (ASCII and the Windows-1252 accented letters).
+bool SameAddressIgnoringCase(std::string_view a, std::string_view b);
+
+}  // namespace lumeira
