@@ -24,10 +24,10 @@
 #include <memory>
 #include <string>
 
-#include "app/file_io.h"
-#include "app/scripted_platform.h"
+#include "base/file_io.h"
+#include "support/scripted_platform.h"
 #include "app/ui/main_window.h"
-#include "app/ui/text_codec.h"
+#include "platform/ui/text_codec.h"
 #include "navigation/ui/reading_pane_text.h"
 #include "search/saved_slots.h"
 #include "search/search_command.h"

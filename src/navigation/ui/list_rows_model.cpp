@@ -1,6 +1,6 @@
 #include "navigation/ui/list_rows_model.h"
 
-#include "app/ui/text_codec.h"
+#include "platform/ui/text_codec.h"
 
 namespace lumeira {
 

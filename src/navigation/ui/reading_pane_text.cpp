@@ -1,6 +1,6 @@
 #include "navigation/ui/reading_pane_text.h"
 
-#include "scripture/cp1252.h"
+#include "base/cp1252.h"
 
 namespace lumeira {
 

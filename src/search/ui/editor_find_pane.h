@@ -4,7 +4,7 @@
 #include <QTextEdit>
 #include <type_traits>
 
-#include "app/ui/text_codec.h"
+#include "platform/ui/text_codec.h"
 #include "search/find_text.h"
 
 namespace lumeira {
