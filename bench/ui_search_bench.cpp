@@ -24,13 +24,13 @@
 #include <memory>
 #include <string>
 
-#include "base/file_io.h"
-#include "support/scripted_platform.h"
 #include "app/ui/main_window.h"
-#include "platform/ui/text_codec.h"
+#include "base/file_io.h"
 #include "navigation/ui/reading_pane_text.h"
+#include "platform/ui/text_codec.h"
 #include "search/saved_slots.h"
 #include "search/search_command.h"
+#include "support/scripted_platform.h"
 
 namespace {
 
@@ -146,29 +146,35 @@ BENCHMARK_CAPTURE(BM_EnterToResultsShown, love, "love")
     ->ReportAggregatesOnly(true);
 
 // The parts of a search for "the", one by one.
+std::string_view Text(AppState& app) {
+  return app.Scripture.ScriptureText;
+}
+
 void BM_PartScan(benchmark::State& state) {
   AppState& app = SharedReader().Window().State();
   for (auto _ : state) {
-    RunSearch(app, "the", "the");
-    CleanUpSearch(app);
+    RunSearch(app.Search, Text(app), "the", "the");
+    CleanUpSearch(app.Search);
   }
 }
 BENCHMARK(BM_PartScan)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_PartRowsAndText(benchmark::State& state) {
   AppState& app = SharedReader().Window().State();
-  const SearchOutcome outcome = RunSearch(app, "the", "the");
-  for (auto _ : state) benchmark::DoNotOptimize(BuildSearchOutput(app, outcome, 1));
-  CleanUpSearch(app);
+  const SearchOutcome outcome = RunSearch(app.Search, Text(app), "the", "the");
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(BuildSearchOutput(app.Search, app.Language, outcome, 1));
+  }
+  CleanUpSearch(app.Search);
 }
 BENCHMARK(BM_PartRowsAndText)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_PartPaneText(benchmark::State& state) {
   Reader& reader = SharedReader();
   AppState& app = reader.Window().State();
-  const SearchOutcome outcome = RunSearch(app, "the", "the");
-  const SearchOutput output = BuildSearchOutput(app, outcome, 1);
-  CleanUpSearch(app);
+  const SearchOutcome outcome = RunSearch(app.Search, Text(app), "the", "the");
+  const SearchOutput output = BuildSearchOutput(app.Search, app.Language, outcome, 1);
+  CleanUpSearch(app.Search);
   auto* memo = reader.Child<QPlainTextEdit>("memo1");
   for (auto _ : state) {
     memo->setPlainText(ToReadingPaneText(output.ResultsText));
@@ -180,9 +186,9 @@ BENCHMARK(BM_PartPaneText)->Unit(benchmark::kMillisecond)->Iterations(10);
 // Saving the search for "the" into a slot, and loading it back by its button
 // (the list, the status and the results text shown and painted).
 SavedSearch TheSearch(AppState& app) {
-  const SearchOutcome outcome = RunSearch(app, "the", "the");
-  const SearchOutput output = BuildSearchOutput(app, outcome, 1);
-  CleanUpSearch(app);
+  const SearchOutcome outcome = RunSearch(app.Search, Text(app), "the", "the");
+  const SearchOutput output = BuildSearchOutput(app.Search, app.Language, outcome, 1);
+  CleanUpSearch(app.Search);
   return {output.SearchTitle, output.StatusText, output.ResultsText, output.Rows,
           output.ListPrefixWidth};
 }
