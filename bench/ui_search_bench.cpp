@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -71,7 +72,8 @@ class Reader {
     window_ = std::make_unique<MainWindow>(platform_, appDir_);
     window_->resize(1280, 800);
     window_->show();
-    window_->timeupdate();
+    // The first tick of the window's timer runs the start-up.
+    QMetaObject::invokeMethod(window_->findChild<QTimer*>("Timer1"), "timeout");
     QCoreApplication::processEvents();
   }
 
