@@ -186,14 +186,6 @@ void ReadingView::SetCopyEnabled(bool enabled) {
   dl4->setEnabled(enabled);
 }
 
-void ReadingView::SetListRows(std::vector<std::string> rows) {
-  ListBox1->clear();
-  QStringList items;
-  items.reserve(static_cast<qsizetype>(rows.size()));
-  for (const std::string& row : rows) items.append(ToQString(row));
-  ListBox1->addItems(items);
-}
-
 void ReadingView::ShowListTools() {
   for (QToolButton* button : {dl4, dl5, dl6}) button->setVisible(true);
 }

@@ -45,10 +45,6 @@ class ReadingView : public View, public SearchResultsTarget {
   // dl4, dl5 and dl6 shown (the back button brings them back).
   void ShowListTools();
 
-  // The list ListBox1, for every list the reading view shows: its rows as the
-  // engine's texts.
-  void SetListRows(std::vector<std::string> rows);
-
   // SearchResultsTarget
   void StartFreshReference() override;
   void OpenTypedReference(const std::string& reference) override;
