@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "fixture_bible.h"
-#include "scripture/cp1252.h"
+#include "base/cp1252.h"
+#include "support/fixture_bible.h"
 
 namespace lumeira {
 namespace {
@@ -19,7 +19,6 @@ std::string ScannerFixture() {
       .Verse("Gênesis", 1, 4, "palavra \"fim\" (fim) fim-de fim.")
       .Verse("Gênesis", 1, 5, "Gênesis no texto")
       .Verse("Gênesis", 1, 6, "so velho em 2012")
-      .NewTestament()
       .Book("Mateus", 1, 1)
       .Verse("Mateus", 1, 1, "so novo e Mateus")
       .Build();

@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <ostream>
 
-#include "app/file_io.h"
+#include "base/cp1252.h"
+#include "base/file_io.h"
 #include "bible_builder.h"
 #include "bible_source.h"
 #include "book_ids.h"
 #include "scripture/book_tables.h"
-#include "scripture/cp1252.h"
 #include "scripture/data_files.h"
 #include "scripture/edition_writer.h"
 #include "sword_source.h"

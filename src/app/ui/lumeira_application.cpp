@@ -1,9 +1,8 @@
 #include "app/ui/lumeira_application.h"
 
-#include <cstdio>
 #include <exception>
 
-#include "scripture/cp1252.h"
+#include "platform/ui/guarded.h"
 
 namespace lumeira {
 
@@ -11,10 +10,6 @@ LumeiraApplication::LumeiraApplication(int& argc, char** argv) : QApplication(ar
   // No display name: Qt would append it to every caption, clock included. The
   // window and its dialogs carry "Bíblia Lumeira" themselves.
   setApplicationName("lumeira");
-}
-
-LumeiraApplication* LumeiraApplication::Instance() {
-  return dynamic_cast<LumeiraApplication*>(QCoreApplication::instance());
 }
 
 bool LumeiraApplication::notify(QObject* receiver, QEvent* event) {
@@ -26,21 +21,6 @@ bool LumeiraApplication::notify(QObject* receiver, QEvent* event) {
     ReportError("Unknown error");
   }
   return false;
-}
-
-void LumeiraApplication::ReportError(const std::string& message) {
-  // The error box runs its own event loop; an error raised while it is up is
-  // written out instead of stacking boxes.
-  if (platform_ == nullptr || reporting_) {
-    std::fprintf(stderr, "%s\n", Cp1252ToUtf8(message).c_str());
-    return;
-  }
-  reporting_ = true;
-  try {
-    platform_->ShowErrorBox(message);
-  } catch (...) {
-  }
-  reporting_ = false;
 }
 
 }  // namespace lumeira

@@ -1,16 +1,31 @@
+#include <QGuiApplication>
+#include <cstdio>
+
 #include "app/ui/lumeira_application.h"
-#include "app/ui/main_window.h"
 #include "app/ui/program_directory.h"
-#include "app/ui/qt_platform.h"
+#include "app/ui/window_start.h"
+#include "platform/ui/guarded.h"
+#include "platform/ui/qt_platform.h"
 
 int main(int argc, char** argv) {
   lumeira::LumeiraApplication app(argc, argv);
+  const lumeira::ProgramDirectoryChoice appDir =
+      lumeira::ProgramDirectory(app.arguments(), qEnvironmentVariable("LUMEIRA_APPDIR"),
+                                QCoreApplication::applicationDirPath());
+  if (!appDir.Starts()) {
+    std::fputs(appDir.Message.c_str(), appDir.ExitStatus == 0 ? stdout : stderr);
+    return appDir.ExitStatus;
+  }
   lumeira::QtPlatform platform;
-  app.SetErrorPlatform(&platform);
-  lumeira::MainWindow window(
-      platform, lumeira::ProgramDirectory(app.arguments(), qEnvironmentVariable("LUMEIRA_APPDIR"),
-                                          QCoreApplication::applicationDirPath()));
-  platform.SetDialogParent(&window);
-  window.showMaximized();
-  return app.exec();
+  // Offscreen (tests, scripts) there is nobody to close a box.
+  const QString qpa = QGuiApplication::platformName();
+  const bool withDisplay = qpa != "offscreen" && qpa != "minimal";
+  auto window = lumeira::OpenMainWindow(platform, appDir.Dir, withDisplay);
+  if (!window) return 1;
+  lumeira::SetErrorPlatform(&platform);
+  platform.SetDialogParent(window.get());
+  window->showMaximized();
+  const int status = app.exec();
+  lumeira::SetErrorPlatform(nullptr);
+  return status;
 }

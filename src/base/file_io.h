@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace lumeira {
+
+// Reads the whole file as bytes. Throws FileError when it cannot be opened or read.
+std::string ReadFileBytes(const std::string& path);
+
+// Replaces the file with the given bytes: the bytes go to a uniquely named
+// temporary file in the same folder first, which is then renamed over the old
+// one, so a failed write never leaves a half-written note, group or slot
+// behind. On failure the temporary file is removed and FileError thrown.
+void WriteFileAtomic(const std::string& path, const std::string& bytes);
+
+bool FileExists(const std::string& path);
+
+// Creates the folder and any missing parents; throws FileError on failure.
+void CreateFolders(const std::string& path);
+
+// The names of the files (not folders) in a folder, sorted. Throws FileError
+// when the folder cannot be read.
+std::vector<std::string> ListFolder(const std::string& path);
+
+// Splits a text file's content into lines; accepts CR LF, LF and a last line
+// without a line end.
+std::vector<std::string> SplitLines(const std::string& content);
+
+// Joins lines, each ended by CR LF, as every file of the program is written.
+std::string JoinLinesCrLf(const std::vector<std::string>& lines);
+
+}  // namespace lumeira

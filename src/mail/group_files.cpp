@@ -1,0 +1,151 @@
+#include "mail/group_files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+
+#include <fcntl.h>
+
+#include "base/cp1252.h"
+#include "base/errors.h"
+#include "base/file_io.h"
+
+namespace lumeira {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+unsigned char LowerByte(unsigned char c) {
+  if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
+  // Latin-1 capitals (except the multiplication sign) sit 32 below their small forms.
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
+  switch (c) {
+    case 0x8A:
+      return 0x9A;  // S caron
+    case 0x8C:
+      return 0x9C;  // OE
+    case 0x8E:
+      return 0x9E;  // Z caron
+    case 0x9F:
+      return 0xFF;  // Y diaeresis
+    default:
+      return c;
+  }
+}
+
+std::string FileSystemName(std::string_view name) {
+  return Cp1252ToUtf8(name);
+}
+
+}  // namespace
+
+bool HasForbiddenNameChar(std::string_view name) {
+  return name.find_first_of(kForbiddenNameChars) != std::string_view::npos;
+}
+
+std::string RemoveBlanks(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c != ' ') out += c;
+  }
+  return out;
+}
+
+std::string LowerCp1252(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(LowerByte(static_cast<unsigned char>(c)));
+  return out;
+}
+
+bool LessNoCase(std::string_view a, std::string_view b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const unsigned char x = LowerByte(static_cast<unsigned char>(a[i]));
+    const unsigned char y = LowerByte(static_cast<unsigned char>(b[i]));
+    if (x != y) return x < y;
+  }
+  return a.size() < b.size();
+}
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && LowerCp1252(a) == LowerCp1252(b);
+}
+
+bool IsSafeGroupName(std::string_view name) {
+  if (name.empty() || HasForbiddenNameChar(name)) return false;
+  return std::none_of(name.begin(), name.end(),
+                      [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
+std::string EmailFolder(const std::string& appDir) {
+  return appDir + "Email/";
+}
+
+std::string GroupFilePath(const std::string& appDir, std::string_view name) {
+  if (!IsSafeGroupName(name)) {
+    throw LumeiraError(W("Nome de grupo inválido - Invalid group name: ") + std::string(name));
+  }
+  return EmailFolder(appDir) + FileSystemName(name) + ".txt";
+}
+
+std::vector<std::string> ListGroupNames(const std::string& appDir) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(EmailFolder(appDir), ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const fs::path& path = it->path();
+    if (path.extension() != ".txt" || !it->is_regular_file(ec)) continue;
+    std::string name = Utf8ToCp1252(path.filename().string());
+    name.erase(name.rfind('.'));
+    if (!name.empty()) names.push_back(std::move(name));
+  }
+  std::sort(names.begin(), names.end(),
+            [](const std::string& a, const std::string& b) { return LessNoCase(a, b); });
+  return names;
+}
+
+std::optional<std::vector<std::string>> ReadGroupLines(const std::string& appDir,
+                                                       std::string_view name) {
+  if (!IsSafeGroupName(name)) return std::nullopt;
+  const std::string path = GroupFilePath(appDir, name);
+  if (!FileExists(path)) return std::nullopt;
+  return SplitLines(ReadFileBytes(path));
+}
+
+void WriteGroupLines(const std::string& appDir, std::string_view name, bool groupChecked,
+                     const std::vector<std::string>& addressLines) {
+  const std::string path = GroupFilePath(appDir, name);
+  CreateFolders(EmailFolder(appDir));
+  std::vector<std::string> lines;
+  lines.reserve(addressLines.size() + 1);
+  lines.push_back(groupChecked ? "1" : "0");
+  lines.insert(lines.end(), addressLines.begin(), addressLines.end());
+  WriteFileAtomic(path, JoinLinesCrLf(lines));
+}
+
+bool RenameGroupFile(const std::string& appDir, std::string_view oldName,
+                     std::string_view newName) {
+  const std::string from = GroupFilePath(appDir, oldName);
+  const std::string to = GroupFilePath(appDir, newName);
+  // Renaming must never replace another group's file.
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+    return true;
+  }
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without the no-replace flag: check first.
+  std::error_code ec;
+  if (fs::exists(to, ec) || !fs::exists(from, ec)) return false;
+  fs::rename(from, to, ec);
+  return !ec;
+}
+
+void DeleteGroupFile(const std::string& appDir, std::string_view name) {
+  if (!IsSafeGroupName(name)) return;
+  std::error_code ec;
+  fs::remove(GroupFilePath(appDir, name), ec);
+}
+
+}  // namespace lumeira

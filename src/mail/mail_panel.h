@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace lumeira {
+
+// One address of listbox4, its mark shown as the check box.
+struct AddressEntry {
+  std::string Text;
+  bool Checked = false;
+};
+
+// One group of grupo with its check mark.
+struct GroupEntry {
+  std::string Name;
+  bool Checked = false;
+};
+
+// What the mail panel shows and remembers for the run. The view copies its
+// fields in before a handler and shows them again after; the handlers in core
+// work on this alone. Texts are Windows-1252. Indexes count from 0, -1 for none.
+struct MailPanel {
+  // --- groups and the address list ---
+  std::vector<GroupEntry> Groups;  // grupo, in folder order, new groups at the end
+  int SelectedGroup = -1;
+  std::vector<AddressEntry> Addresses;  // listbox4, in its sorted order
+  int SelectedAddress = -1;
+  int LastLoadedGroup = 0;
+  std::vector<std::string> CopiedAddresses;  // mark + address, as in the file
+  bool GroupsLoaded = false;                 // the first opening loads them once
+
+  // --- message and sender fields ---
+  std::string dest;
+  std::string ass;
+  std::vector<std::string> texto{"First log to send. "};
+  std::string snome;
+  std::string semail;
+  std::string slogin;
+  std::string ssenha;  // never written anywhere
+  std::string ssmtp;
+  bool CheckBox2 = false;  // "Send for all the groups "
+  std::string Memo4 = "Primeiro logar.Depois enviar.";
+
+  // --- sending ---
+  std::vector<std::string> Attachments;  // file paths, kept until "Clear"
+  int SendCounter = 1;
+  bool SendingFlag = false;
+};
+
+// "Total   " and the number of entries of listbox4.
+std::string TotalText(const MailPanel& panel);
+
+// "N - Send", the caption of enviar.
+std::string SendCaption(const MailPanel& panel);
+
+}  // namespace lumeira

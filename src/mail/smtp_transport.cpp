@@ -1,0 +1,143 @@
+#include "mail/smtp_transport.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <memory>
+
+#include <curl/curl.h>
+
+namespace lumeira {
+
+namespace {
+
+struct Upload {
+  const std::string* Message = nullptr;
+  std::size_t Offset = 0;
+  const std::function<void()>* OnSending = nullptr;
+  bool Started = false;
+};
+
+std::size_t ReadMessage(char* buffer, std::size_t size, std::size_t count, void* userData) {
+  auto* upload = static_cast<Upload*>(userData);
+  if (!upload->Started) {
+    upload->Started = true;
+    // Nothing may unwind through libcurl: a failing callback aborts the transfer.
+    try {
+      if (*upload->OnSending) (*upload->OnSending)();
+    } catch (...) {
+      return CURL_READFUNC_ABORT;
+    }
+  }
+  const std::size_t room = size * count;
+  const std::size_t left = upload->Message->size() - upload->Offset;
+  const std::size_t n = std::min(room, left);
+  std::memcpy(buffer, upload->Message->data() + upload->Offset, n);
+  upload->Offset += n;
+  return n;
+}
+
+bool IsHostChar(unsigned char c) {
+  return std::isalnum(c) || c == '.' || c == '-' || c == '_';
+}
+
+struct CurlGlobal {
+  CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+};
+
+struct EasyDeleter {
+  void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+};
+struct ListDeleter {
+  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
+std::string Bracketed(const std::string& address) {
+  return "<" + address + ">";
+}
+
+}  // namespace
+
+SmtpServer ParseSmtpServer(const std::string& field) {
+  SmtpServer server;
+  std::string host = field;
+  // Trailing digits after the last colon are a port.
+  const auto colon = field.rfind(':');
+  if (colon != std::string::npos && colon + 1 < field.size() && field.find(':') == colon &&
+      std::all_of(field.begin() + colon + 1, field.end(),
+                  [](unsigned char c) { return std::isdigit(c); }) &&
+      field.size() - colon - 1 <= 5) {
+    const int port = std::stoi(field.substr(colon + 1));
+    if (port >= 1 && port <= 65535) {
+      server.Port = port;
+      host = field.substr(0, colon);
+    }
+  }
+  if (host.empty() ||
+      !std::all_of(host.begin(), host.end(), [](unsigned char c) { return IsHostChar(c); })) {
+    throw SmtpError("SMTP server name not valid: " + field);
+  }
+  server.Host = host;
+  return server;
+}
+
+void SendSmtp(const SmtpJob& job) {
+  static CurlGlobal global;
+  std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
+  if (!curl) throw SmtpError("Cannot start the SMTP client");
+  CURL* c = curl.get();
+
+  for (const std::string& address : job.Recipients) {
+    if (address.find_first_of("\r\n<>") != std::string::npos) {
+      throw SmtpError("Recipient address not valid: " + address);
+    }
+  }
+  if (job.EnvelopeFrom.find_first_of("\r\n<>") != std::string::npos) {
+    throw SmtpError("Sender address not valid: " + job.EnvelopeFrom);
+  }
+
+  std::unique_ptr<curl_slist, ListDeleter> recipients;
+  for (const std::string& address : job.Recipients) {
+    curl_slist* grown = curl_slist_append(recipients.get(), Bracketed(address).c_str());
+    if (!grown) throw SmtpError("Out of memory");
+    recipients.release();
+    recipients.reset(grown);
+  }
+
+  const std::string url = "smtp://" + job.Server.Host + ":" + std::to_string(job.Server.Port);
+  const std::string from = Bracketed(job.EnvelopeFrom);
+  Upload upload{&job.Message, 0, &job.OnSending, false};
+  char errorText[CURL_ERROR_SIZE] = {};
+
+  curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp");
+  curl_easy_setopt(c, CURLOPT_USERNAME, job.Login.c_str());
+  curl_easy_setopt(c, CURLOPT_PASSWORD, job.Password.c_str());
+  curl_easy_setopt(c, CURLOPT_LOGIN_OPTIONS, "AUTH=LOGIN");
+  // STARTTLS whenever the server offers it, so the login is not sent in the clear
+  // where it need not be; servers without it still get the message.
+  curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+  curl_easy_setopt(c, CURLOPT_MAIL_FROM, from.c_str());
+  curl_easy_setopt(c, CURLOPT_MAIL_RCPT, recipients.get());
+  curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
+  curl_easy_setopt(c, CURLOPT_READFUNCTION, ReadMessage);
+  curl_easy_setopt(c, CURLOPT_READDATA, &upload);
+  curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(job.Message.size()));
+  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, job.ConnectTimeoutSeconds);
+  curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, job.StallTimeoutSeconds);
+  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
+
+  const CURLcode result = curl_easy_perform(c);
+  if (result != CURLE_OK) {
+    std::string message = curl_easy_strerror(result);
+    if (errorText[0] != '\0' && message != errorText) message += ": " + std::string(errorText);
+    long reply = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &reply);
+    if (reply >= 400) message += " (" + std::to_string(reply) + ")";
+    throw SmtpError(message);
+  }
+}
+
+}  // namespace lumeira

@@ -1,0 +1,89 @@
+#include "navigation/text_layout.h"
+
+#include <cstring>
+
+namespace lumeira {
+
+void FindBookStart(std::string_view text, std::string_view bookName, std::size_t& scanPos) {
+  std::string needle = ">";
+  needle += bookName;
+  const std::size_t index = text.find(needle);
+  const std::size_t p = index == std::string_view::npos ? 0 : index + 1;
+  scanPos = p > 50 ? p - 50 : 0;
+}
+
+bool FindChapterHeading(std::string_view text, std::string_view bookName, int chapter,
+                        std::size_t& scanPos, std::size_t& passageStart, ScanResults& results) {
+  const std::string query = std::string(bookName) + " " + std::to_string(chapter);
+  ScanSettings settings;
+  settings.SearchScope = 3;
+  settings.ExactMode = 0;
+  settings.WholeWordMode = 1;
+  settings.FirstHitMode = 1;
+  const bool found = ScanScripture(text, scanPos, query, settings, results);
+  if (found) passageStart = scanPos - query.size() + 1;
+  return found;
+}
+
+bool FindVerse(std::string_view text, int verse, std::size_t& scanPos) {
+  const std::string key = std::to_string(verse) + " ";
+  const std::size_t n = text.size();
+  while (scanPos < n) {
+    ++scanPos;
+    if (text.compare(scanPos - 1, key.size(), key) == 0) return true;
+    if (text[scanPos - 1] == '>') return false;
+  }
+  return false;
+}
+
+namespace {
+
+void AdvanceTo(std::string_view text, char marker, std::size_t& scanPos) {
+  // The next occurrence after scanPos; the 0-based index scanPos is position scanPos + 1.
+  const std::size_t index =
+      scanPos < text.size() ? text.find(marker, scanPos) : std::string_view::npos;
+  scanPos = index == std::string_view::npos ? text.size() + 1 : index + 1;
+}
+
+}  // namespace
+
+void FindLineEnd(std::string_view text, std::size_t& scanPos) {
+  AdvanceTo(text, '\r', scanPos);
+}
+
+void FindNextHeading(std::string_view text, std::size_t& scanPos) {
+  AdvanceTo(text, '>', scanPos);
+}
+
+std::string CutPassage(std::string_view text, std::size_t passageStart, std::size_t passageEnd) {
+  if (passageStart < 1 || passageStart > text.size() || passageEnd + 1 < passageStart) return {};
+  const std::size_t last = std::min(passageEnd + 1, text.size());
+  return std::string(text.substr(passageStart - 1, last - passageStart + 1));
+}
+
+std::string CleanForDisplay(std::string text) {
+  std::string out;
+  out.reserve(text.size() + 64);
+  // A marker at the very first byte stops the replacement, as the rule reads
+  // "while the text holds one at a position greater than 1".
+  const bool keepHeadings = !text.empty() && text.find('>') == 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '>' && !keepHeadings) {
+      out += "\r\n";
+    } else {
+      out += text[i];
+    }
+  }
+  const bool keepMarks = !out.empty() && out.find('+') == 0;
+  if (!keepMarks) {
+    std::string cleaned;
+    cleaned.reserve(out.size());
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      if (out[i] != '+') cleaned += out[i];
+    }
+    return cleaned;
+  }
+  return out;
+}
+
+}  // namespace lumeira

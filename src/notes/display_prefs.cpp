@@ -1,0 +1,147 @@
+#include "notes/display_prefs.h"
+
+#include <charconv>
+#include <vector>
+
+#include "base/file_io.h"
+
+namespace lumeira {
+namespace {
+
+constexpr StoredColor System(int index) {
+  return static_cast<StoredColor>(0xFF000000u | static_cast<std::uint32_t>(index));
+}
+
+constexpr std::string_view kStems[] = {"Mm1", "Mm2", "Mm3", "Lb1"};
+
+std::string_view Stem(PreferenceTarget target) {
+  return kStems[static_cast<int>(target)];
+}
+
+// A number line as the files hold it: optional blanks, an optional sign and
+// digits. Anything else yields nothing and the setting keeps its value.
+std::optional<int> ParseNumberLine(const std::string& line) {
+  std::size_t begin = line.find_first_not_of(" \t");
+  std::size_t end = line.find_last_not_of(" \t");
+  if (begin == std::string::npos) return std::nullopt;
+  const char* first = line.data() + begin;
+  const char* last = line.data() + end + 1;
+  if (*first == '+') ++first;
+  int value = 0;
+  auto [ptr, ec] = std::from_chars(first, last, value);
+  if (ec != std::errc() || ptr != last) return std::nullopt;
+  return value;
+}
+
+std::vector<std::string> ReadLinesIfPresent(const std::string& path) {
+  if (!FileExists(path)) return {};
+  return SplitLines(ReadFileBytes(path));
+}
+
+}  // namespace
+
+const std::array<NamedColor, 25> kNamedColors = {{
+    {"Black", 0x000000},
+    {"Maroon", 0x000080},
+    {"Green", 0x008000},
+    {"Olive", 0x008080},
+    {"Navy", 0x800000},
+    {"Purple", 0x800080},
+    {"Teal", 0x808000},
+    {"Gray", 0x808080},
+    {"Silver", 0xC0C0C0},
+    {"Red", 0x0000FF},
+    {"Lime", 0x00FF00},
+    {"Yellow", 0x00FFFF},
+    {"Blue", 0xFF0000},
+    {"Fuchsia", 0xFF00FF},
+    {"Aqua", 0xFFFF00},
+    {"White", 0xFFFFFF},
+    {"Money Green", 0xC0DCC0},
+    {"Sky Blue", 0xF0CAA6},
+    {"Cream", 0xF0FBFF},
+    {"Medium Gray", 0xA4A0A0},
+    {"Window", System(5)},
+    {"Window Text", System(8)},
+    {"Button Face", System(15)},
+    {"Highlight", System(13)},
+    {"Info Background", System(24)},
+}};
+
+bool IsSystemColor(StoredColor color) {
+  return (static_cast<std::uint32_t>(color) >> 24) == 0xFF;
+}
+
+int SystemColorIndex(StoredColor color) {
+  return static_cast<int>(static_cast<std::uint32_t>(color) & 0xFF);
+}
+
+std::uint32_t RgbOfStoredColor(StoredColor color) {
+  const auto value = static_cast<std::uint32_t>(color);
+  return ((value & 0xFF) << 16) | (value & 0xFF00) | ((value >> 16) & 0xFF);
+}
+
+StoredColor StoredColorOfRgb(std::uint32_t rgb) {
+  return static_cast<StoredColor>(((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF));
+}
+
+std::string FontFilePath(const std::string& appDir, PreferenceTarget target) {
+  return appDir + "Font/" + std::string(Stem(target)) + "_font.txt";
+}
+
+std::string ColorFilePath(const std::string& appDir, PreferenceTarget target) {
+  return appDir + "Font/" + std::string(Stem(target)) + "_color.txt";
+}
+
+std::string NotesColorFilePath(const std::string& appDir) {
+  return appDir + "Font/Re1_color.txt";
+}
+
+FontPreference ReadFontFile(const std::string& path) {
+  const std::vector<std::string> lines = ReadLinesIfPresent(path);
+  FontPreference font;
+  if (lines.size() > 0 && !lines[0].empty()) font.Name = lines[0];
+  if (lines.size() > 1) font.Size = ParseNumberLine(lines[1]);
+  if (lines.size() > 2) font.Color = ParseNumberLine(lines[2]);
+  if (lines.size() > 3) {
+    if (auto code = ParseNumberLine(lines[3])) font.Styles = StylesOfCode(*code);
+  }
+  return font;
+}
+
+NotesBackgroundPreference ReadColorFile(const std::string& path) {
+  const std::vector<std::string> lines = ReadLinesIfPresent(path);
+  NotesBackgroundPreference color;
+  if (lines.size() > 0) color.Color = ParseNumberLine(lines[0]);
+  if (lines.size() > 1) color.Index = ParseNumberLine(lines[1]);
+  return color;
+}
+
+DisplayPreferences LoadDisplayPreferences(const std::string& appDir) {
+  DisplayPreferences prefs;
+  for (PreferenceTarget target : kPreferenceTargets) {
+    prefs.Fonts[static_cast<int>(target)] = ReadFontFile(FontFilePath(appDir, target));
+  }
+  for (PreferenceTarget target : kPreferenceTargets) {
+    prefs.Backgrounds[static_cast<int>(target)] =
+        ReadColorFile(ColorFilePath(appDir, target)).Color;
+  }
+  prefs.NotesBackground = ReadColorFile(NotesColorFilePath(appDir));
+  return prefs;
+}
+
+void WriteFontFile(const std::string& path, const std::string& name, int size, StoredColor color,
+                   const StyleSet& styles) {
+  WriteFileAtomic(path, JoinLinesCrLf({name, std::to_string(size), std::to_string(color),
+                                       std::to_string(StyleCode(styles))}));
+}
+
+void WriteColorFile(const std::string& path, StoredColor color) {
+  WriteFileAtomic(path, JoinLinesCrLf({std::to_string(color)}));
+}
+
+void WriteNotesColorFile(const std::string& path, StoredColor color, int index) {
+  WriteFileAtomic(path, JoinLinesCrLf({std::to_string(color), std::to_string(index)}));
+}
+
+}  // namespace lumeira

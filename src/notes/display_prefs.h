@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "notes/style_code.h"
+
+namespace lumeira {
+
+// A colour as the preference files store it: red in bits 0-7, green 8-15, blue
+// 16-23 and a zero top byte for a plain colour; a top byte of 0xFF marks a system
+// colour whose low byte is the system-colour index (the value is then negative).
+using StoredColor = std::int32_t;
+
+bool IsSystemColor(StoredColor color);
+int SystemColorIndex(StoredColor color);
+// Plain colours only: 0xRRGGBB and back.
+std::uint32_t RgbOfStoredColor(StoredColor color);
+StoredColor StoredColorOfRgb(std::uint32_t rgb);
+
+// The named colours of the two colour boxes of the notes toolbar. Re1_color.txt
+// stores a position in this list, so entries are only ever added at the end.
+struct NamedColor {
+  std::string_view Name;
+  StoredColor Color;
+};
+extern const std::array<NamedColor, 25> kNamedColors;
+
+// The panes and lists whose font and background the reader can choose.
+enum class PreferenceTarget { Memo1, Memo2, Memo3, Lists };
+inline constexpr std::array<PreferenceTarget, 4> kPreferenceTargets = {
+    PreferenceTarget::Memo1, PreferenceTarget::Memo2, PreferenceTarget::Memo3,
+    PreferenceTarget::Lists};
+
+// A font file: each value only when its line is there. Styles is empty for a
+// code outside 1..16, which leaves the control's styles as they were.
+struct FontPreference {
+  std::optional<std::string> Name;  // Windows-1252
+  std::optional<int> Size;          // points
+  std::optional<StoredColor> Color;
+  std::optional<StyleSet> Styles;
+};
+
+// Re1_color.txt: the notes editor's background and the colour box entry.
+struct NotesBackgroundPreference {
+  std::optional<StoredColor> Color;
+  std::optional<int> Index;
+};
+
+// Everything the folder Font holds, read once at start-up.
+struct DisplayPreferences {
+  std::array<FontPreference, 4> Fonts;                    // by PreferenceTarget
+  std::array<std::optional<StoredColor>, 4> Backgrounds;  // by PreferenceTarget
+  NotesBackgroundPreference NotesBackground;
+};
+
+std::string FontFilePath(const std::string& appDir, PreferenceTarget target);
+std::string ColorFilePath(const std::string& appDir, PreferenceTarget target);
+std::string NotesColorFilePath(const std::string& appDir);
+
+// Missing files and missing or unreadable lines are no error: the value is
+// simply absent. A file that exists but cannot be read throws FileError.
+FontPreference ReadFontFile(const std::string& path);
+NotesBackgroundPreference ReadColorFile(const std::string& path);
+DisplayPreferences LoadDisplayPreferences(const std::string& appDir);
+
+// Each replaces its whole file; FileError when it cannot be written.
+void WriteFontFile(const std::string& path, const std::string& name, int size, StoredColor color,
+                   const StyleSet& styles);
+void WriteColorFile(const std::string& path, StoredColor color);
+void WriteNotesColorFile(const std::string& path, StoredColor color, int index);
+
+// The list font chosen with the font button never grows above 10 points.
+inline int CapListFontSize(int points) {
+  return points > 10 ? 10 : points;
+}
+
+}  // namespace lumeira

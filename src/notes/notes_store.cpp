@@ -1,0 +1,147 @@
+#include "notes/notes_store.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "base/cp1252.h"
+#include "base/errors.h"
+#include "base/file_io.h"
+#include "notes/rtf_reader.h"
+#include "notes/rtf_writer.h"
+
+namespace lumeira {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kExtension = ".rtf";
+
+const std::string& SaveTitle() {
+  static const std::string title = "Save";
+  return title;
+}
+
+bool SelectionValid(const NotesState& notes) {
+  return notes.SelectedNote >= 0 && notes.SelectedNote < static_cast<int>(notes.ListedNotes.size());
+}
+
+}  // namespace
+
+NotesState MakeNotesState(const std::string& appDir) {
+  NotesState notes;
+  notes.Folder = appDir + "Anotacoes_Biblia/";
+  return notes;
+}
+
+NoteNameCheck CheckNoteName(const std::string& name) {
+  if (name.find_first_of("\\/*?<>|\"") != std::string::npos) return NoteNameCheck::Forbidden;
+  if (name.find_first_not_of(' ') == std::string::npos) return NoteNameCheck::Blank;
+  return NoteNameCheck::Good;
+}
+
+std::string NotePath(const NotesState& notes, const std::string& name) {
+  return notes.Folder + Cp1252ToUtf8(name) + std::string(kExtension);
+}
+
+std::vector<std::string> ListNotes(const NotesState& notes) {
+  CreateFolders(notes.Folder);
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(notes.Folder, ec)) {
+    const std::string file = entry.path().filename().string();
+    if (file.size() < kExtension.size() ||
+        file.compare(file.size() - kExtension.size(), kExtension.size(), kExtension) != 0) {
+      continue;
+    }
+    if (!entry.is_regular_file(ec)) continue;
+    names.push_back(Utf8ToCp1252(file.substr(0, file.size() - kExtension.size())));
+  }
+  if (ec) throw FileError(notes.Folder, "Could not list the notes folder " + notes.Folder + ".");
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void RefreshNoteList(NotesState& notes, NotesPanel& panel) {
+  notes.ListedNotes = ListNotes(notes);
+  notes.SelectedNote = notes.ListedNotes.empty() ? -1 : 0;
+  panel.NoteListChanged(true);
+}
+
+void OpenSelectedNote(NotesState& notes, NotesPanel& panel, Platform& platform,
+                      const NotesTexts& texts) {
+  if (!SelectionValid(notes)) return;
+  if (panel.EditorModified() && !panel.EditorEmpty() && platform.AskYesNo(texts.OpenOverChanges)) {
+    return;  // the reader wants to save first
+  }
+  const std::string name = notes.ListedNotes[notes.SelectedNote];
+  const std::string path = NotePath(notes, name);
+  if (!FileExists(path)) {
+    RefreshNoteList(notes, panel);  // removed behind our back
+    return;
+  }
+  const NoteDocument note = ReadRtf(ReadFileBytes(path));
+  notes.CurrentNoteName = name;
+  panel.LoadEditor(note);
+  panel.SetEditorModified(false);
+}
+
+void SaveNote(NotesState& notes, NotesPanel& panel, Platform& platform) {
+  // Cancel hands back the proposed name: the open note is saved again.
+  const std::string name = platform.InputBox(SaveTitle(), " Name File:", notes.CurrentNoteName)
+                               .value_or(notes.CurrentNoteName);
+  if (name.empty() || panel.EditorEmpty()) return;
+  switch (CheckNoteName(name)) {
+    case NoteNameCheck::Forbidden:
+      platform.ShowMessage("No Use \\ / * ? < > | ");
+      return;
+    case NoteNameCheck::Blank:
+      return;
+    case NoteNameCheck::Good:
+      break;
+  }
+  RefreshNoteList(notes, panel);
+  const std::string path = NotePath(notes, name);
+  const bool newName = name != notes.CurrentNoteName;
+  if (newName && FileExists(path) &&
+      !platform.AskYesNo(
+          name + W(" já existe.Deseja substituir - already exists.You wants to substitute ?"))) {
+    return;
+  }
+  WriteFileAtomic(path, WriteRtf(panel.EditorContent()));
+  panel.SetEditorModified(false);
+  if (newName) {
+    notes.CurrentNoteName = name;
+    RefreshNoteList(notes, panel);
+  }
+}
+
+void DeleteSelectedNote(NotesState& notes, NotesPanel& panel, Platform& platform) {
+  if (!SelectionValid(notes)) return;
+  const int index = notes.SelectedNote;
+  const std::string name = notes.ListedNotes[index];
+  const std::string path = NotePath(notes, name);
+  if (!FileExists(path)) return;
+  if (!platform.AskYesNo("Deseja excluir - Wants to exclude " + name + " ?")) return;
+  std::error_code ignored;  // a failed deletion shows up at the next refresh
+  fs::remove(path, ignored);
+  notes.ListedNotes.erase(notes.ListedNotes.begin() + index);
+  const int count = static_cast<int>(notes.ListedNotes.size());
+  notes.SelectedNote = count == 0 ? -1 : std::min(index, count - 1);
+  panel.NoteListChanged(false);
+}
+
+void NewNote(NotesState& notes, NotesPanel& panel, Platform& platform) {
+  if (panel.EditorModified() &&
+      platform.AskYesNo(W("Deseja salvar as alterações - Wants to save the alterations ?"))) {
+    return;  // the reader saves first and starts again
+  }
+  panel.ClearEditor();
+  notes.CurrentNoteName.clear();
+}
+
+std::string NotesCountText(const std::string& before, std::size_t count, const std::string& after) {
+  return before + ". " + std::to_string(count) + after;
+}
+
+}  // namespace lumeira

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "notes/note_document.h"
+
+namespace lumeira {
+
+// The pane the shared context menu was last opened on.
+enum class PopupTarget { Memo1 = 1, Memo2 = 2, Memo3 = 3, RichEdit1 = 4 };
+
+// What the context menu looks at in its pane and on the clipboard.
+struct PaneFacts {
+  bool Modified = false;
+  bool HasSelection = false;
+  bool Empty = true;
+  bool ClipboardHasText = false;
+  bool ClipboardHasAnything = false;  // text, an image or any other format
+};
+
+struct PaneMenuState {
+  bool Undo = false;
+  bool CutCopy = false;
+  bool Paste = false;
+  bool SelectAll = false;
+  bool FontAndBackground = false;
+  bool OpenInWordProcessor = false;
+  bool operator==(const PaneMenuState&) const = default;
+};
+
+// The notes editor pastes whatever the clipboard holds; the other panes only
+// text. Font and background are stored for the three reading panes alone, and
+// the prophecy panes have no word-processor export.
+PaneMenuState MenuStateFor(PopupTarget target, const PaneFacts& facts);
+
+// File names of the two exports, in the program directory.
+std::string WordExportPath(const std::string& appDir);
+std::string TextExportPath(const std::string& appDir);
+
+// Writes the note as RTF to WORD.rtf and returns the path.
+std::string WriteWordExport(const std::string& appDir, const NoteDocument& note);
+// Writes Windows-1252 text (CR LF line ends) followed by CR LF to BNOTAS.txt
+// and returns the path.
+std::string WriteTextExport(const std::string& appDir, const std::string& text);
+// The text export of the prophecy view: both headings, each before its pane.
+std::string ProphecyExportText(const std::string& prophecyHeading, const std::string& prophecy,
+                               const std::string& fulfilmentHeading, const std::string& fulfilment);
+
+}  // namespace lumeira

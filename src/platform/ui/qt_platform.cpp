@@ -1,0 +1,137 @@
+#include "platform/ui/qt_platform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTextStream>
+#include <QUrl>
+
+#include "base/cp1252.h"
+#include "platform/ui/text_codec.h"
+
+namespace lumeira {
+
+namespace {
+
+QString Title() {
+  return ToQString(W("Bíblia Lumeira"));
+}
+
+}  // namespace
+
+void QtPlatform::ShowMessage(const std::string& text) {
+  QMessageBox::information(parent_, Title(), ToPaneText(text));
+}
+
+void QtPlatform::ShowErrorBox(const std::string& text) {
+  QMessageBox::critical(parent_, Title(), ToPaneText(text));
+}
+
+bool QtPlatform::AskYesNo(const std::string& question) {
+  return QMessageBox::question(parent_, Title(), ToPaneText(question),
+                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::optional<std::string> QtPlatform::InputBox(const std::string& title, const std::string& prompt,
+                                                const std::string& initialText) {
+  bool ok = false;
+  const QString text = QInputDialog::getText(parent_, ToQString(title), ToPaneText(prompt),
+                                             QLineEdit::Normal, ToQString(initialText), &ok);
+  if (!ok) return std::nullopt;
+  return FromQString(text);
+}
+
+std::optional<std::string> QtPlatform::OpenFileDialog() {
+  const QString path = QFileDialog::getOpenFileName(parent_, Title(), {}, "All Files (*)");
+  if (path.isEmpty()) return std::nullopt;
+  return QFile::encodeName(path).toStdString();
+}
+
+std::optional<FontChoice> QtPlatform::FontDialog(const FontChoice& initial) {
+  QFont font(ToQString(initial.Family), initial.PointSize);
+  font.setBold(initial.Bold);
+  font.setItalic(initial.Italic);
+  font.setUnderline(initial.Underline);
+  font.setStrikeOut(initial.StrikeOut);
+  bool ok = false;
+  const QFont chosen = QFontDialog::getFont(&ok, font, parent_, Title());
+  if (!ok) return std::nullopt;
+  FontChoice choice = initial;
+  choice.Family = FromQString(chosen.family());
+  choice.PointSize = chosen.pointSize();
+  choice.Bold = chosen.bold();
+  choice.Italic = chosen.italic();
+  choice.Underline = chosen.underline();
+  choice.StrikeOut = chosen.strikeOut();
+  return choice;
+}
+
+std::optional<std::uint32_t> QtPlatform::ColorDialog(std::uint32_t initial) {
+  const QColor color = QColorDialog::getColor(QColor::fromRgb(initial), parent_, Title());
+  if (!color.isValid()) return std::nullopt;
+  return static_cast<std::uint32_t>(color.rgb() & 0xFFFFFFu);
+}
+
+void QtPlatform::SetClipboardText(const std::string& text) {
+  QApplication::clipboard()->setText(ToQString(text));
+}
+
+std::string QtPlatform::ClipboardText() {
+  return FromQString(QApplication::clipboard()->text());
+}
+
+bool QtPlatform::InternetConnected() {
+  // There is no connected-state call on Linux; a default route through a
+  // network interface is what "on line" means for the link-list fetch.
+  QFile routes("/proc/net/route");
+  if (!routes.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
+  QTextStream in(&routes);
+  in.readLine();  // column titles
+  while (!in.atEnd()) {
+    const QStringList fields = in.readLine().split('\t', Qt::SkipEmptyParts);
+    if (fields.size() > 1 && fields[0] != "lo" && fields[1] == "00000000") return true;
+  }
+  return false;
+}
+
+bool QtPlatform::OpenWithProgram(const std::string& path) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(path.c_str())));
+}
+
+bool QtPlatform::StartEditor(const std::string& path) {
+  const QString file = QFile::decodeName(path.c_str());
+  for (const char* editor :
+       {"gnome-text-editor", "gedit", "mousepad", "kate", "kwrite", "xed", "pluma", "leafpad"}) {
+    const QString program = QStandardPaths::findExecutable(editor);
+    if (!program.isEmpty()) return QProcess::startDetached(program, {file});
+  }
+  return OpenWithProgram(path);
+}
+
+void QtPlatform::Beep() {
+  QApplication::beep();
+}
+
+LocalDateTime QtPlatform::Now() {
+  const QDateTime now = QDateTime::currentDateTime();
+  LocalDateTime moment;
+  moment.Year = now.date().year();
+  moment.Month = now.date().month();
+  moment.Day = now.date().day();
+  moment.DayOfWeek = now.date().dayOfWeek() % 7 + 1;  // Qt counts Monday 1 .. Sunday 7
+  moment.Hour = now.time().hour();
+  moment.Minute = now.time().minute();
+  moment.Second = now.time().second();
+  return moment;
+}
+
+}  // namespace lumeira

@@ -1,0 +1,253 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/file_io.h"
+#include "mail/address_book.h"
+#include "mail/mail_send.h"
+#include "smtp_test_server.h"
+#include "support/scripted_platform.h"
+#include "support/temp_dir.h"
+
+namespace lumeira {
+namespace {
+
+using testing::SmtpTestServer;
+using testing::TempDir;
+using Kind = ScriptedPlatform::Kind;
+
+// A program directory, a real SMTP server and a filled-in panel, as a reader
+// would have them before pressing "Send".
+class MailSend : public ::testing::Test {
+ protected:
+  MailSend() : server_(dir_.File("server")) {
+    std::filesystem::create_directories(dir_.File("Email"));
+    platform_.Connected = true;
+    panel_.snome = "Ana Lima";
+    panel_.semail = "ana@lumeira.test";
+    panel_.slogin = "tester";
+    panel_.ssenha = "secret";
+    panel_.ssmtp = "127.0.0.1:" + std::to_string(server_.Port());
+    panel_.ass = "Reading plan";
+    panel_.texto = {"Psalm 1", "Psalm 2"};
+  }
+
+  SendOutcome Send() {
+    SendContext context;
+    context.AppDir = dir_.Dir();
+    context.platform = &platform_;
+    context.Stamp = {"Sunday, 3 de March de 2024", "14:05:09"};
+    context.ShowStatus = [this] { shownStatus_.push_back(panel_.Memo4); };
+    context.ConnectTimeoutSeconds = 5;
+    context.StallTimeoutSeconds = 5;
+    return enviarClick(panel_, context);
+  }
+
+  std::string Log() const {
+    return FileExists(dir_.File("log.txt")) ? ReadFileBytes(dir_.File("log.txt")) : "";
+  }
+
+  TempDir dir_;
+  SmtpTestServer server_;
+  ScriptedPlatform platform_;
+  MailPanel panel_;
+  std::vector<std::string> shownStatus_;
+};
+
+TEST_F(MailSend, OneAddressGoesInTheEnvelopeOnlyAndIsLogged) {
+  panel_.dest = "joe@x.test";
+  ASSERT_EQ(Send(), SendOutcome::Sent) << panel_.Memo4;
+
+  ASSERT_EQ(server_.Count(), 1);
+  EXPECT_EQ(server_.Envelope(1), (std::vector<std::string>{"ana@lumeira.test", "joe@x.test"}));
+  const std::string message = server_.Message(1);
+  const std::string headers = message.substr(0, message.find("\r\n\r\n"));
+  EXPECT_NE(headers.find("From: \"Ana Lima\" <ana@lumeira.test>"), std::string::npos);
+  EXPECT_NE(headers.find("To: <ana@lumeira.test>"), std::string::npos);
+  EXPECT_EQ(headers.find("joe@x.test"), std::string::npos);
+  EXPECT_EQ(headers.find("Bcc"), std::string::npos);
+  EXPECT_EQ(server_.PartBytes(1, 0), "Psalm 1\r\nPsalm 2\r\n");
+
+  EXPECT_EQ(panel_.Memo4, "1- Concluded operation.OK");
+  EXPECT_EQ(shownStatus_, (std::vector<std::string>{"Conecatando....", "Enviando..."}));
+  EXPECT_EQ(SendCaption(panel_), "2 - Send");
+  EXPECT_EQ(platform_.TextsOf(Kind::Beep).size(), 1u);
+  EXPECT_EQ(Log(),
+            "Sunday, 3 de March de 2024 :: 14:05:09\r\n"
+            "joe@x.test\r\n"
+            "SMTP: " +
+                panel_.ssmtp +
+                "\r\n"
+                "Subject: Reading plan\r\n"
+                "Text:\r\n"
+                "Psalm 1\r\n"
+                "Psalm 2\r\n"
+                "----------------------\r\n"
+                " \r\n");
+  EXPECT_EQ(ReadFileBytes(dir_.File("dados.txt")),
+            "Ana Lima\r\ntester\r\n" + panel_.ssmtp +
+                "\r\nana@lumeira.test\r\nAna Lima\r\nReading plan\r\n");
+}
+
+TEST_F(MailSend, AGroupNameSendsToItsCheckedAddressesOnly) {
+  dir_.Write("Email/myfriends.txt", "0\r\n1ann@x.test\r\n0bob@x.test\r\n1carl@x.test\r\n");
+  panel_.dest = "my friends";  // typed with a blank
+  ASSERT_EQ(Send(), SendOutcome::Sent) << panel_.Memo4;
+  EXPECT_EQ(server_.Envelope(1),
+            (std::vector<std::string>{"ana@lumeira.test", "ann@x.test", "carl@x.test"}));
+  EXPECT_TRUE(platform_.TextsOf(Kind::Question).empty());  // no "@" question for a group
+  EXPECT_NE(Log().find("14:05:09\r\nmyfriends\r\nann@x.test\r\ncarl@x.test\r\nSMTP: "),
+            std::string::npos);
+}
+
+TEST_F(MailSend, AllCheckedGroups) {
+  dir_.Write("Email/a.txt", "1\r\n1ann@x.test\r\n0bob@x.test\r\n");
+  dir_.Write("Email/b.txt", "0\r\n1off@x.test\r\n");
+  dir_.Write("Email/c.txt", "1\r\n1carl@x.test\r\n1ANN@x.test\r\n");
+  LoadGroups(panel_, dir_.Dir());
+  panel_.CheckBox2 = true;
+  panel_.dest.clear();
+  ASSERT_EQ(Send(), SendOutcome::Sent) << panel_.Memo4;
+  // ANN@x.test is ann@x.test again: one copy is enough.
+  EXPECT_EQ(server_.Envelope(1),
+            (std::vector<std::string>{"ana@lumeira.test", "ann@x.test", "carl@x.test"}));
+  EXPECT_NE(Log().find("14:05:09\r\na\r\nann@x.test\r\nc\r\ncarl@x.test\r\nANN@x.test\r\n"),
+            std::string::npos);
+}
+
+TEST_F(MailSend, OnlyUncheckedGroupsShowError) {
+  dir_.Write("Email/b.txt", "0\r\n1off@x.test\r\n");
+  LoadGroups(panel_, dir_.Dir());
+  panel_.CheckBox2 = true;
+  EXPECT_EQ(Send(), SendOutcome::NoAddress);
+  EXPECT_EQ(panel_.Memo4, "ERROR");
+  EXPECT_EQ(platform_.TextsOf(Kind::Message),
+            (std::vector<std::string>{"Endere\xE7o de emial n\xE3o encontrado.\r\n"
+                                      "Emial address not found.\r\n"
+                                      "Emial se dirigen no encontrado."}));
+  EXPECT_EQ(server_.Count(), 0);
+  EXPECT_EQ(Log(), "");
+  EXPECT_EQ(panel_.SendCounter, 1);
+}
+
+TEST_F(MailSend, AttachmentTravelsWithEveryMessageUntilCleared) {
+  const std::string bytes("PK\x03\x04\0\xff binary\r\n.\r\n", 18);
+  dir_.Write("plan.zip", bytes);
+  panel_.Attachments = {dir_.File("plan.zip")};
+  panel_.dest = "joe@x.test";
+  ASSERT_EQ(Send(), SendOutcome::Sent) << panel_.Memo4;
+  ASSERT_EQ(Send(), SendOutcome::Sent) << panel_.Memo4;
+  panel_.Attachments.clear();  // "Clear"
+  ASSERT_EQ(Send(), SendOutcome::Sent) << panel_.Memo4;
+
+  for (int n : {1, 2}) {
+    EXPECT_EQ(server_.Parts(n),
+              (std::vector<std::string>{"text/plain -", "application/octet-stream plan.zip"}));
+    EXPECT_EQ(server_.PartBytes(n, 1), bytes);
+  }
+  EXPECT_EQ(server_.Parts(3), (std::vector<std::string>{"text/plain -"}));
+  EXPECT_EQ(panel_.Memo4, "3- Concluded operation.OK");
+}
+
+TEST_F(MailSend, FailuresTakeANumberAndLogNothing) {
+  panel_.dest = "joe@x.test";
+  panel_.ssenha = "wrong";
+  EXPECT_EQ(Send(), SendOutcome::Failed);
+  EXPECT_TRUE(panel_.Memo4.starts_with("1-Login denied")) << panel_.Memo4;
+  EXPECT_FALSE(panel_.SendingFlag);
+
+  // A closed port: the server's own port once it has gone is free again.
+  panel_.ssenha = "secret";
+  {
+    TempDir other;
+    int closedPort = 0;
+    {
+      SmtpTestServer gone(other.File("s"));
+      closedPort = gone.Port();
+    }
+    panel_.ssmtp = "127.0.0.1:" + std::to_string(closedPort);
+  }
+  EXPECT_EQ(Send(), SendOutcome::Failed);
+  EXPECT_TRUE(panel_.Memo4.starts_with("2-Couldn't connect")) << panel_.Memo4;
+
+  panel_.Attachments = {dir_.File("missing.pdf")};
+  panel_.ssmtp = "127.0.0.1:" + std::to_string(server_.Port());
+  EXPECT_EQ(Send(), SendOutcome::Failed);
+  EXPECT_NE(panel_.Memo4.find("missing.pdf"), std::string::npos) << panel_.Memo4;
+
+  EXPECT_EQ(platform_.TextsOf(Kind::Beep).size(), 3u);
+  EXPECT_EQ(SendCaption(panel_), "4 - Send");
+  EXPECT_EQ(server_.Count(), 0);
+  EXPECT_EQ(Log(), "");
+
+  panel_.Attachments.clear();
+  ASSERT_EQ(Send(), SendOutcome::Sent);
+  EXPECT_EQ(panel_.Memo4, "4- Concluded operation.OK");
+}
+
+TEST_F(MailSend, AddressWithoutAtSignAsksAndIsUsedAsTyped) {
+  panel_.dest = "postmaster";
+  EXPECT_EQ(Send(), SendOutcome::Stopped);  // answered No
+  EXPECT_EQ(platform_.TextsOf(Kind::Question),
+            (std::vector<std::string>{"No Char \"@\" in name email.Continue ?"}));
+  EXPECT_EQ(server_.Count(), 0);
+  platform_.YesNoAnswers.push_back(true);
+  ASSERT_EQ(Send(), SendOutcome::Sent) << panel_.Memo4;
+  EXPECT_EQ(server_.Envelope(1), (std::vector<std::string>{"ana@lumeira.test", "postmaster"}));
+}
+
+TEST_F(MailSend, ChecksBeforeConnecting) {
+  panel_.dest = "joe@x.test";
+  panel_.ass.clear();
+  EXPECT_EQ(Send(), SendOutcome::MissingFields);
+  EXPECT_EQ(panel_.Memo4, "Preencha os Campos");
+  EXPECT_FALSE(FileExists(dir_.File("dados.txt")));
+
+  panel_.ass = "Reading plan";
+  platform_.Connected = false;
+  EXPECT_EQ(Send(), SendOutcome::NotConnected);
+  EXPECT_EQ(panel_.Memo4, "No Conected.N\xE3o conectado.");
+  EXPECT_TRUE(FileExists(dir_.File("dados.txt")));  // written before the check
+  EXPECT_EQ(panel_.SendCounter, 1);
+  EXPECT_EQ(server_.Count(), 0);
+}
+
+TEST_F(MailSend, ThePasswordIsWrittenNowhere) {
+  dir_.Write("Email/a.txt", "1\r\n1ann@x.test\r\n");
+  panel_.dest = "a";
+  ASSERT_EQ(Send(), SendOutcome::Sent) << panel_.Memo4;
+  panel_.ssenha = "wrong";
+  EXPECT_EQ(Send(), SendOutcome::Failed);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir_.Dir())) {
+    if (!entry.is_regular_file() || entry.path().parent_path().filename() == "server") continue;
+    const std::string content = ReadFileBytes(entry.path().string());
+    EXPECT_EQ(content.find("secret"), std::string::npos) << entry.path();
+    EXPECT_EQ(content.find("wrong"), std::string::npos) << entry.path();
+  }
+  EXPECT_EQ(panel_.Memo4.find("wrong"), std::string::npos);
+  const std::string dados = ReadFileBytes(dir_.File("dados.txt"));
+  EXPECT_EQ(SplitLines(dados).size(), 6u);
+  EXPECT_EQ(SplitLines(dados)[0], "Ana Lima");
+  EXPECT_EQ(SplitLines(dados)[4], "Ana Lima");
+}
+
+TEST(MailSenderDetails, ReadBackIntoTheFields) {
+  TempDir dir;
+  MailPanel panel;
+  ReadSenderDetails(panel, dir.Dir());  // no file: nothing changes
+  EXPECT_EQ(panel.snome, "");
+  dir.Write("dados.txt", "Old Name\r\nlogin\r\nsmtp.x\r\nme@x\r\nNew Name\r\n");
+  panel.ssenha = "kept";
+  ReadSenderDetails(panel, dir.Dir());
+  EXPECT_EQ(panel.snome, "New Name");
+  EXPECT_EQ(panel.slogin, "login");
+  EXPECT_EQ(panel.ssmtp, "smtp.x");
+  EXPECT_EQ(panel.semail, "me@x");
+  EXPECT_EQ(panel.ass, "");
+  EXPECT_EQ(panel.ssenha, "kept");
+}
+
+}  // namespace
+}  // namespace lumeira

@@ -1,0 +1,70 @@
+#include "support/scripted_platform.h"
+
+namespace lumeira {
+
+namespace {
+
+template <typename T>
+T TakeOr(std::deque<T>& queue, T fallback) {
+  if (queue.empty()) return fallback;
+  T value = std::move(queue.front());
+  queue.pop_front();
+  return value;
+}
+
+}  // namespace
+
+std::vector<std::string> ScriptedPlatform::TextsOf(Kind kind) const {
+  std::vector<std::string> texts;
+  for (const auto& record : Records) {
+    if (record.RecordKind == kind) texts.push_back(record.Text);
+  }
+  return texts;
+}
+
+void ScriptedPlatform::ShowMessage(const std::string& text) {
+  Records.push_back({Kind::Message, text});
+}
+
+void ScriptedPlatform::ShowErrorBox(const std::string& text) {
+  Records.push_back({Kind::ErrorBox, text});
+}
+
+bool ScriptedPlatform::AskYesNo(const std::string& question) {
+  Records.push_back({Kind::Question, question});
+  return TakeOr(YesNoAnswers, false);
+}
+
+std::optional<std::string> ScriptedPlatform::InputBox(const std::string& title,
+                                                      const std::string& prompt,
+                                                      const std::string& /*initialText*/) {
+  Records.push_back({Kind::Input, title + "\n" + prompt});
+  return TakeOr(InputAnswers, std::optional<std::string>());
+}
+
+std::optional<std::string> ScriptedPlatform::OpenFileDialog() {
+  Records.push_back({Kind::OpenFile, {}});
+  return TakeOr(OpenFileAnswers, std::optional<std::string>());
+}
+
+std::optional<FontChoice> ScriptedPlatform::FontDialog(const FontChoice& initial) {
+  Records.push_back({Kind::Font, initial.Family});
+  return TakeOr(FontAnswers, std::optional<FontChoice>());
+}
+
+std::optional<std::uint32_t> ScriptedPlatform::ColorDialog(std::uint32_t /*initial*/) {
+  Records.push_back({Kind::Color, {}});
+  return TakeOr(ColorAnswers, std::optional<std::uint32_t>());
+}
+
+bool ScriptedPlatform::OpenWithProgram(const std::string& path) {
+  Records.push_back({Kind::Open, path});
+  return true;
+}
+
+bool ScriptedPlatform::StartEditor(const std::string& path) {
+  Records.push_back({Kind::Editor, path});
+  return true;
+}
+
+}  // namespace lumeira

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace lumeira {
+
+// The Platform of the tests: every question is answered from a queue the test
+// fills beforehand and every text shown is recorded, so nothing ever waits for a
+// person. An empty queue answers No / cancel, which is never a destructive choice.
+class ScriptedPlatform : public Platform {
+ public:
+  enum class Kind { Message, ErrorBox, Question, Input, OpenFile, Font, Color, Editor, Open, Beep };
+  struct Record {
+    Kind RecordKind;
+    std::string Text;
+  };
+
+  // --- what the test prepares ---
+  std::deque<bool> YesNoAnswers;
+  std::deque<std::optional<std::string>> InputAnswers;
+  std::deque<std::optional<std::string>> OpenFileAnswers;
+  std::deque<std::optional<FontChoice>> FontAnswers;
+  std::deque<std::optional<std::uint32_t>> ColorAnswers;
+  bool Connected = false;
+  LocalDateTime Clock;
+  std::string Clipboard;
+
+  // --- what the program did ---
+  std::vector<Record> Records;
+
+  // The texts of one kind of record, in order.
+  std::vector<std::string> TextsOf(Kind kind) const;
+  void ClearRecords() { Records.clear(); }
+
+  void ShowMessage(const std::string& text) override;
+  void ShowErrorBox(const std::string& text) override;
+  bool AskYesNo(const std::string& question) override;
+  std::optional<std::string> InputBox(const std::string& title, const std::string& prompt,
+                                      const std::string& initialText) override;
+  std::optional<std::string> OpenFileDialog() override;
+  std::optional<FontChoice> FontDialog(const FontChoice& initial) override;
+  std::optional<std::uint32_t> ColorDialog(std::uint32_t initial) override;
+  void SetClipboardText(const std::string& text) override { Clipboard = text; }
+  std::string ClipboardText() override { return Clipboard; }
+  bool InternetConnected() override { return Connected; }
+  bool OpenWithProgram(const std::string& path) override;
+  bool StartEditor(const std::string& path) override;
+  void Beep() override { Records.push_back({Kind::Beep, {}}); }
+  LocalDateTime Now() override { return Clock; }
+};
+
+}  // namespace lumeira
