@@ -1,35 +1,12 @@
-// Reading and writing a note of about 1 MB of formatted text: a long study with
-// pasted chapters, a change of style every few words, coloured runs, bullets
-// and accented letters.
+// Reading and writing the RTF of a note of about 1 MB of formatted text.
 #include <benchmark/benchmark.h>
 
+#include "long_study.h"
 #include "notes/rtf_reader.h"
 #include "notes/rtf_writer.h"
 
 namespace lumeira {
 namespace {
-
-NoteDocument LongStudy() {
-  NoteDocument note;
-  const char* words[] = {"Porque ", "Deus ",       "amou ",    "o ",   "mundo ", "de ",
-                         "tal ",    "maneira ",    "que ",     "deu ", "o ",     "seu ",
-                         "Filho ",  "unigênito, ", "coração ", "ação "};
-  std::size_t size = 0;
-  for (int paragraph = 0; size < 1'000'000; ++paragraph) {
-    if (paragraph > 0) note.StartParagraph(paragraph % 5 == 0);
-    for (int i = 0; i < 48; ++i) {
-      CharFormat format;
-      format.Bold = i % 7 == 0;
-      format.Italic = i % 11 == 0;
-      if (i % 13 == 0) format.Color = 0xC00000;
-      if (i % 17 == 0) format.HalfPoints = 32;
-      const char* word = words[(paragraph + i) % 16];
-      note.Append(word, format);
-      size += std::char_traits<char>::length(word);
-    }
-  }
-  return note;
-}
 
 void BM_WriteRtf(benchmark::State& state) {
   const NoteDocument note = LongStudy();

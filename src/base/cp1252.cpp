@@ -117,6 +117,31 @@ std::string Cp1252ToUtf8(std::string_view cp1252) {
   return out;
 }
 
+std::string MessageToUtf8(std::string_view message) {
+  std::string out;
+  out.reserve(message.size() + message.size() / 8);
+  std::size_t i = 0;
+  while (i < message.size()) {
+    const auto c = static_cast<unsigned char>(message[i]);
+    const std::size_t extra = c >= 0xC2 && c <= 0xDF   ? 1
+                              : c >= 0xE0 && c <= 0xEF ? 2
+                              : c >= 0xF0 && c <= 0xF4 ? 3
+                                                       : 0;
+    bool utf8 = extra > 0 && i + extra < message.size();
+    for (std::size_t k = 1; utf8 && k <= extra; ++k) {
+      utf8 = (static_cast<unsigned char>(message[i + k]) & 0xC0) == 0x80;
+    }
+    if (utf8) {
+      out.append(message.substr(i, extra + 1));
+      i += extra + 1;
+    } else {
+      AppendUtf8(out, kCp1252ToUnicode[c]);
+      ++i;
+    }
+  }
+  return out;
+}
+
 std::string Utf8ToCp1252(std::string_view utf8, MappingReport* report) {
   std::string out;
   out.reserve(utf8.size());

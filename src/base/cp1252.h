@@ -17,6 +17,12 @@ extern const char32_t kCp1252ToUnicode[256];
 
 std::string Cp1252ToUtf8(std::string_view cp1252);
 
+// A message for the terminal, as UTF-8. Messages are Windows-1252 like every
+// text of the program, but may carry pieces that came from outside as UTF-8
+// (a path, a source's name): UTF-8 sequences are kept, every other byte is read
+// as Windows-1252. Accented Windows-1252 text is practically never valid UTF-8.
+std::string MessageToUtf8(std::string_view message);
+
 // Appends one code point as UTF-8.
 void AppendUtf8(std::string& out, char32_t cp);
 

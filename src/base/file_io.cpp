@@ -20,27 +20,34 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The permissions a new file gets (what the umask leaves of rw-rw-rw-), or
-// those of the file being replaced, so that replacing never narrows them.
-mode_t ModeFor(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) == 0) return info.st_mode & 07777;
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
+// The umask can only be read by setting it; done once, before any writer runs
+// in a thread of its own.
+mode_t ProcessUmask() {
+  static const mode_t mask = [] {
+    const mode_t m = ::umask(0);
+    ::umask(m);
+    return m;
+  }();
+  return mask;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    written += static_cast<std::size_t>(n);
+// The permissions of the file being replaced, so that replacing never changes
+// them, or for a new file what the umask leaves of rw-rw-rw-.
+mode_t ModeFor(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return info.st_mode & 07777;
+  return 0666 & ~ProcessUmask();
+}
+
+// Writes every byte; the errno of the failure, or 0.
+int WriteAll(int fd, const std::string& bytes) {
+  for (std::size_t done = 0; done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n < 0 ? errno : EIO;
+    done += static_cast<std::size_t>(n);
   }
-  return true;
+  return 0;
 }
 
 }  // namespace
@@ -61,30 +68,42 @@ std::string ReadFileBytes(const std::string& path) {
   return bytes;
 }
 
-void WriteFileAtomic(const std::string& path, const std::string& bytes) {
+void WriteFileAtomic(const std::string& path, const std::string& bytes,
+                     const std::function<void(const std::string& written)>& check) {
   // A name of its own in the same folder: a rename within one file system is
-  // what makes the replacement all or nothing, and a fixed name such as
-  // "x.tmp" could be another writer's file.
+  // what makes the replacement all or nothing, mkstemp makes the file
+  // exclusively ours, and two writers of one file never share a temporary file.
   std::string temp = path + ".XXXXXX";
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) {
+    const int error = errno;
     throw FileError(path, W("Não foi possível gravar o arquivo - Cannot write the file: ") + path +
-                              " (" + std::strerror(errno) + ")");
+                              " (" + std::strerror(error) + ")");
   }
-  const bool written = ::fchmod(fd, ModeFor(path)) == 0 && WriteAll(fd, bytes);
-  const int writeErrno = errno;
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed) {
-    std::remove(temp.c_str());
-    throw FileError(path, W("Erro de gravação - Write error: ") + path + " (" +
-                              std::strerror(written ? errno : writeErrno) + ")");
+  const auto fail = [&](const std::string& message) {
+    ::unlink(temp.c_str());
+    throw FileError(path, message);
+  };
+  int error = WriteAll(fd, bytes);
+  // mkstemp makes the file for its owner alone; the program's files are
+  // ordinary ones, and a replaced file keeps its permissions.
+  if (::fchmod(fd, ModeFor(path)) != 0 && error == 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) {
+    fail(W("Erro de gravação - Write error: ") + path + " (" + std::strerror(error) + ")");
   }
-  std::error_code ec;
-  fs::rename(temp, path, ec);
-  if (ec) {
-    std::remove(temp.c_str());
-    throw FileError(path, W("Não foi possível substituir o arquivo - Cannot replace the file: ") +
-                              path + " (" + ec.message() + ")");
+  if (check) {
+    try {
+      check(temp);
+    } catch (...) {
+      ::unlink(temp.c_str());
+      throw;
+    }
+  }
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    const int renameError = errno;
+    fail(W("Não foi possível substituir o arquivo - Cannot replace the file: ") + path + " (" +
+         std::strerror(renameError) + ")");
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,11 +9,16 @@ namespace lumeira {
 // Reads the whole file as bytes. Throws FileError when it cannot be opened or read.
 std::string ReadFileBytes(const std::string& path);
 
-// Replaces the file with the given bytes: the bytes go to a uniquely named
-// temporary file in the same folder first, which is then renamed over the old
-// one, so a failed write never leaves a half-written note, group or slot
-// behind. On failure the temporary file is removed and FileError thrown.
-void WriteFileAtomic(const std::string& path, const std::string& bytes);
+// Replaces the file with the given bytes: the bytes go to a temporary file of
+// its own in the same folder first (with the permissions of the file it
+// replaces, else what the umask allows), which is then renamed over the old one, so
+// a failed write never leaves a half-written note, group or slot behind, and
+// two writers of the same file never share a temporary file: the last rename
+// wins whole. When given, check is called with the temporary file's name
+// before the rename; if it throws, the temporary file is removed, the old file
+// stays and the exception goes on.
+void WriteFileAtomic(const std::string& path, const std::string& bytes,
+                     const std::function<void(const std::string& written)>& check = {});
 
 bool FileExists(const std::string& path);
 

@@ -76,12 +76,12 @@ QueryWords SplitQuery(std::string_view query) {
   }
   for (const auto& word : w) {
     if (!word.empty() && word.size() < 2) {
-      result.QueryStatus = QueryWords::Status::Silent;
+      result.QueryStatus = QueryWords::Status::WordTooShort;
       return result;
     }
   }
   if (!w[0].empty() && !w[1].empty() && (w[0] == w[1] || w[0] == w[2] || w[1] == w[2])) {
-    result.QueryStatus = QueryWords::Status::Silent;
+    result.QueryStatus = QueryWords::Status::SameWordTwice;
     return result;
   }
   for (const auto& word : w) {
@@ -98,7 +98,11 @@ SearchOutcome RunSearch(SearchState& search, std::string_view text, std::string_
   SearchOutcome outcome;
   search.Scan.MultiWordMode = 0;
   const QueryWords words = SplitQuery(query);
-  if (words.QueryStatus == QueryWords::Status::Silent) return outcome;
+  outcome.WordsStatus = words.QueryStatus;
+  if (words.QueryStatus == QueryWords::Status::WordTooShort ||
+      words.QueryStatus == QueryWords::Status::SameWordTwice) {
+    return outcome;
+  }
   if (words.QueryStatus == QueryWords::Status::TooManyWords) {
     outcome.SearchStatus = SearchOutcome::Status::TooManyWords;
     outcome.Message = TooManyWordsMessage();

@@ -22,9 +22,11 @@ struct BoxRequest {
 // spaces become one; a leading "#" makes a reference of the rest.
 BoxRequest ParseBoxRequest(std::string_view boxText);
 
-// Up to three words of a query, separated by "/" or "\".
+// Up to three words of a query, separated by "/" or "\". A word shorter than 2
+// bytes or the same word twice ends the search silently in the window; the
+// status says which, for the command line.
 struct QueryWords {
-  enum class Status { Ok, Silent, TooManyWords };
+  enum class Status { Ok, WordTooShort, SameWordTwice, TooManyWords };
   Status QueryStatus = Status::Ok;
   std::array<std::string, 3> Words;
 };
@@ -37,6 +39,7 @@ std::string NotFoundMessage();
 struct SearchOutcome {
   enum class Status { Silent, TooManyWords, NotFound, Found };
   Status SearchStatus = Status::Silent;
+  QueryWords::Status WordsStatus = QueryWords::Status::Ok;  // why a search was silent
   std::string QueryShown;
   std::size_t Hits = 0;
   // The message to show, if any (too many words, not found).

@@ -74,6 +74,26 @@ case "$err" in
   *) failures=$((failures + 1)); printf 'FAIL missing edition message\n%s\n' "$err" ;;
 esac
 
+# Nothing to search: the window stays silent, the command line says why.
+while IFS='|' read -r query reason; do
+  err=$("$cli" search "$query" --edition 2 --appdir "$dir" 2>&1 >/dev/null); code=$?
+  check "nothing searched for '$query'" "1 lumeira-cli: nothing searched: $reason" "$code $err"
+done <<'CASES'
+|the text needs 2 or more characters (a run of spaces counts as one).
+   |the text needs 2 or more characters (a run of spaces counts as one).
+a|the text needs 2 or more characters (a run of spaces counts as one).
+love/love|the same word is given twice.
+love/a|every word needs 2 or more characters.
+CASES
+
+# Output that cannot be written is a failure, not a success.
+for command in search ref; do
+  argument=world
+  [ "$command" = ref ] && argument="jo 3.16"
+  err=$("$cli" "$command" "$argument" --edition 2 --appdir "$dir" 2>&1 >/dev/full); code=$?
+  check "$command to a full disk" "1 lumeira-cli: cannot write the output: No space left on device" "$code $err"
+done
+
 "$cli" bogus >/dev/null 2>&1; code=$?
 check "usage exits 2" 2 "$code"
 

@@ -44,12 +44,17 @@ TEST(SplitQuery, ReadsUpToThreeWords) {
     const char* w3;
   };
   const Case cases[] = {
-      {"amor", S::Ok, "amor", "", ""},          {"amor de Deus", S::Ok, "amor de Deus", "", ""},
-      {"amor / fé", S::Ok, "amor ", " fé", ""}, {"amor/fé/paz", S::Ok, "amor", "fé", "paz"},
-      {"amor\\fé", S::Ok, "amor", "fé", ""},    {"amor//fé", S::Ok, "amor", "", ""},
-      {"/amor", S::TooManyWords, "", "", ""},   {"amor/fé/paz/luz", S::TooManyWords, "", "", ""},
-      {"amor/amor", S::Silent, "", "", ""},     {"amor/fé/amor", S::Silent, "", "", ""},
-      {"amor/f", S::Silent, "", "", ""},
+      {"amor", S::Ok, "amor", "", ""},
+      {"amor de Deus", S::Ok, "amor de Deus", "", ""},
+      {"amor / fé", S::Ok, "amor ", " fé", ""},
+      {"amor/fé/paz", S::Ok, "amor", "fé", "paz"},
+      {"amor\\fé", S::Ok, "amor", "fé", ""},
+      {"amor//fé", S::Ok, "amor", "", ""},
+      {"/amor", S::TooManyWords, "", "", ""},
+      {"amor/fé/paz/luz", S::TooManyWords, "", "", ""},
+      {"amor/amor", S::SameWordTwice, "", "", ""},
+      {"amor/fé/amor", S::SameWordTwice, "", "", ""},
+      {"amor/f", S::WordTooShort, "", "", ""},
   };
   for (const auto& c : cases) {
     const QueryWords q = SplitQuery(W(c.query));

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
 #include <sstream>
+#include <thread>
 
 #include "base/cp1252.h"
 #include "base/file_io.h"
@@ -171,6 +174,188 @@ TEST(RunImport, UnreadableSourcesAreErrorsNamingThem) {
     std::ostringstream out, err;
     EXPECT_EQ(RunImport({"--appdir", dir.File("app"), "--edition", "1", c.source}, out, err), 1);
     EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+  }
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+// The files of a folder other than those named.
+std::vector<std::string> OtherFiles(const std::string& dir, const std::set<std::string>& known) {
+  std::vector<std::string> others;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    if (!known.contains(name)) others.push_back(name);
+  }
+  return others;
+}
+
+// A damaged source is refused: the message names the problem and its place,
+// and the edition already in the program directory stays as it was, byte for
+// byte, with no temporary file left beside it.
+TEST(RunImport, RefusesADamagedSourceAndKeepsTheOldEdition) {
+  const std::string osis = CompleteSource(true);
+  const std::string usfx = CompleteSource(false);
+  const std::string revelation22 = "<verse osisID=\"Rev.22.2\">Rev 2";
+  struct Case {
+    const char* name;
+    bool osis;
+    std::string xml;
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {
+      {"cut inside the last chapter",
+       true,
+       osis.substr(0, osis.find(revelation22) + 30),
+       {"the file ends inside <verse>", "its root element <osis> is never closed",
+        "Nothing was written to"}},
+      {"closing tags missing",
+       true,
+       osis.substr(0, osis.rfind("</osisText>")),
+       {"the file ends inside <osisText>"}},
+      {"USFX cut inside a verse",
+       false,
+       usfx.substr(0, usfx.find("<v id=\"2\"/>Rev 22:2") + 15),
+       {"the file ends inside <p>", "root element <usfx>"}},
+      {"verse 0",
+       true,
+       Replaced(osis, "<chapter osisID=\"Gen.1\">",
+                "<chapter osisID=\"Gen.1\"><verse osisID=\"Gen.1.0\">Título</verse>"),
+       {"(1 problem):\n  Genesis 1:0: verse number 0\n"}},
+      {"verse 0 in USFX",
+       false,
+       Replaced(usfx, "<v id=\"2\"/>Exod 3:2", "<v id=\"0\"/>Exod 3:2"),
+       {"Exodus 3:0: verse number 0"}},
+      {"a verse given twice",
+       true,
+       Replaced(osis, "<verse osisID=\"Ruth.2.2\">",
+                "<verse osisID=\"Ruth.2.1\">de novo</verse><verse osisID=\"Ruth.2.2\">"),
+       {"Ruth 2:1: the verse is given twice"}},
+      {"a huge verse number",
+       true,
+       Replaced(osis, "<verse osisID=\"Gen.1.2\">", "<verse osisID=\"Gen.1.1234567\">"),
+       {"Genesis 1:1234567: verse number 1,234,567 (no chapter has more than 176 verses)"}},
+      {"a huge verse number in USFX",
+       false,
+       Replaced(usfx, "<v id=\"2\"/>Gen 1:2", "<v id=\"999999\"/>Gen 1:2"),
+       {"Genesis 1:999999: verse number 999,999"}},
+      {"Latin-1 in a file that says UTF-8",
+       true,
+       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" +
+           Replaced(osis, "<verse osisID=\"Exod.1.1\">In\xC3\xAD",
+                    "<verse osisID=\"Exod.1.1\">In\xED"),
+       {"Exodus 1:1: text that is not UTF-8 (byte 0xED in \"Início & fim\")"}},
+  };
+  const std::string old = "the edition that was there before\r\n";
+  for (const auto& c : cases) {
+    TempDir dir;
+    const std::string name = c.osis ? "acf.osis.xml" : "acf.usfx.xml";
+    dir.Write(name, c.xml);
+    dir.Write("biblia_c.dat", old);
+    std::ostringstream out, err;
+    EXPECT_EQ(RunImport({"--appdir", dir.Dir(), "--edition", "1", dir.File(name)}, out, err), 1)
+        << c.name;
+    for (const auto& message : c.messages) {
+      EXPECT_NE(err.str().find(message), std::string::npos) << c.name << ": " << err.str();
+    }
+    EXPECT_TRUE(ReadWholeFile(dir.File("biblia_c.dat")) == old) << c.name;
+    EXPECT_EQ(OtherFiles(dir.Dir(), {name, "biblia_c.dat"}), std::vector<std::string>{}) << c.name;
+  }
+}
+
+// Numbering that differs from the usual one is written, and named.
+TEST(RunImport, NamesGapsAndShortChaptersAsWarnings) {
+  TempDir dir;
+  dir.Write("acf.osis.xml", Replaced(CompleteSource(true), "<verse osisID=\"Gen.1.2\">",
+                                     "<verse osisID=\"Gen.1.5\">"));
+  std::ostringstream out, err;
+  ASSERT_EQ(
+      RunImport({"--appdir", dir.Dir(), "--edition", "1", dir.File("acf.osis.xml")}, out, err), 0)
+      << err.str();
+  EXPECT_NE(out.str().find("warning: verse numbers the source skips (each written as an empty "
+                           "line): Genesis 1:2-4 (3 verses)\n"),
+            std::string::npos)
+      << out.str();
+  EXPECT_NE(out.str().find("warning: chapters with fewer verses than the King James "
+                           "versification has (editions differ a little here): Genesis 1 (5 of "
+                           "31), Genesis 2 (2 of 25), "),
+            std::string::npos)
+      << out.str();
+  EXPECT_NE(out.str().find(", and 1,168 more\n"), std::string::npos) << out.str();
+  std::string text = ReadWholeFile(dir.File("biblia_c.dat"));
+  Descramble(text);
+  EXPECT_TRUE(
+      text.starts_with(W(">Gênesis 1 \r\n1 Início & fim\r\n2 \r\n3 \r\n4 \r\n5 Gen 1:2\r\n")));
+}
+
+TEST(RunImport, ReadsAFileInTheEncodingItsDeclarationNames) {
+  TempDir dir;
+  const std::string latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n" +
+                             Replaced(CompleteSource(true), "<verse osisID=\"Gen.1.1\">In\xC3\xAD",
+                                      "<verse osisID=\"Gen.1.1\">In\xED");
+  dir.Write("acf.osis.xml", latin1);
+  std::ostringstream out, err;
+  ASSERT_EQ(
+      RunImport({"--appdir", dir.Dir(), "--edition", "1", dir.File("acf.osis.xml")}, out, err), 0)
+      << err.str();
+  std::string text = ReadWholeFile(dir.File("biblia_c.dat"));
+  Descramble(text);
+  EXPECT_TRUE(text.starts_with(W(">Gênesis 1 \r\n1 Início & fim\r\n")));
+}
+
+// Core's file messages are Windows-1252 and paths are UTF-8: both must reach
+// the terminal as UTF-8.
+TEST(RunImport, MessagesAreUtf8) {
+  TempDir dir;
+  dir.Write("acf.osis.xml", CompleteSource(true));
+  std::filesystem::create_directories(dir.File("pasta-ação"));
+  const std::string notAFolder = dir.File("pasta-ação/arquivo");
+  dir.Write("pasta-ação/arquivo", "a file where the program directory should be");
+  std::ostringstream out, err;
+  EXPECT_EQ(
+      RunImport({"--appdir", notAFolder, "--edition", "1", dir.File("acf.osis.xml")}, out, err), 1);
+  EXPECT_NE(
+      err.str().find("Não foi possível criar a pasta - Cannot create the folder: " + notAFolder),
+      std::string::npos)
+      << err.str();
+}
+
+// Two imports into one program directory: each writes a temporary file of its
+// own, so one edition wins whole and neither import fails on the other's file.
+TEST(RunImport, TwoImportsAtOnceLeaveOneWholeEdition) {
+  TempDir dir;
+  const std::string first = CompleteSource(true);
+  const std::string second =
+      Replaced(CompleteSource(true), "Gen.1.1\">In\xC3\xAD", "Gen.1.1\">Come\xC3\xA7");
+  dir.Write("first.osis.xml", first);
+  dir.Write("second.osis.xml", second);
+  const auto import = [&](const std::string& source) {
+    std::ostringstream out, err;
+    return RunImport({"--appdir", dir.Dir(), "--edition", "1", dir.File(source)}, out, err);
+  };
+  ASSERT_EQ(import("first.osis.xml"), 0);
+  const std::string firstBytes = ReadWholeFile(dir.File("biblia_c.dat"));
+  ASSERT_EQ(import("second.osis.xml"), 0);
+  const std::string secondBytes = ReadWholeFile(dir.File("biblia_c.dat"));
+  ASSERT_NE(firstBytes, secondBytes);
+
+  for (int round = 0; round < 6; ++round) {
+    int statusA = -1;
+    int statusB = -1;
+    std::thread a([&] { statusA = import("first.osis.xml"); });
+    std::thread b([&] { statusB = import("second.osis.xml"); });
+    a.join();
+    b.join();
+    EXPECT_EQ(statusA, 0) << "round " << round;
+    EXPECT_EQ(statusB, 0) << "round " << round;
+    const std::string bytes = ReadWholeFile(dir.File("biblia_c.dat"));
+    EXPECT_TRUE(bytes == firstBytes || bytes == secondBytes) << "round " << round;
+    EXPECT_EQ(OtherFiles(dir.Dir(), {"first.osis.xml", "second.osis.xml", "biblia_c.dat"}),
+              std::vector<std::string>{});
   }
 }
 

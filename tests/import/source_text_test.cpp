@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <vector>
 
 #include "base/errors.h"
@@ -96,29 +98,52 @@ TEST(FlattenMarkup, DropsTagsAndKeepsWordsApart) {
   EXPECT_EQ(FlattenMarkup("<hi>Je</hi>sus &amp; <b>x</b>"), "Jesus & x");
 }
 
-TEST(BibleBuilder, OrdersVersesAndJoinsRepeatedOnes) {
+TEST(BibleBuilder, OrdersVersesAndKeepsWhatCannotBeAVerseAsAProblem) {
   BibleBuilder builder;
   builder.Add(40, 1, 2, "second");
   builder.Add(1, 2, 1, "Genesis two");
   builder.Add(1, 1, 1, "first");
-  builder.Add(1, 1, 1, "part");
   builder.Touch(1, 1, 3);
   builder.Add(0, 1, 1, "no book");
   builder.Add(67, 1, 1, "no book");
+  // Each of these is a damaged source, not a verse.
+  builder.Add(1, 1, 1, "again");
   builder.Add(1, 0, 1, "introduction");
   builder.Add(1, 1, 0, "heading");
+  builder.Add(1, 1, 177, "beyond Psalm 119");
+  builder.Add(1, 1, 4, "N\xE3o \xE9 UTF-8");
   const std::map<testing::VerseId, std::string> expected = {
-      {{1, 1, 1}, "first part"},
-      {{1, 1, 3}, ""},
-      {{1, 2, 1}, "Genesis two"},
-      {{40, 1, 2}, "second"},
+      {{1, 1, 1}, "first"},       {{1, 1, 3}, ""},        {{1, 1, 4}, "N\xE3o \xE9 UTF-8"},
+      {{1, 2, 1}, "Genesis two"}, {{40, 1, 2}, "second"},
   };
   const SourceBible bible = builder.Build();
   EXPECT_EQ(testing::VerseTexts(bible), expected);
   ASSERT_EQ(bible.Books.size(), 2u);
   EXPECT_EQ(bible.Books[0].Number, 1);
   EXPECT_EQ(bible.Books[1].Number, 40);
-  EXPECT_EQ(builder.VerseCount(), 4u);
+
+  std::vector<std::string> problems;
+  for (const auto& p : builder.Problems()) {
+    problems.push_back(std::to_string(p.Chapter) + ":" + std::to_string(p.Verse) + " " + p.What);
+  }
+  const std::vector<std::string> expectedProblems = {
+      "1:1 the verse is given twice",
+      "0:1 chapter number 0",
+      "1:0 verse number 0",
+      "1:177 verse number 177 (no chapter has more than 176 verses)",
+      "1:4 text that is not UTF-8 (byte 0xE3 in \"Não é UTF-8\"); the file may be Latin-1: "
+      "convert it to UTF-8 or say its encoding in its XML declaration",
+  };
+  EXPECT_EQ(problems, expectedProblems);
+  EXPECT_EQ(builder.ProblemCount(), 5u);
+}
+
+TEST(LeadingNumber, NeverShortensALongNumber) {
+  EXPECT_EQ(LeadingNumber("12"), 12);
+  EXPECT_EQ(LeadingNumber("5-6"), 5);
+  EXPECT_EQ(LeadingNumber("x"), 0);
+  EXPECT_EQ(LeadingNumber("1234567"), 1234567);
+  EXPECT_EQ(LeadingNumber("99999999999999"), INT_MAX);
 }
 
 TEST(RemoveStrayUsfmMarkers, RemovesMarkersAndTheirBlank) {

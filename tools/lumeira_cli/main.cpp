@@ -5,10 +5,14 @@
 //                            [--edition 1|2|3] [--appdir DIR]
 //
 // Files are Windows-1252; the terminal gets UTF-8 and the arguments are read as
-// UTF-8.
+// UTF-8. Exit status: 0 shown, 1 nothing to show (with the reason on standard
+// error) or an error, 2 a bad command line.
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -35,19 +39,42 @@ int Usage() {
   return 2;
 }
 
-// Windows-1252 with CR LF line ends to UTF-8 with LF line ends.
-std::string ForTerminal(const std::string& cp1252) {
+// CR LF line ends to LF.
+std::string UnixLineEnds(const std::string& text) {
   std::string out;
-  out.reserve(cp1252.size());
-  for (std::size_t i = 0; i < cp1252.size(); ++i) {
-    if (cp1252[i] == '\r') {
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') {
       out += '\n';
-      if (i + 1 < cp1252.size() && cp1252[i + 1] == '\n') ++i;
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
     } else {
-      out += cp1252[i];
+      out += text[i];
     }
   }
-  return Cp1252ToUtf8(out);
+  return out;
+}
+
+// Bible text: Windows-1252 to UTF-8.
+std::string ForTerminal(const std::string& cp1252) {
+  return Cp1252ToUtf8(UnixLineEnds(cp1252));
+}
+
+// A message on standard error. Core's messages are Windows-1252 but may carry a
+// path from outside in UTF-8.
+void SayError(const std::string& message) {
+  std::cerr << MessageToUtf8(UnixLineEnds(message)) << "\n";
+}
+
+// The window stays silent when there is nothing to search; here a line says why.
+std::string NothingSearchedReason(QueryWords::Status status) {
+  switch (status) {
+    case QueryWords::Status::WordTooShort:
+      return "lumeira-cli: nothing searched: every word needs 2 or more characters.";
+    case QueryWords::Status::SameWordTwice:
+      return "lumeira-cli: nothing searched: the same word is given twice.";
+    default:
+      return "lumeira-cli: nothing searched.";
+  }
 }
 
 struct Options {
@@ -112,7 +139,7 @@ int ShowReference(AppState& state, const std::string& reference) {
   state.Navigation.FreshReference = true;
   state.Navigation.ShowReference = true;
   const LookupOutcome outcome = LookupReference(state.Navigation, state.Scripture, state.Search);
-  for (const auto& message : outcome.Messages) std::cerr << ForTerminal(message) << "\n";
+  for (const auto& message : outcome.Messages) SayError(message);
   if (!outcome.Found) return 1;
   std::cout << ForTerminal(PassageDisplayText(state.Navigation, state.Scripture.ScriptureText,
                                               state.Navigation.ReferenceText));
@@ -126,13 +153,22 @@ int CurrentSecond() {
 
 int Search(AppState& state, const std::string& query) {
   const BoxRequest request = ParseBoxRequest(query);
-  if (request.RequestKind == BoxRequest::Kind::Ignore) return 1;
+  if (request.RequestKind == BoxRequest::Kind::Ignore) {
+    SayError(
+        "lumeira-cli: nothing searched: the text needs 2 or more characters (a run of spaces "
+        "counts as one).");
+    return 1;
+  }
   if (request.RequestKind == BoxRequest::Kind::Reference) return ShowReference(state, request.Text);
   const int start = CurrentSecond();
   const SearchOutcome outcome =
       RunSearch(state.Search, state.Scripture.ScriptureText, request.Text, query);
+  if (outcome.SearchStatus == SearchOutcome::Status::Silent) {
+    SayError(NothingSearchedReason(outcome.WordsStatus));
+    return 1;
+  }
   if (outcome.SearchStatus != SearchOutcome::Status::Found) {
-    if (!outcome.Message.empty()) std::cerr << ForTerminal(outcome.Message) << "\n";
+    SayError(outcome.Message);
     return 1;
   }
   const SearchOutput output = BuildSearchOutput(state.Search, state.Language, outcome,
@@ -142,9 +178,19 @@ int Search(AppState& state, const std::string& query) {
   return 0;
 }
 
-}  // namespace
+// Whatever went to standard output must have reached it: a full disk or a
+// closed pipe is an error, not a success.
+int CheckOutput(int status) {
+  std::cout.flush();
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) || !std::cout) {
+    const int error = errno;
+    std::cerr << "lumeira-cli: cannot write the output: " << std::strerror(error) << "\n";
+    return 1;
+  }
+  return status;
+}
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, options)) return Usage();
   try {
@@ -169,7 +215,13 @@ int main(int argc, char** argv) {
     const std::string argument = Utf8ToCp1252(options.argument);
     return options.command == "ref" ? ShowReference(state, argument) : Search(state, argument);
   } catch (const LumeiraError& e) {
-    std::cerr << ForTerminal(e.what()) << "\n";
+    SayError(e.what());
     return 1;
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return CheckOutput(Run(argc, argv));
 }

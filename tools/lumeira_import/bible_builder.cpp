@@ -1,21 +1,109 @@
 #include "bible_builder.h"
 
+#include <climits>
+#include <cstdio>
+
+#include "base/cp1252.h"
+#include "report_text.h"
 #include "scripture/book_tables.h"
 
 namespace lumeira::import {
 
+namespace {
+
+// A few words around the first byte that is not UTF-8, the stray bytes read as
+// Windows-1252 (which is what Latin-1 text nearly always is), so the reader
+// recognises the place.
+std::string NotUtf8Problem(std::string_view text, std::size_t bad) {
+  char byte[8];
+  std::snprintf(byte, sizeof byte, "0x%02X",
+                static_cast<unsigned>(static_cast<unsigned char>(text[bad])));
+  std::size_t from = bad > 20 ? bad - 20 : 0;
+  std::size_t to = std::min(text.size(), bad + 20);
+  // Whole UTF-8 characters only at the cut ends.
+  while (from > 0 && (static_cast<unsigned char>(text[from]) & 0xC0) == 0x80) --from;
+  while (to < text.size() && (static_cast<unsigned char>(text[to]) & 0xC0) == 0x80) ++to;
+  return std::string("text that is not UTF-8 (byte ") + byte + " in \"" +
+         Cp1252ToUtf8(Utf8ToCp1252(text.substr(from, to - from))) +
+         "\"); the file may be Latin-1: convert it to UTF-8 or say its encoding in its "
+         "XML declaration";
+}
+
+}  // namespace
+
+bool IsUtf8(std::string_view text, std::size_t* firstBad) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    std::size_t extra = 0;
+    char32_t cp = 0;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    } else if (c >= 0xC2 && c <= 0xDF) {
+      extra = 1;
+      cp = c & 0x1F;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      extra = 2;
+      cp = c & 0x0F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      extra = 3;
+      cp = c & 0x07;
+    }
+    // The lead byte and its continuation bytes must all be in the text.
+    bool ok = extra > 0 && i + extra < text.size();
+    for (std::size_t k = 1; ok && k <= extra; ++k) {
+      const auto cc = static_cast<unsigned char>(text[i + k]);
+      if ((cc & 0xC0) != 0x80) ok = false;
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    // Overlong forms, surrogates and code points beyond Unicode are not UTF-8.
+    if (ok) {
+      const char32_t least = extra == 2 ? 0x800 : extra == 3 ? 0x10000 : 0x80;
+      ok = cp >= least && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+    }
+    if (!ok) {
+      if (firstBad) *firstBad = i;
+      return false;
+    }
+    i += extra + 1;
+  }
+  return true;
+}
+
+void BibleBuilder::NoteProblem(SourceProblem problem) {
+  constexpr std::size_t kKept = 200;
+  ++problemCount_;
+  if (problems_.size() < kKept) problems_.push_back(std::move(problem));
+}
+
 void BibleBuilder::Add(int book, int chapter, int verse, std::string_view text) {
-  if (book < 1 || book > kBookCount || chapter < 1 || verse < 1) return;
-  std::string& stored = verses_[book][chapter][verse];
-  if (text.empty()) return;
-  if (!stored.empty()) stored += ' ';
-  if (text.find('\\') == std::string_view::npos) {
-    stored += text;
+  if (book < 1 || book > kBookCount) return;
+  if (chapter < 1) {
+    NoteProblem({book, chapter, verse, "chapter number " + std::to_string(chapter)});
     return;
   }
-  std::string cleaned(text);
-  strayMarkers_ += RemoveStrayUsfmMarkers(cleaned);
-  stored += cleaned;
+  if (verse < 1) {
+    NoteProblem({book, chapter, verse, "verse number " + std::to_string(verse)});
+    return;
+  }
+  if (verse > kLongestChapter) {
+    NoteProblem({book, chapter, verse,
+                 "verse number " + Grouped(static_cast<std::size_t>(verse)) +
+                     " (no chapter has more than " + std::to_string(kLongestChapter) + " verses)"});
+    return;
+  }
+  auto& verses = verses_[book][chapter];
+  const auto [it, created] = verses.try_emplace(verse);
+  if (!created) {
+    NoteProblem({book, chapter, verse, "the verse is given twice"});
+    return;
+  }
+  if (std::size_t bad = 0; !IsUtf8(text, &bad))
+    NoteProblem({book, chapter, verse, NotUtf8Problem(text, bad)});
+  std::string& stored = it->second;
+  stored = text;
+  if (stored.find('\\') != std::string::npos) strayMarkers_ += RemoveStrayUsfmMarkers(stored);
 }
 
 std::size_t RemoveStrayUsfmMarkers(std::string& text) {
@@ -87,13 +175,11 @@ std::string UpperName(std::string_view utf8) {
 }
 
 int LeadingNumber(std::string_view text) {
-  int number = 0;
-  std::size_t i = 0;
-  while (i < text.size() && i < 6 && text[i] >= '0' && text[i] <= '9') {
-    number = number * 10 + (text[i] - '0');
-    ++i;
+  long long number = 0;
+  for (std::size_t i = 0; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    number = std::min<long long>(number * 10 + (text[i] - '0'), INT_MAX);
   }
-  return number;
+  return static_cast<int>(number);
 }
 
 }  // namespace lumeira::import

@@ -4,24 +4,45 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "scripture/edition_writer.h"
 
 namespace lumeira::import {
 
+// No chapter of any Bible has more verses (Psalm 119); a larger number is a
+// damaged source, not a verse.
+inline constexpr int kLongestChapter = 176;
+
+// Something in a source that would make a wrong edition: a verse numbered 0 or
+// beyond kLongestChapter, a verse given twice, text that is not UTF-8. The
+// importer refuses a source that has any.
+struct SourceProblem {
+  int Book = 0;  // 1..66
+  int Chapter = 0;
+  int Verse = 0;
+  std::string What;  // UTF-8
+};
+
 // Gathers verse texts in whatever order a source yields them and hands them to
-// the writer as a SourceBible in canonical order. Text given twice for one
-// verse (a verse split around a milestone, a repeated id) is joined with a
-// blank, so nothing the source holds is lost.
+// the writer as a SourceBible in canonical order. Each verse is given once;
+// anything that cannot be a verse of the 66 books is kept as a problem.
 class BibleBuilder {
  public:
-  // Appends text to the verse (creating it). Book 1..66, chapter and verse >= 1;
-  // anything else is ignored. Stray USFM markers are removed from the text.
+  // Starts the verse with its text. Books outside 1..66 are ignored (the
+  // readers note them as skipped books). A chapter or verse number below 1 or
+  // a verse number beyond kLongestChapter, a verse given a second time and text
+  // that is not UTF-8 become problems. Stray USFM markers are removed.
   void Add(int book, int chapter, int verse, std::string_view text);
 
-  // Makes sure the verse exists, even without text (a verse that a source
-  // joins to the one before it still gets its line).
+  // Gives the verse its (empty) line: a verse that a source joins to the one
+  // before it.
   void Touch(int book, int chapter, int verse) { Add(book, chapter, verse, {}); }
+
+  // A problem a reader found itself (a verse number that is no number).
+  void NoteProblem(SourceProblem problem);
+  const std::vector<SourceProblem>& Problems() const { return problems_; }
+  std::size_t ProblemCount() const { return problemCount_; }
 
   // Book ids the source used that are none of the 66, for the report.
   void NoteSkippedBook(std::string id) { skippedBooks_.insert(std::move(id)); }
@@ -35,7 +56,13 @@ class BibleBuilder {
   std::map<int, std::map<int, std::map<int, std::string>>> verses_;
   std::set<std::string> skippedBooks_;
   std::size_t strayMarkers_ = 0;
+  std::vector<SourceProblem> problems_;  // the first ones; a broken file can have millions
+  std::size_t problemCount_ = 0;
 };
+
+// Whether the text is well-formed UTF-8; otherwise firstBad is the offset of
+// the first byte that is not.
+bool IsUtf8(std::string_view text, std::size_t* firstBad = nullptr);
 
 // Removes USFM character markers ("\nd ", "\nd*", "\+w ") that a conversion to
 // OSIS left in the text (the KJV module has "\nd JEHOVAH" for the marked-up
@@ -49,7 +76,8 @@ std::size_t RemoveStrayUsfmMarkers(std::string& text);
 std::string UpperName(std::string_view utf8);
 
 // Leading decimal digits of a text as a number ("12" -> 12, "3a" -> 3, "5-6" ->
-// 5); 0 when it does not start with a digit.
+// 5); 0 when it does not start with a digit. Numbers too long for an int give
+// INT_MAX, so a damaged number is never read as a smaller, plausible one.
 int LeadingNumber(std::string_view text);
 
 }  // namespace lumeira::import

@@ -5,6 +5,7 @@
 #include "osis_reader.h"
 #include "sword_source.h"
 #include "usfx_reader.h"
+#include "xml_tokens.h"
 
 namespace lumeira::import {
 
@@ -41,7 +42,7 @@ std::string ReadBibleSource(const std::string& source, BibleBuilder& builder) {
     return ReadSwordBible(source, builder);
   }
   if (!FileExists(source)) throw FileError(source, "Source file not found: " + source);
-  const std::string xml = ReadFileBytes(source);
+  const std::string xml = SourceXmlAsUtf8(ReadFileBytes(source), source);
   if (kind == SourceKind::OsisFile) {
     ReadOsis(xml, source, builder);
     return "OSIS file " + source;

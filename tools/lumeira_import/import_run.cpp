@@ -10,35 +10,20 @@
 #include "bible_builder.h"
 #include "bible_source.h"
 #include "book_ids.h"
+#include "report_text.h"
 #include "scripture/book_tables.h"
 #include "scripture/data_files.h"
 #include "scripture/edition_writer.h"
+#include "source_checks.h"
 #include "sword_source.h"
 
 namespace lumeira::import {
 
 namespace {
 
-// 31102 -> "31,102", as the report prints counts.
-std::string Grouped(std::size_t number) {
-  const std::string digits = std::to_string(number);
-  std::string grouped;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
-    grouped += digits[i];
-  }
-  return grouped;
-}
-
 std::string JoinPath(const std::string& dir, std::string_view file) {
   if (dir.empty() || dir.back() == '/') return dir + std::string(file);
   return dir + "/" + std::string(file);
-}
-
-// Book names in messages are the English ones: the reader of a console report
-// may not have the edition's language, and every book is told apart by them.
-std::string EnglishName(int book) {
-  return Cp1252ToUtf8(BookTablesFor(2).BookNames.at(static_cast<std::size_t>(book - 1)));
 }
 
 std::string DescribeParts(const std::vector<MissingPart>& parts) {
@@ -87,6 +72,63 @@ std::string DescribeMapping(const MappingReport& mapping) {
   return text + ")";
 }
 
+// Up to kShown items of a list, then how many more there are.
+template <typename Item, typename Describe>
+std::string ListSome(const std::vector<Item>& items, std::size_t total, const Describe& describe,
+                     const char* separator = ", ") {
+  constexpr std::size_t kShown = 20;
+  std::string text;
+  for (std::size_t i = 0; i < items.size() && i < kShown; ++i) {
+    if (i > 0) text += separator;
+    text += describe(items[i]);
+  }
+  const std::size_t shown = std::min(items.size(), kShown);
+  if (total > shown) text += std::string(separator) + "and " + Grouped(total - shown) + " more";
+  return text;
+}
+
+// A source with any of these would give an edition that says something the
+// source does not: refused before anything is written.
+void RefuseProblems(const BibleBuilder& builder, const std::string& description,
+                    const std::string& path) {
+  if (builder.ProblemCount() == 0) return;
+  throw LumeiraError(description + " cannot be imported as it stands (" +
+                     Grouped(builder.ProblemCount()) +
+                     (builder.ProblemCount() == 1 ? " problem" : " problems") + "):\n  " +
+                     ListSome(
+                         builder.Problems(), builder.ProblemCount(),
+                         [](const SourceProblem& p) {
+                           return PlaceOf(p.Book, p.Chapter, p.Verse) + ": " + p.What;
+                         },
+                         "\n  ") +
+                     "\nNothing was written to " + path + ".");
+}
+
+void WarnAboutNumbering(const SourceBible& bible, std::ostream& out) {
+  if (const auto gaps = FindVerseGaps(bible); !gaps.empty()) {
+    out << "  warning: verse numbers the source skips (each written as an empty line): "
+        << ListSome(gaps, gaps.size(),
+                    [](const VerseGap& g) {
+                      const int size = g.Last - g.First + 1;
+                      std::string place = PlaceOf(g.Book, g.Chapter, g.First);
+                      if (size > 1) place.append(1, '-').append(std::to_string(g.Last));
+                      place.append(" (").append(std::to_string(size));
+                      return place.append(size == 1 ? " verse)" : " verses)");
+                    })
+        << "\n";
+  }
+  if (const auto shortOnes = FindShortChapters(bible); !shortOnes.empty()) {
+    out << "  warning: chapters with fewer verses than the King James versification has "
+           "(editions differ a little here): "
+        << ListSome(shortOnes, shortOnes.size(),
+                    [](const ShortChapter& c) {
+                      return EnglishName(c.Book) + " " + std::to_string(c.Chapter) + " (" +
+                             std::to_string(c.Verses) + " of " + std::to_string(c.Expected) + ")";
+                    })
+        << "\n";
+  }
+}
+
 double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -99,13 +141,15 @@ std::string Seconds(double seconds) {
 
 [[noreturn]] void CheckFailed(const std::string& path, const std::string& what) {
   throw LumeiraError("Check of " + path + " failed: " + what +
-                     ". The file was written but is not usable; please report this.");
+                     ". The file written is not usable and was not kept; please report this.");
 }
 
-// Reads back a Bible file just written and compares its layout with what the
-// writer reported, so that a file the program cannot read never passes.
-void CheckEditionFile(const std::string& path, int edition, const EditionReport& report) {
-  std::string text = ReadWholeFile(path);
+// Reads back a Bible file just written (under the name `written`, to become
+// `path`) and compares its layout with what the writer reported, so that a file
+// the program cannot read never passes.
+void CheckEditionFile(const std::string& written, const std::string& path, int edition,
+                      const EditionReport& report) {
+  std::string text = ReadWholeFile(written);
   if (edition == 1) Descramble(text);
   const LayoutCounts counts = CountLayout(text);
   const auto expect = [&](bool ok, const std::string& what) {
@@ -140,8 +184,14 @@ void ImportEdition(int edition, const std::string& source, const std::string& ap
   const std::string fileName(EditionFileName(edition));
   const std::string path = JoinPath(appDir, fileName);
   BibleBuilder builder;
-  const std::string description = ReadBibleSource(source, builder);
+  std::string description;
+  try {
+    description = ReadBibleSource(source, builder);
+  } catch (const LumeiraError& e) {
+    throw LumeiraError(std::string(e.what()) + ". Nothing was written to " + path + ".");
+  }
   out << fileName << ": edition " << edition << " from " << description << "\n";
+  RefuseProblems(builder, description, path);
   if (!builder.SkippedBooks().empty()) {
     std::string ids;
     for (const auto& id : builder.SkippedBooks()) ids += (ids.empty() ? "" : ", ") + id;
@@ -158,12 +208,16 @@ void ImportEdition(int edition, const std::string& source, const std::string& ap
            "chapter strip does not step to them): "
         << DescribeParts(extra) << "\n";
   }
+  WarnAboutNumbering(bible, out);
 
   EditionReport report;
   const std::string bytes = EditionFileBytes(bible, edition, report);
   CreateFolders(appDir);
-  WriteFileAtomic(path, bytes);
-  CheckEditionFile(path, edition, report);
+  // The file is checked under its temporary name, so that a file that fails
+  // never replaces the old one and a concurrent import cannot swap it meanwhile.
+  WriteFileAtomic(path, bytes, [&](const std::string& written) {
+    CheckEditionFile(written, path, edition, report);
+  });
 
   out << "  written: " << path << ", " << Grouped(bytes.size()) << " bytes"
       << (edition == 1 ? " (scrambled)" : "") << "\n";
@@ -199,18 +253,18 @@ void ImportDictionary(const std::string& moduleName, const std::string& appDir, 
   DictionaryReport report;
   const std::string bytes = DictionaryFileBytes(entries, report);
   CreateFolders(appDir);
-  WriteFileAtomic(path, bytes);
-
-  std::string text = ReadWholeFile(path);
-  Descramble(text);
-  const std::vector<std::string> lines = SplitDictionary(text);
-  if (lines.size() != report.Entries) {
-    CheckFailed(path, Grouped(lines.size()) + " lines read back, " + Grouped(report.Entries) +
-                          " entries written");
-  }
-  for (const auto& line : lines) {
-    if (DictionaryHeadword(line).empty()) CheckFailed(path, "an entry without a headword");
-  }
+  WriteFileAtomic(path, bytes, [&](const std::string& written) {
+    std::string text = ReadWholeFile(written);
+    Descramble(text);
+    const std::vector<std::string> lines = SplitDictionary(text);
+    if (lines.size() != report.Entries) {
+      CheckFailed(path, Grouped(lines.size()) + " lines read back, " + Grouped(report.Entries) +
+                            " entries written");
+    }
+    for (const auto& line : lines) {
+      if (DictionaryHeadword(line).empty()) CheckFailed(path, "an entry without a headword");
+    }
+  });
 
   out << "  written: " << path << ", " << Grouped(bytes.size()) << " bytes (scrambled)\n";
   out << "  " << Grouped(report.Entries) << " entries (" << Grouped(report.SkippedEmptyHeadwords)
@@ -323,7 +377,8 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     out << "done in " << Seconds(SecondsSince(start)) << "\n";
   } catch (const LumeiraError& e) {
     out << std::flush;
-    err << "lumeira-import: " << e.what() << "\n";
+    // Core's messages are Windows-1252; the terminal wants UTF-8.
+    err << "lumeira-import: " << MessageToUtf8(e.what()) << "\n";
     return 1;
   }
   return 0;

@@ -77,7 +77,8 @@ struct VerseRef {
 };
 
 // "Gen.1.1", "KJV:Gen.1.1" or "Gen.1.1!a"; Book stays 0 when the id is not a
-// verse of the 66 books.
+// verse of the 66 books. A chapter or verse number 0 is kept for the builder to
+// name: the book is fine, the number is not.
 VerseRef ParseVerseId(std::string_view id) {
   VerseRef ref;
   if (const auto colon = id.find(':'); colon != std::string_view::npos) id.remove_prefix(colon + 1);
@@ -88,7 +89,7 @@ VerseRef ParseVerseId(std::string_view id) {
   ref.BookId = std::string(id.substr(0, dot1));
   ref.Chapter = LeadingNumber(id.substr(dot1 + 1));
   ref.Verse = LeadingNumber(id.substr(dot2 + 1));
-  if (ref.Chapter > 0 && ref.Verse > 0) ref.Book = BookNumberFromOsisId(ref.BookId);
+  ref.Book = BookNumberFromOsisId(ref.BookId);
   return ref;
 }
 
@@ -114,9 +115,7 @@ class OsisVerseCollector {
     refs_.clear();
     for (const auto id : SplitIds(ids)) {
       VerseRef ref = ParseVerseId(id);
-      if (ref.Book == 0 && !ref.BookId.empty() && ref.Chapter > 0) {
-        builder_.NoteSkippedBook(ref.BookId);
-      }
+      if (ref.Book == 0 && !ref.BookId.empty()) builder_.NoteSkippedBook(ref.BookId);
       if (ref.Book != 0) refs_.push_back(std::move(ref));
     }
   }
@@ -150,7 +149,9 @@ void ReadOsis(std::string_view xml, const std::string& sourceName, BibleBuilder&
   OsisTextFilter filter;
   OsisVerseCollector verse(builder);
   XmlToken token;
+  ElementNesting nesting;
   while (tokenizer.Next(token)) {
+    nesting.Feed(token);
     if (filter.Skipping(token)) continue;
     if (token.IsTag("verse")) {
       if (token.Kind == TokenKind::EndTag || token.HasAttribute("eID")) {
@@ -171,6 +172,7 @@ void ReadOsis(std::string_view xml, const std::string& sourceName, BibleBuilder&
     if (verse.Open()) filter.Append(token, verse.Text());
   }
   verse.End();
+  nesting.CheckComplete(tokenizer);
 }
 
 std::string OsisVerseText(std::string_view fragment) {

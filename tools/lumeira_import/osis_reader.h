@@ -13,7 +13,8 @@ namespace lumeira::import {
 // every other element (w, transChange, q, divineName ...) is kept. Text
 // outside verses (introductions, headings between verses) is not scripture and
 // is dropped. Books outside the 66 are noted in the builder and skipped.
-// Throws LumeiraError, naming sourceName and the line, for broken markup.
+// Throws LumeiraError, naming sourceName and the line, for broken markup and for
+// a document that ends before its elements are closed (a file cut off).
 void ReadOsis(std::string_view xml, const std::string& sourceName, BibleBuilder& builder);
 
 // The text of one verse entry of an OSIS SWORD module (a fragment that may

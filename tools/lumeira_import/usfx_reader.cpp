@@ -47,20 +47,24 @@ void ReadUsfx(std::string_view xml, const std::string& sourceName, BibleBuilder&
   int nameDepth = 0;  // inside <nd>, the name of God
   int book = 0;
   int chapter = 0;
-  int firstVerse = 0;  // 0 while no verse is open
+  bool verseOpen = false;
+  int firstVerse = 0;
   int lastVerse = 0;
   std::string text;
 
   const auto endVerse = [&] {
-    if (firstVerse == 0) return;
+    if (!verseOpen) return;
     builder.Add(book, chapter, firstVerse, text);
-    for (int v = firstVerse + 1; v <= lastVerse; ++v) builder.Touch(book, chapter, v);
-    firstVerse = 0;
-    lastVerse = 0;
+    // A damaged bridge ("1-1234567") is named once, not once per number.
+    const int last = std::min(lastVerse, kLongestChapter + 1);
+    for (int v = firstVerse + 1; v <= last; ++v) builder.Touch(book, chapter, v);
+    verseOpen = false;
     text.clear();
   };
 
+  ElementNesting nesting;
   while (tokenizer.Next(token)) {
+    nesting.Feed(token);
     // Skipped content ends at the end tag of the element that began it, or,
     // should that be missing, at the next verse, chapter or book.
     if (!skipName.empty()) {
@@ -77,7 +81,7 @@ void ReadUsfx(std::string_view xml, const std::string& sourceName, BibleBuilder&
       skipName.clear();
     }
     if (token.Kind == TokenKind::Text) {
-      if (firstVerse != 0) text += nameDepth > 0 ? UpperName(token.Text) : token.Text;
+      if (verseOpen) text += nameDepth > 0 ? UpperName(token.Text) : token.Text;
       continue;
     }
     if (token.Name == "nd") {
@@ -104,8 +108,11 @@ void ReadUsfx(std::string_view xml, const std::string& sourceName, BibleBuilder&
     if (token.Name == "v") {
       if (!token.Opens()) continue;
       endVerse();
-      if (book == 0 || chapter == 0) continue;
+      if (book == 0) continue;  // a book outside the 66, noted above
+      // A verse number 0 or beyond any chapter, or a verse before the first
+      // chapter, reaches the builder, which keeps it as a problem.
       const std::string id = token.Attribute("id");
+      verseOpen = true;
       firstVerse = LeadingNumber(id);
       lastVerse = firstVerse;
       if (const auto dash = id.find('-'); dash != std::string::npos) {
@@ -122,9 +129,10 @@ void ReadUsfx(std::string_view xml, const std::string& sourceName, BibleBuilder&
       skipDepth = 1;
       continue;
     }
-    if (firstVerse != 0 && BreaksUsfxWords(token.Name)) text += ' ';
+    if (verseOpen && BreaksUsfxWords(token.Name)) text += ' ';
   }
   endVerse();
+  nesting.CheckComplete(tokenizer);
 }
 
 }  // namespace lumeira::import

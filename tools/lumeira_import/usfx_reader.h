@@ -14,7 +14,8 @@ namespace lumeira::import {
 // of character styles (w, wj, add, nd ...) is kept. A bridged verse ("1-2")
 // gives its text to the first number and an empty line to the others. Books
 // outside the 66 are noted in the builder and skipped. Throws LumeiraError,
-// naming sourceName and the line, for broken markup.
+// naming sourceName and the line, for broken markup and for a document that
+// ends before its elements are closed (a file cut off).
 void ReadUsfx(std::string_view xml, const std::string& sourceName, BibleBuilder& builder);
 
 }  // namespace lumeira::import

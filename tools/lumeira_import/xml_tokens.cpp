@@ -212,6 +212,60 @@ bool XmlTokenizer::Next(XmlToken& token) {
   return false;
 }
 
+std::string SourceXmlAsUtf8(std::string xml, const std::string& sourceName) {
+  std::string_view head(xml);
+  if (head.starts_with("\xEF\xBB\xBF")) head.remove_prefix(3);
+  if (!head.starts_with("<?xml")) return xml;
+  const std::string_view declaration = head.substr(0, head.find("?>"));
+  XmlToken token;
+  token.RawAttributes = declaration.substr(5);
+  std::string encoding = token.Attribute("encoding");
+  for (char& c : encoding) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  if (encoding.empty() || encoding == "utf-8" || encoding == "utf8" || encoding == "us-ascii" ||
+      encoding == "ascii") {
+    return xml;
+  }
+  // Windows-1252 is what ISO-8859-1 files hold in practice: the two differ only
+  // in 0x80..0x9F, control codes that no Bible text uses.
+  if (encoding == "iso-8859-1" || encoding == "latin1" || encoding == "latin-1" ||
+      encoding == "iso_8859-1" || encoding == "windows-1252" || encoding == "cp1252") {
+    return Cp1252ToUtf8(xml);
+  }
+  throw LumeiraError(sourceName + ": the encoding " + encoding +
+                     " is not read; save the file as UTF-8 and run again");
+}
+
+void ElementNesting::Feed(const XmlToken& token) {
+  if (token.Kind == TokenKind::StartTag) {
+    open_.push_back({std::string(token.Name), token.Offset});
+    sawElement_ = true;
+  } else if (token.Kind == TokenKind::EmptyTag) {
+    sawElement_ = true;
+  } else if (token.Kind == TokenKind::EndTag) {
+    for (std::size_t i = open_.size(); i > 0; --i) {
+      if (open_[i - 1].Name == token.Name) {
+        open_.resize(i - 1);
+        break;
+      }
+    }
+  }
+}
+
+void ElementNesting::CheckComplete(const XmlTokenizer& tokenizer) const {
+  const std::string where = tokenizer.SourceName() + ", line " +
+                            std::to_string(tokenizer.LineOf(tokenizer.Size())) + ": ";
+  if (!sawElement_) throw LumeiraError(where + "the file holds no XML elements");
+  if (open_.empty()) return;
+  const OpenElement& inner = open_.back();
+  const OpenElement& root = open_.front();
+  std::string what = "the file ends inside <" + inner.Name + "> (opened at line " +
+                     std::to_string(tokenizer.LineOf(inner.Offset)) + ")";
+  if (open_.size() > 1) what += " and its root element <" + root.Name + "> is never closed";
+  throw LumeiraError(where + what + ": it is incomplete, perhaps cut off in a download or copy");
+}
+
 std::string DecodeEntities(std::string_view text) {
   if (text.find('&') == std::string_view::npos) return std::string(text);
   static constexpr std::array<std::pair<std::string_view, char>, 5> kNamed = {{

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lumeira::import {
 
@@ -43,6 +44,9 @@ class XmlTokenizer {
   // 1-based line of a byte offset, for messages.
   std::size_t LineOf(std::size_t offset) const;
 
+  const std::string& SourceName() const { return sourceName_; }
+  std::size_t Size() const { return xml_.size(); }
+
  private:
   [[noreturn]] void Fail(std::size_t offset, std::string_view what) const;
 
@@ -50,6 +54,33 @@ class XmlTokenizer {
   std::string sourceName_;
   std::size_t pos_ = 0;
 };
+
+// Follows which elements of a whole file are open, so that a file cut off
+// short (its end inside an element, the root element never closed) is refused
+// instead of being read as a Bible that merely ends early. An end tag closes
+// the nearest open element of its name; one that matches none is passed over,
+// since only completeness is at stake here.
+class ElementNesting {
+ public:
+  void Feed(const XmlToken& token);
+
+  // Throws LumeiraError, naming the file and the element left open, unless
+  // every element was closed.
+  void CheckComplete(const XmlTokenizer& tokenizer) const;
+
+ private:
+  struct OpenElement {
+    std::string Name;
+    std::size_t Offset = 0;
+  };
+  std::vector<OpenElement> open_;
+  bool sawElement_ = false;
+};
+
+// A whole source file as UTF-8, following the encoding its XML declaration
+// names: UTF-8 (the default) and ASCII as they are, ISO-8859-1 and
+// Windows-1252 converted. Throws LumeiraError for any other encoding.
+std::string SourceXmlAsUtf8(std::string xml, const std::string& sourceName);
 
 // Decodes &amp; &lt; &gt; &quot; &apos; and numeric references (to UTF-8);
 // anything else that looks like an entity is kept as written.

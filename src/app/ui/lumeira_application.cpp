@@ -7,9 +7,11 @@
 namespace lumeira {
 
 LumeiraApplication::LumeiraApplication(int& argc, char** argv) : QApplication(argc, argv) {
-  // No display name: Qt would append it to every caption, clock included. The
-  // window and its dialogs carry "Bíblia Lumeira" themselves.
   setApplicationName("lumeira");
+  // The application's title. With a desktop file name Qt leaves the window's
+  // own caption alone ("==//==", then the clock) instead of appending it.
+  setApplicationDisplayName(QString::fromUtf8("Bíblia Lumeira"));
+  setDesktopFileName("lumeira");
 }
 
 bool LumeiraApplication::notify(QObject* receiver, QEvent* event) {

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "base/file_io.h"
+#include "notes/pane_menu.h"
+#include "support/temp_dir.h"
+
+namespace lumeira {
+namespace {
+
+TEST(PaneMenu, EnablingPerPaneAndClipboard) {
+  PaneFacts text;  // an unmodified pane with text, nothing selected, text on the clipboard
+  text.Empty = false;
+  text.ClipboardHasText = text.ClipboardHasAnything = true;
+  PaneFacts image = text;  // a picture on the clipboard, no text
+  image.ClipboardHasText = false;
+  PaneFacts edited = text;
+  edited.Modified = edited.HasSelection = true;
+  PaneFacts empty;
+
+  const struct {
+    PopupTarget Target;
+    PaneFacts Facts;
+    PaneMenuState Expected;  // undo, cut/copy, paste, select all, font+background, word
+  } cases[] = {
+      {PopupTarget::Memo1, text, {false, false, true, true, true, true}},
+      {PopupTarget::Memo1, image, {false, false, false, true, true, true}},
+      {PopupTarget::Memo2, text, {false, false, true, true, true, false}},
+      {PopupTarget::Memo3, image, {false, false, false, true, true, false}},
+      {PopupTarget::Memo3, edited, {true, true, true, true, true, false}},
+      {PopupTarget::RichEdit1, text, {false, false, true, true, false, true}},
+      {PopupTarget::RichEdit1, image, {false, false, true, true, false, true}},
+      {PopupTarget::RichEdit1, edited, {true, true, true, true, false, true}},
+      {PopupTarget::RichEdit1, empty, {false, false, false, false, false, true}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MenuStateFor(c.Target, c.Facts), c.Expected) << static_cast<int>(c.Target);
+  }
+}
+
+TEST(PaneExports, FilesInTheProgramDirectory) {
+  testing::TempDir dir;
+  EXPECT_EQ(WriteTextExport(dir.Dir(), "a\r\nb"), dir.Dir() + "BNOTAS.txt");
+  EXPECT_EQ(ReadFileBytes(dir.Dir() + "BNOTAS.txt"), "a\r\nb\r\n");
+  EXPECT_EQ(ProphecyExportText("Profecia", "p1\r\np2", "Cumprimento", "c1"),
+            "Profecia\r\n\r\np1\r\np2\r\n\r\nCumprimento\r\n\r\nc1");
+}
+
+}  // namespace
+}  // namespace lumeira
