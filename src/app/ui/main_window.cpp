@@ -16,6 +16,7 @@
 #include "app/caption_clock.h"
 #include "app/views.h"
 #include "base/cp1252.h"
+#include "i18n/language_lines.h"
 #include "i18n/ui/flags_strip.h"
 #include "mail/ui/mail_view.h"
 #include "navigation/ui/reading_view.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/guarded.h"
 #include "platform/ui/text_codec.h"
 #include "scripture/loader.h"
+#include "search/ui/find_command.h"
 #include "search/ui/search_strip.h"
 #include "study/ui/prophecy_view.h"
 #include "web/ui/web_view.h"
@@ -99,6 +101,7 @@ MainWindow::MainWindow(Platform& platform, std::string appDir, QWidget* parent)
       new SearchStrip(*this, state_.Search, state_.Scripture, state_.Language, *reading, Panel1),
       nullptr);
   AddView(new FlagsStrip(*this, state_.Language, state_.Scripture, Panel1), nullptr);
+  AddView(new FindCommand(*this, state_.Search.Find, central), nullptr);
   panels_[ViewId::Reading] = reading;
   panels_[ViewId::Prophecy] = new ProphecyView(*this, central);
   panels_[ViewId::Notes] = new NotesView(*this, central);
@@ -405,7 +408,7 @@ void MainWindow::SetStatusText(int panel, const std::string& text) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   auto* notes = qobject_cast<QTextEdit*>(Pane("RichEdit1"));
   if (notes != nullptr && notes->document()->isModified() && !notes->toPlainText().isEmpty()) {
-    const bool keepEditing = platform_.AskYesNo(UiText(61));
+    const bool keepEditing = platform_.AskYesNo(UiText(lang_line::kUnsavedNotesQuestion));
     OpenOtherView(ViewId::Notes);
     if (keepEditing) {
       event->ignore();
