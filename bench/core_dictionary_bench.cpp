@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/file_io.h"
+#include "base/file_io.h"
 #include "scripture/data_files.h"
 #include "study/dictionary_lookup.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/app_state.h"
-#include "app/file_io.h"
+#include "base/file_io.h"
 #include "navigation/reference.h"
 #include "scripture/data_files.h"
 #include "search/scanner.h"
@@ -38,9 +38,9 @@ const std::string& KingJamesText() {
 
 AppState KingJamesState() {
   AppState state;
-  state.ScriptureText = KingJamesText();
-  state.Books = BookTablesFor(2);
-  state.LanguageFile.assign(198, "");
+  state.Scripture.ScriptureText = KingJamesText();
+  state.Scripture.Books = BookTablesFor(2);
+  state.Language.LanguageFile.assign(198, "");
   return state;
 }
 
@@ -66,11 +66,12 @@ void Search(benchmark::State& st, const char* query) {
   AppState state = KingJamesState();
   std::size_t rows = 0;
   for (auto _ : st) {
-    const SearchOutcome outcome = RunSearch(state, query, query);
-    const SearchOutput output = BuildSearchOutput(state, outcome, 1);
+    const SearchOutcome outcome =
+        RunSearch(state.Search, state.Scripture.ScriptureText, query, query);
+    const SearchOutput output = BuildSearchOutput(state.Search, state.Language, outcome, 1);
     rows = output.Rows.size();
     benchmark::DoNotOptimize(output.ResultsText.data());
-    CleanUpSearch(state);
+    CleanUpSearch(state.Search);
   }
   st.counters["rows"] = static_cast<double>(rows);
 }
@@ -109,11 +110,12 @@ BENCHMARK(BM_RowsOfOneLongVerseLine)
 void Lookup(benchmark::State& st, const char* reference) {
   AppState state = KingJamesState();
   for (auto _ : st) {
-    state.ReferenceText = reference;
-    state.FreshReference = true;
-    const LookupOutcome outcome = LookupReference(state);
+    state.Navigation.ReferenceText = reference;
+    state.Navigation.FreshReference = true;
+    const LookupOutcome outcome = LookupReference(state.Navigation, state.Scripture, state.Search);
     if (!outcome.Found) st.SkipWithError("reference not found");
-    const std::string shown = PassageDisplayText(state, state.ReferenceText);
+    const std::string shown = PassageDisplayText(state.Navigation, state.Scripture.ScriptureText,
+                                                 state.Navigation.ReferenceText);
     benchmark::DoNotOptimize(shown.data());
   }
 }

@@ -8,10 +8,10 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
-#include "app/scripted_platform.h"
 #include "app/ui/main_window.h"
-#include "app/ui/text_codec.h"
-#include "scripture/cp1252.h"
+#include "base/cp1252.h"
+#include "platform/ui/text_codec.h"
+#include "support/scripted_platform.h"
 
 namespace {
 

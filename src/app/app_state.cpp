@@ -1,11 +1,17 @@
 #include "app/app_state.h"
 
+#include "base/file_io.h"
+#include "scripture/loader.h"
+
 namespace lumeira {
 
-const std::string& AppState::UiText(int line) const {
-  static const std::string empty;
-  if (line < 1 || line > static_cast<int>(LanguageFile.size())) return empty;
-  return LanguageFile[static_cast<std::size_t>(line - 1)];
+std::vector<std::string> LoadData(AppState& state) {
+  std::vector<std::string> missing = LoadData(state.Scripture, state.AppDir);
+  CreateFolders(state.AppDir + "Pesquisa");
+  CreateFolders(state.AppDir + "Font");
+  state.Search.Scan.SearchScope = 3;
+  state.Views.ListMode = kBibleListMode;
+  return missing;
 }
 
 }  // namespace lumeira

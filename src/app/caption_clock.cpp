@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "scripture/cp1252.h"
+#include "base/cp1252.h"
 
 namespace lumeira {
 

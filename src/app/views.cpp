@@ -2,39 +2,40 @@
 
 namespace lumeira {
 
-int ViewNumber(OtherView view) {
+ViewId ViewOf(OtherView view) {
   switch (view) {
     case OtherView::Prophecy:
-      return kProphecyView;
+      return ViewId::Prophecy;
     case OtherView::Notes:
-      return kNotesView;
+      return ViewId::Notes;
     case OtherView::Web:
+      return ViewId::Web;
     case OtherView::Mail:
-      return kWebOrMailView;
+      return ViewId::Mail;
   }
-  return kWebOrMailView;
+  return ViewId::None;
 }
 
-bool EnterReadingView(AppState& state) {
-  if (state.CurrentView == kReadingView) return false;
-  state.CurrentView = kReadingView;
+bool EnterReadingView(ViewState& views) {
+  if (views.CurrentView == ViewId::Reading) return false;
+  views.CurrentView = ViewId::Reading;
   return true;
 }
 
-bool EnterOtherView(AppState& state, OtherView view, const ReadingViewMemory& current) {
-  const int number = ViewNumber(view);
+bool EnterOtherView(ViewState& views, OtherView view, const ReadingViewMemory& current) {
+  const ViewId id = ViewOf(view);
   const bool storesOnLeave = view == OtherView::Prophecy || view == OtherView::Notes;
-  if (storesOnLeave && state.CurrentView == number) return false;
-  if (storesOnLeave && state.CurrentView == kReadingView) {
-    state.SavedCopyEnabled = current.CopyEnabled;
-    state.SavedStatusText = current.StatusText;
+  if (storesOnLeave && views.CurrentView == id) return false;
+  if (storesOnLeave && views.CurrentView == ViewId::Reading) {
+    views.SavedCopyEnabled = current.CopyEnabled;
+    views.SavedStatusText = current.StatusText;
   }
   // The mail panel writes over the status bar with its own texts, so it keeps
   // the reading view's text whatever view it was opened from.
-  if (view == OtherView::Mail) state.SavedStatusText = current.StatusText;
+  if (view == OtherView::Mail) views.SavedStatusText = current.StatusText;
   const int listMode = view == OtherView::Prophecy ? kProphecyListMode : kNoListMode;
-  if (state.ListMode != listMode) state.ListMode = listMode;
-  state.CurrentView = number;
+  if (views.ListMode != listMode) views.ListMode = listMode;
+  views.CurrentView = id;
   return true;
 }
 

@@ -1,8 +1,16 @@
 #include "i18n/language_file.h"
 
-#include "app/file_io.h"
+#include "base/file_io.h"
+#include "base/parsing.h"
+#include "i18n/language_state.h"
 
 namespace lumeira {
+
+const std::string& LanguageState::UiText(int line) const {
+  static const std::string empty;
+  if (line < 1 || line > static_cast<int>(LanguageFile.size())) return empty;
+  return LanguageFile[static_cast<std::size_t>(line - 1)];
+}
 
 std::string LanguageFileName(int uiLanguage) {
   switch (uiLanguage) {
@@ -25,18 +33,9 @@ int ReadChoiceFile(const std::string& path) {
   if (!FileExists(path)) return 1;
   const std::vector<std::string> lines = SplitLines(ReadFileBytes(path));
   if (lines.empty()) return 1;
-  const std::string& line = lines[0];
-  std::size_t i = 0;
-  while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-  int value = 0;
-  bool digits = false;
-  while (i < line.size() && line[i] >= '0' && line[i] <= '9' && value < 1000) {
-    value = value * 10 + (line[i] - '0');
-    digits = true;
-    ++i;
-  }
-  if (!digits || value < 1 || value > 3) return 1;
-  return value;
+  const LeadingInteger number = ReadLeadingInteger(lines[0], " \t");
+  if (number.Digits == 0 || number.Value < 1 || number.Value > 3) return 1;
+  return number.Value;
 }
 
 void WriteChoiceFile(const std::string& path, int value) {

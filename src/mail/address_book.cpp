@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/file_io.h"
+#include "base/cp1252.h"
+#include "base/file_io.h"
 #include "mail/group_files.h"
-#include "scripture/cp1252.h"
 
 namespace lumeira {
 

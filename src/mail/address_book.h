@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "app/platform.h"
 #include "mail/mail_panel.h"
+#include "platform/platform.h"
 
 namespace lumeira {
 

@@ -7,9 +7,9 @@
 
 #include <fcntl.h>
 
-#include "app/errors.h"
-#include "app/file_io.h"
-#include "scripture/cp1252.h"
+#include "base/cp1252.h"
+#include "base/errors.h"
+#include "base/file_io.h"
 
 namespace lumeira {
 

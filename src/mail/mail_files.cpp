@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-#include "app/errors.h"
-#include "app/file_io.h"
-#include "scripture/cp1252.h"
+#include "base/cp1252.h"
+#include "base/errors.h"
+#include "base/file_io.h"
 
 namespace lumeira {
 

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <random>
 
-#include "app/errors.h"
-#include "scripture/cp1252.h"
+#include "base/cp1252.h"
+#include "base/errors.h"
 
 namespace lumeira {
 

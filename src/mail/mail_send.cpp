@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <exception>
 
-#include "app/file_io.h"
+#include "base/cp1252.h"
+#include "base/file_io.h"
 #include "mail/group_files.h"
 #include "mail/mail_message.h"
 #include "mail/smtp_transport.h"
-#include "scripture/cp1252.h"
 
 namespace lumeira {
 

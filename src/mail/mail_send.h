@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/platform.h"
 #include "mail/mail_files.h"
 #include "mail/mail_panel.h"
+#include "platform/platform.h"
 
 namespace lumeira {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/errors.h"
-#include "app/views.h"
+#include "base/errors.h"
+#include "base/folding.h"
+#include "base/parsing.h"
 #include "scripture/book_tables.h"
-#include "search/folding.h"
 
 namespace lumeira {
 
@@ -36,15 +36,13 @@ ChapterCaption ParseChapterCaption(std::string_view caption) {
   const std::size_t space = caption.substr(0, slash).rfind(' ');
   const std::size_t digitsFrom = space == std::string_view::npos ? 0 : space + 1;
   const std::string_view digits = caption.substr(digitsFrom, slash - digitsFrom);
-  const bool numeric =
-      !digits.empty() && digits.size() <= 6 &&
-      std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
-  if (!numeric) {
+  const std::optional<int> chapter = ParseSmallInteger(digits);
+  if (!chapter) {
     throw ConversionError("'" + std::string(digits) + "' is not a valid integer value");
   }
   ChapterCaption parsed;
   parsed.BookPart = std::string(caption.substr(0, digitsFrom));
-  parsed.Chapter = std::stoi(std::string(digits));
+  parsed.Chapter = *chapter;
   return parsed;
 }
 
@@ -66,28 +64,29 @@ std::string CurrentChapterReference(std::string_view currentCaption) {
   return std::string(currentCaption.substr(0, currentCaption.find('/')));
 }
 
-EntryOpening PlanOpenEntry(AppState& state) {
-  state.FreshReference = false;
-  std::string entry = state.ReferenceText;
+EntryOpening PlanOpenEntry(NavigationState& navigation, const BookTables& books, ViewId currentView,
+                           int listPrefixWidth) {
+  navigation.FreshReference = false;
+  std::string entry = navigation.ReferenceText;
   if (entry.empty()) return {};
-  if (state.CurrentView == kProphecyView) return {EntryOpening::Kind::Prophecy, entry};
-  if (state.CurrentView != kReadingView) return {};
+  if (currentView == ViewId::Prophecy) return {EntryOpening::Kind::Prophecy, entry};
+  if (currentView != ViewId::Reading) return {};
   if (entry[0] == '-' || entry[0] == '[') return {};
 
   // A search-result row carries its "-" at ListPrefixWidth (1-based); it opens
   // the whole chapter of its verse.
-  const int dashAt = state.ListPrefixWidth;
+  const int dashAt = listPrefixWidth;
   if (dashAt >= 1 && static_cast<std::size_t>(dashAt) <= entry.size() && entry[dashAt - 1] == '-') {
     entry = entry.substr(static_cast<std::size_t>(dashAt));
     entry = entry.substr(0, entry.find('.'));
-    state.ReferenceText = entry;
+    navigation.ReferenceText = entry;
   }
 
   const auto spaces = std::count(entry.begin(), entry.end(), ' ');
   if (spaces == 0) return {EntryOpening::Kind::OpenBook, entry};
   if (spaces == 1 && (entry[0] == 'i' || entry[0] == 'I')) {
     // Compared folded: the reading lists write Isaiah in capitals ("ISAÍAS 11.1-9").
-    const auto& names = state.Books.BookNames;
+    const auto& names = books.BookNames;
     const bool isaiah = names.size() > kIsaiahIndex && !names[kIsaiahIndex].empty() &&
                         FoldText(std::string_view(entry).substr(0, names[kIsaiahIndex].size())) ==
                             FoldText(names[kIsaiahIndex]);
@@ -96,13 +95,14 @@ EntryOpening PlanOpenEntry(AppState& state) {
   return {EntryOpening::Kind::Lookup, entry};
 }
 
-BookOpening PlanOpenBook(const AppState& state, const std::string& bookName) {
+BookOpening PlanOpenBook(const NavigationState& navigation, const BookTables& books,
+                         const std::string& bookName) {
   BookOpening opening;
   opening.Reference = bookName + " 1";
   opening.Previous = bookName + " 1";
   opening.Next = bookName + " 2";
-  opening.ChapterCount = state.ChapterCount;
-  const int index = BookIndexByName(state.Books, bookName);
+  opening.ChapterCount = navigation.ChapterCount;
+  const int index = BookIndexByName(books, bookName);
   if (index >= 0) opening.ChapterCount = kChapterCounts[static_cast<std::size_t>(index)];
   opening.Current = bookName + " 1/" + std::to_string(opening.ChapterCount);
   return opening;

@@ -4,7 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/app_state.h"
+#include "navigation/navigation_state.h"
+#include "platform/view_id.h"
+#include "scripture/book_tables.h"
 
 namespace lumeira {
 
@@ -42,12 +44,14 @@ struct EntryOpening {
   std::string Text;  // the book name to open or the reference to look up
 };
 
-// Open entry for state.ReferenceText: clears FreshReference (entries from lists
-// may span chapters), skips header and separator rows, turns a search-result row
-// into the chapter of its verse, and tells a book name (no space, or a numbered
-// book such as "I Samuel" - but not Isaiah, which starts with "I" too) from a
+// Open entry for navigation.ReferenceText, chosen in a list of currentView:
+// clears FreshReference (entries from lists may span chapters), skips header and
+// separator rows, turns a search-result row (its "-" at listPrefixWidth) into
+// the chapter of its verse, and tells a book name (no space, or a numbered book
+// such as "I Samuel" - but not Isaiah, which starts with "I" too) from a
 // reference.
-EntryOpening PlanOpenEntry(AppState& state);
+EntryOpening PlanOpenEntry(NavigationState& navigation, const BookTables& books, ViewId currentView,
+                           int listPrefixWidth);
 
 // Opening a whole book: chapter 1 with the strip set for that book. ChapterCount
 // comes from the chapter table when the name is one of the edition's books and
@@ -59,6 +63,7 @@ struct BookOpening {
   std::string Next;
   int ChapterCount = 0;
 };
-BookOpening PlanOpenBook(const AppState& state, const std::string& bookName);
+BookOpening PlanOpenBook(const NavigationState& navigation, const BookTables& books,
+                         const std::string& bookName);
 
 }  // namespace lumeira

@@ -1,7 +1,7 @@
 #include "navigation/inline_expansion.h"
 
 #include "navigation/reference.h"
-#include "scripture/text_layout.h"
+#include "navigation/text_layout.h"
 
 namespace lumeira {
 
@@ -21,19 +21,21 @@ std::optional<std::string> BracketedReference(std::string_view textBeforeCaret) 
   return std::nullopt;
 }
 
-std::optional<std::string> ExpandReference(AppState& state, const std::string& reference,
+std::optional<std::string> ExpandReference(NavigationState& navigation,
+                                           const ScriptureStore& scripture, SearchState& search,
+                                           const std::string& reference,
                                            std::vector<std::string>* messages) {
-  state.ReferenceText = reference;
-  state.ShowReference = false;
-  const LookupOutcome outcome = LookupReference(state);
-  state.ShowReference = true;
-  state.ReadingViewRequested = false;
+  navigation.ReferenceText = reference;
+  navigation.ShowReference = false;
+  const LookupOutcome outcome = LookupReference(navigation, scripture, search);
+  navigation.ShowReference = true;
+  navigation.ReadingViewRequested = false;
   if (messages) {
     messages->insert(messages->end(), outcome.Messages.begin(), outcome.Messages.end());
   }
-  if (!state.LookupErrorText.empty()) return std::nullopt;
-  return "\r\n" + state.ReferenceText + "\r\n" +
-         CutPassage(state.ScriptureText, state.PassageStart, state.PassageEnd);
+  if (!navigation.LookupErrorText.empty()) return std::nullopt;
+  return "\r\n" + navigation.ReferenceText + "\r\n" +
+         CutPassage(scripture.ScriptureText, navigation.PassageStart, navigation.PassageEnd);
 }
 
 }  // namespace lumeira

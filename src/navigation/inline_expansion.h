@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/app_state.h"
+#include "navigation/navigation_state.h"
+#include "scripture/scripture_state.h"
+#include "search/search_state.h"
 
 namespace lumeira {
 
@@ -22,7 +24,9 @@ std::optional<std::string> BracketedReference(std::string_view textBeforeCaret);
 // single chapter) and returns what goes in after the "]": CR LF, the heading, CR
 // LF and the raw passage. Empty when the reference cannot be found. The lookup's
 // own messages (two separators in a row) are added to messages.
-std::optional<std::string> ExpandReference(AppState& state, const std::string& reference,
+std::optional<std::string> ExpandReference(NavigationState& navigation,
+                                           const ScriptureStore& scripture, SearchState& search,
+                                           const std::string& reference,
                                            std::vector<std::string>* messages = nullptr);
 
 }  // namespace lumeira

@@ -2,9 +2,10 @@
 
 #include <array>
 
-#include "scripture/cp1252.h"
-#include "scripture/text_layout.h"
-#include "search/folding.h"
+#include "base/cp1252.h"
+#include "base/folding.h"
+#include "base/parsing.h"
+#include "navigation/text_layout.h"
 
 namespace lumeira {
 
@@ -81,15 +82,7 @@ bool IsRangeMark(char c) {
 
 // The leading integer of a piece: spaces skipped, then decimal digits.
 int PieceValue(std::string_view piece) {
-  std::size_t i = 0;
-  while (i < piece.size() && piece[i] == ' ') ++i;
-  long long value = 0;
-  while (i < piece.size() && piece[i] >= '0' && piece[i] <= '9') {
-    value = value * 10 + (piece[i] - '0');
-    if (value > 1000000) value = 1000000;  // no chapter or verse is that high
-    ++i;
-  }
-  return static_cast<int>(value);
+  return ReadLeadingInteger(piece, " ").Value;
 }
 
 std::string Trim(const std::string& text) {
@@ -220,98 +213,96 @@ int ResolveBookIndex(std::string_view bookKey, const BookTables& books) {
   return -1;
 }
 
-LookupOutcome LookupReference(AppState& state) {
+LookupOutcome LookupReference(NavigationState& navigation, const ScriptureStore& scripture,
+                              SearchState& search) {
   LookupOutcome outcome;
-  const std::string reference = Trim(state.ReferenceText);
+  const std::string reference = Trim(navigation.ReferenceText);
   ReferenceParts parts = SplitReference(reference);
   if (parts.TwoSeparators) outcome.Messages.push_back(TwoSeparatorsMessage());
 
   // A typed reference and an inline expansion never span chapters.
-  if (state.FreshReference || !state.ShowReference) {
+  if (navigation.FreshReference || !navigation.ShowReference) {
     parts.ToChapter = 0;
     parts.ToChapterVerse = 0;
-    state.FreshReference = false;
+    navigation.FreshReference = false;
   }
   if (parts.FromChapter == 0) parts.FromChapter = 1;
   KeepRangesForward(parts);
-  state.BookKey = parts.BookKey;
-  state.FromChapter = parts.FromChapter;
-  state.FromVerse = parts.FromVerse;
-  state.ToVerse = parts.ToVerse;
-  state.ToChapter = parts.ToChapter;
-  state.ToChapterVerse = parts.ToChapterVerse;
+  navigation.Reference = parts;
 
-  const int index = parts.TwoSeparators ? -1 : ResolveBookIndex(parts.BookKey, state.Books);
-  if (index < 0 || index >= static_cast<int>(state.Books.BookNames.size())) {
-    state.LookupErrorText = BookNotFoundMessage();
-    if (state.ShowReference) outcome.Messages.push_back(state.LookupErrorText);
+  const int index = parts.TwoSeparators ? -1 : ResolveBookIndex(parts.BookKey, scripture.Books);
+  if (index < 0 || index >= static_cast<int>(scripture.Books.BookNames.size())) {
+    navigation.LookupErrorText = BookNotFoundMessage();
+    if (navigation.ShowReference) outcome.Messages.push_back(navigation.LookupErrorText);
     return outcome;
   }
-  const std::string& book = state.Books.BookNames[static_cast<std::size_t>(index)];
-  state.BookKey = book;
+  const std::string& book = scripture.Books.BookNames[static_cast<std::size_t>(index)];
+  navigation.Reference.BookKey = book;
 
   const std::string heading = book + " - " + reference;
-  const std::string_view text = state.ScriptureText;
-  std::size_t& pos = state.ScanPos;
+  const std::string_view text = scripture.ScriptureText;
+  std::size_t& pos = search.ScanPos;
   std::string error;
   FindBookStart(text, book, pos);
-  state.PassageEnd = 0;
-  state.LookupErrorText.clear();
+  navigation.PassageEnd = 0;
+  navigation.LookupErrorText.clear();
 
-  if (!FindChapterHeading(text, book, parts.FromChapter, pos, state.PassageStart, state.Results)) {
+  if (!FindChapterHeading(text, book, parts.FromChapter, pos, navigation.PassageStart,
+                          search.Results)) {
     error = FirstChapterMessage(heading, parts.FromChapter);
   }
   if (error.empty() && parts.FromVerse > 0) {
     if (FindVerse(text, parts.FromVerse, pos)) {
-      state.PassageStart = pos;
+      navigation.PassageStart = pos;
     } else {
       error = VerseMessage(heading, parts.FromVerse);
     }
   }
   if (error.empty() && parts.ToVerse == 0 && parts.ToChapter == 0 && parts.FromVerse > 0) {
     FindLineEnd(text, pos);
-    state.PassageEnd = pos - 1;
+    navigation.PassageEnd = pos - 1;
   }
   if (error.empty() && parts.ToVerse > 0) {
     pos += 2;
     if (FindVerse(text, parts.ToVerse, pos)) {
       FindLineEnd(text, pos);
-      state.PassageEnd = pos - 1;
+      navigation.PassageEnd = pos - 1;
     } else {
       error = VerseMessage(heading, parts.ToVerse);
     }
   }
   if (error.empty() && parts.ToChapter > 1) {
     std::size_t secondStart = 0;
-    if (!FindChapterHeading(text, book, parts.ToChapter, pos, secondStart, state.Results)) {
+    if (!FindChapterHeading(text, book, parts.ToChapter, pos, secondStart, search.Results)) {
       error = SecondChapterMessage(heading, parts.ToChapter);
     } else if (parts.ToChapterVerse > 0) {
       pos += 2;
       if (FindVerse(text, parts.ToChapterVerse, pos)) {
         FindLineEnd(text, pos);
-        state.PassageEnd = pos - 1;
+        navigation.PassageEnd = pos - 1;
       } else {
         error = VerseMessage(heading, parts.ToChapterVerse);
       }
     } else {
       FindNextHeading(text, pos);
-      state.PassageEnd = pos - 1;
+      navigation.PassageEnd = pos - 1;
     }
   }
-  if (error.empty() && state.PassageEnd == 0) {
+  if (error.empty() && navigation.PassageEnd == 0) {
     FindNextHeading(text, pos);
-    state.PassageEnd = pos >= 3 ? pos - 3 : 0;
+    navigation.PassageEnd = pos >= 3 ? pos - 3 : 0;
   }
-  state.ReferenceText = heading;
-  state.LookupErrorText = error;
+  navigation.ReferenceText = heading;
+  navigation.LookupErrorText = error;
   outcome.Found = error.empty();
-  if (!error.empty() && state.ShowReference) outcome.Messages.push_back(error);
+  if (!error.empty() && navigation.ShowReference) outcome.Messages.push_back(error);
   return outcome;
 }
 
-std::string PassageDisplayText(const AppState& state, const std::string& heading) {
+std::string PassageDisplayText(const NavigationState& navigation, std::string_view text,
+                               const std::string& heading) {
   return CleanForDisplay(heading + "\r\n\r\n" +
-                         CutPassage(state.ScriptureText, state.PassageStart, state.PassageEnd));
+                         CutPassage(text, navigation.PassageStart, navigation.PassageEnd));
 }
 
 std::string ShortenHeading(const std::string& heading) {

@@ -4,21 +4,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/app_state.h"
+#include "navigation/navigation_state.h"
 #include "scripture/book_tables.h"
+#include "scripture/scripture_state.h"
+#include "search/search_state.h"
 
 namespace lumeira {
-
-// A reference split into its book key and up to five numbers (0 = absent).
-struct ReferenceParts {
-  std::string BookKey;
-  int FromChapter = 0;
-  int FromVerse = 0;
-  int ToVerse = 0;
-  int ToChapter = 0;
-  int ToChapterVerse = 0;
-  bool TwoSeparators = false;  // two separators in a row: the reference is unusable
-};
 
 // Splits a trimmed reference such as "jo 3.16", "i co 13" or "GÊNESIS 2.4-3.24".
 ReferenceParts SplitReference(std::string_view trimmed);
@@ -37,15 +28,20 @@ struct LookupOutcome {
   std::vector<std::string> Messages;
 };
 
-// Runs the lookup on state.ReferenceText with the flags ShowReference and
-// FreshReference: sets BookKey, the numbers, PassageStart, PassageEnd and
-// LookupErrorText, and leaves the heading text (book, " - ", reference) in
-// ReferenceText. Messages are returned for the caller to show: the
-// two-separators message always, the others only with ShowReference.
-LookupOutcome LookupReference(AppState& state);
+// Runs the lookup on navigation.ReferenceText in the scripture's current text,
+// with the flags ShowReference and FreshReference: sets Reference (book key and
+// numbers), PassageStart, PassageEnd and LookupErrorText, and leaves the
+// heading text (book, " - ", reference) in ReferenceText. The heading search
+// walks with the scanner's position and tables. Messages are returned for the
+// caller to show: the two-separators message always, the others only with
+// ShowReference.
+LookupOutcome LookupReference(NavigationState& navigation, const ScriptureStore& scripture,
+                              SearchState& search);
 
-// Heading text, a blank line and the located passage, cleaned for display.
-std::string PassageDisplayText(const AppState& state, const std::string& heading);
+// Heading text, a blank line and the located passage of text, cleaned for
+// display.
+std::string PassageDisplayText(const NavigationState& navigation, std::string_view text,
+                               const std::string& heading);
 
 // While the list holds search results a heading that starts with "i" or "I" is
 // shown cut after the first space at or after its fifth byte.

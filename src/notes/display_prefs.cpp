@@ -3,7 +3,7 @@
 #include <charconv>
 #include <vector>
 
-#include "app/file_io.h"
+#include "base/file_io.h"
 
 namespace lumeira {
 namespace {

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/errors.h"
-#include "app/file_io.h"
+#include "base/cp1252.h"
+#include "base/errors.h"
+#include "base/file_io.h"
 #include "notes/rtf_reader.h"
 #include "notes/rtf_writer.h"
-#include "scripture/cp1252.h"
 
 namespace lumeira {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/platform.h"
 #include "notes/note_document.h"
+#include "platform/platform.h"
 
 namespace lumeira {
 

@@ -1,6 +1,6 @@
 #include "notes/pane_menu.h"
 
-#include "app/file_io.h"
+#include "base/file_io.h"
 #include "notes/rtf_writer.h"
 
 namespace lumeira {

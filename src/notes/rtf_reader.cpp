@@ -6,8 +6,8 @@
 #include <map>
 #include <vector>
 
+#include "base/cp1252.h"
 #include "notes/utf8.h"
-#include "scripture/cp1252.h"
 
 namespace lumeira {
 namespace {

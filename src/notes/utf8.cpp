@@ -1,6 +1,6 @@
 #include "notes/utf8.h"
 
-#include "scripture/cp1252.h"
+#include "base/cp1252.h"
 
 namespace lumeira {
 

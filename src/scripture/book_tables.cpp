@@ -1,7 +1,7 @@
 #include "scripture/book_tables.h"
 
-#include "scripture/cp1252.h"
-#include "search/folding.h"
+#include "base/cp1252.h"
+#include "base/folding.h"
 
 namespace lumeira {
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <cstring>
 
-#include "app/file_io.h"
-#include "scripture/cp1252.h"
-#include "search/folding.h"
+#include "base/cp1252.h"
+#include "base/folding.h"
+#include "scripture/prefaulted_read.h"
 
 namespace lumeira {
 
@@ -42,7 +42,7 @@ std::string MissingDataFileMessage(const std::string& appDir, std::string_view f
 }
 
 std::string ReadWholeFile(const std::string& path) {
-  std::string bytes = ReadFileBytes(path);
+  std::string bytes = ReadPrefaulted(path);
   if (const auto zero = bytes.find('\0'); zero != std::string::npos) bytes.resize(zero);
   return bytes;
 }

@@ -1,5 +1,6 @@
 #include "scripture/edition_writer.h"
 
+#include "base/parsing.h"
 #include "scripture/book_tables.h"
 #include "scripture/data_files.h"
 
@@ -49,14 +50,12 @@ bool HasChapter(const SourceBook& book, int number) {
 
 // Leading decimal digits of a line followed by a blank: the verse number, or -1.
 int VerseNumberOf(std::string_view line) {
-  std::size_t i = 0;
-  int number = 0;
-  while (i < line.size() && line[i] >= '0' && line[i] <= '9' && i < 6) {
-    number = number * 10 + (line[i] - '0');
-    ++i;
+  const LeadingInteger number = ReadLeadingInteger(line);
+  if (number.Digits == 0 || number.End >= line.size() || line[number.End] != ' ' ||
+      number.Value >= kSmallIntegerLimit) {
+    return -1;
   }
-  if (i == 0 || i >= line.size() || line[i] != ' ') return -1;
-  return number;
+  return number.Value;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "scripture/cp1252.h"
+#include "base/cp1252.h"
 
 namespace lumeira {
 

@@ -1,90 +1,88 @@
 #include "scripture/loader.h"
 
-#include <atomic>
 #include <filesystem>
 
-#include "app/errors.h"
-#include "app/file_io.h"
+#include "base/errors.h"
+#include "base/file_io.h"
 #include "scripture/data_files.h"
 
 namespace lumeira {
 
 namespace {
 
-std::atomic<int> readCount{0};
+std::function<void(const std::string&)>& ReadObserver() {
+  static std::function<void(const std::string&)> observer;
+  return observer;
+}
+
+void NoteRead(const std::string& path) {
+  if (ReadObserver()) ReadObserver()(path);
+}
 
 // The data file's text, or empty when the file is missing or empty.
 std::string ReadDataFile(const std::string& path) {
   if (!FileExists(path)) return {};
-  ++readCount;
+  NoteRead(path);
   return ReadWholeFile(path);
 }
 
 }  // namespace
 
-int DataFileReadCount() {
-  return readCount.load();
+void SetDataFileReadObserver(std::function<void(const std::string& path)> observer) {
+  ReadObserver() = std::move(observer);
 }
 
-bool LoadAcfText(AppState& state) {
-  std::string acf = ReadDataFile(state.AppDir + std::string(kAcfFile));
+bool LoadAcfText(ScriptureStore& store, const std::string& appDir) {
+  std::string acf = ReadDataFile(appDir + std::string(kAcfFile));
   Descramble(acf);
-  state.AcfTextCopy = std::move(acf);
-  state.ScriptureText = state.AcfTextCopy;
-  return !state.AcfTextCopy.empty();
+  store.AcfTextCopy = std::move(acf);
+  store.ScriptureText = store.AcfTextCopy;
+  return !store.AcfTextCopy.empty();
 }
 
-std::vector<std::string> LoadData(AppState& state) {
+std::vector<std::string> LoadData(ScriptureStore& store, const std::string& appDir) {
   std::vector<std::string> missing;
-  const std::string& dir = state.AppDir;
+  if (!LoadAcfText(store, appDir)) missing.push_back(MissingDataFileMessage(appDir, kAcfFile));
 
-  if (!LoadAcfText(state)) missing.push_back(MissingDataFileMessage(dir, kAcfFile));
-
-  std::string dictionary = ReadDataFile(dir + std::string(kDictionaryFile));
+  std::string dictionary = ReadDataFile(appDir + std::string(kDictionaryFile));
   Descramble(dictionary);
-  if (dictionary.empty()) missing.push_back(MissingDataFileMessage(dir, kDictionaryFile));
-  state.DictionaryEntries = SplitDictionary(dictionary);
-  state.DictionaryHeadwords.clear();
-  state.DictionaryHeadwords.reserve(state.DictionaryEntries.size());
-  for (const auto& entry : state.DictionaryEntries) {
-    state.DictionaryHeadwords.push_back(DictionaryHeadword(entry));
+  if (dictionary.empty()) missing.push_back(MissingDataFileMessage(appDir, kDictionaryFile));
+  store.DictionaryEntries = SplitDictionary(dictionary);
+  store.DictionaryHeadwords.clear();
+  store.DictionaryHeadwords.reserve(store.DictionaryEntries.size());
+  for (const auto& entry : store.DictionaryEntries) {
+    store.DictionaryHeadwords.push_back(DictionaryHeadword(entry));
   }
-  state.DataLoaded = true;
-
-  CreateFolders(dir + "Pesquisa");
-  CreateFolders(dir + "Font");
-  state.Scan.SearchScope = 3;
-  state.ListMode = 12;
+  store.DataLoaded = true;
   return missing;
 }
 
-bool EditionAvailable(const AppState& state, int edition) {
-  if (edition != 2 && edition != 3) return !state.AcfTextCopy.empty();
+bool EditionAvailable(const ScriptureStore& store, const std::string& appDir, int edition) {
+  if (edition != 2 && edition != 3) return !store.AcfTextCopy.empty();
   std::error_code ec;
-  const auto size =
-      std::filesystem::file_size(state.AppDir + std::string(EditionFileName(edition)), ec);
+  const auto size = std::filesystem::file_size(appDir + std::string(EditionFileName(edition)), ec);
   return !ec && size > 0;
 }
 
-void LoadEditionText(AppState& state, int edition, EditionRead read) {
+void LoadEditionText(ScriptureStore& store, const std::string& appDir, int edition,
+                     EditionRead read) {
   if (edition != 2 && edition != 3) {
-    if (state.AcfTextCopy.empty()) {
-      throw FileError(state.AppDir + std::string(kAcfFile),
-                      MissingDataFileMessage(state.AppDir, kAcfFile));
+    if (store.AcfTextCopy.empty()) {
+      throw FileError(appDir + std::string(kAcfFile), MissingDataFileMessage(appDir, kAcfFile));
     }
-    state.ScriptureText = state.AcfTextCopy;
+    store.ScriptureText = store.AcfTextCopy;
     return;
   }
   const std::string_view name = EditionFileName(edition);
-  const std::string path = state.AppDir + std::string(name);
+  const std::string path = appDir + std::string(name);
   TextBuffer text;
   if (FileExists(path)) {
-    ++readCount;
+    NoteRead(path);
     text =
         read == EditionRead::Mapped ? TextBuffer::MapFile(path) : TextBuffer(ReadWholeFile(path));
   }
-  if (text.empty()) throw FileError(path, MissingDataFileMessage(state.AppDir, name));
-  state.ScriptureText = std::move(text);
+  if (text.empty()) throw FileError(path, MissingDataFileMessage(appDir, name));
+  store.ScriptureText = std::move(text);
 }
 
 }  // namespace lumeira

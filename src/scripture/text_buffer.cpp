@@ -7,8 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/errors.h"
-#include "scripture/cp1252.h"
+#include "base/cp1252.h"
+#include "base/errors.h"
 
 namespace lumeira {
 

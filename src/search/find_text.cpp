@@ -1,8 +1,8 @@
 #include "search/find_text.h"
 
-#include "app/platform.h"
-#include "scripture/cp1252.h"
-#include "search/folding.h"
+#include "base/cp1252.h"
+#include "base/folding.h"
+#include "platform/platform.h"
 
 namespace lumeira {
 

@@ -7,7 +7,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "search/folding.h"
+#include "base/folding.h"
 
 namespace lumeira {
 

@@ -2,7 +2,7 @@
 
 #include <unordered_set>
 
-#include "scripture/cp1252.h"
+#include "base/cp1252.h"
 
 namespace lumeira {
 
@@ -23,9 +23,9 @@ int DigitCount(std::size_t value) {
   return digits;
 }
 
-std::string ScopeText(const AppState& state) {
-  const int scope = state.Scan.SearchScope;
-  return state.UiText(scope == 1 ? 69 : scope == 2 ? 70 : 71);
+std::string ScopeText(const SearchState& search, const LanguageState& language) {
+  const int scope = search.Scan.SearchScope;
+  return language.UiText(scope == 1 ? 69 : scope == 2 ? 70 : 71);
 }
 
 }  // namespace
@@ -93,10 +93,10 @@ QueryWords SplitQuery(std::string_view query) {
   return result;
 }
 
-SearchOutcome RunSearch(AppState& state, std::string_view query, std::string_view boxText,
-                        ScanProgress* progress) {
+SearchOutcome RunSearch(SearchState& search, std::string_view text, std::string_view query,
+                        std::string_view boxText, ScanProgress* progress) {
   SearchOutcome outcome;
-  state.Scan.MultiWordMode = 0;
+  search.Scan.MultiWordMode = 0;
   const QueryWords words = SplitQuery(query);
   outcome.WordsStatus = words.QueryStatus;
   if (words.QueryStatus == QueryWords::Status::WordTooShort ||
@@ -109,8 +109,7 @@ SearchOutcome RunSearch(AppState& state, std::string_view query, std::string_vie
     return outcome;
   }
 
-  const std::string_view text = state.ScriptureText;
-  ScanResults& results = state.Results;
+  ScanResults& results = search.Results;
   auto notFound = [&]() {
     outcome.SearchStatus = SearchOutcome::Status::NotFound;
     outcome.Message = NotFoundMessage();
@@ -118,7 +117,7 @@ SearchOutcome RunSearch(AppState& state, std::string_view query, std::string_vie
   };
 
   if (words.Words[1].empty()) {
-    ScanScripture(text, state.ScanPos, words.Words[0], state.Scan, results, 1, progress);
+    ScanScripture(text, search.ScanPos, words.Words[0], search.Scan, results, 1, progress);
     outcome.QueryShown = words.Words[0];
     outcome.Hits = results.HitPositions.size();
     if (outcome.Hits == 0) return notFound();
@@ -128,16 +127,16 @@ SearchOutcome RunSearch(AppState& state, std::string_view query, std::string_vie
 
   // Several words: every word must hit the same verse; only the first word's
   // scan takes verse texts.
-  state.Scan.MultiWordMode = 1;
+  search.Scan.MultiWordMode = 1;
   outcome.QueryShown = std::string(boxText);
-  ScanScripture(text, state.ScanPos, words.Words[0], state.Scan, results, 1, progress);
+  ScanScripture(text, search.ScanPos, words.Words[0], search.Scan, results, 1, progress);
   if (results.HitPositions.empty()) return notFound();
   std::vector<std::string> refs1 = std::move(results.ResultRefs);
   std::vector<std::string> verses1 = std::move(results.ResultVerses);
   std::array<std::pair<std::string, std::string>, 3> pairs;
   pairs[0] = {results.MatchedForm, results.MatchedUpper};
 
-  ScanScripture(text, state.ScanPos, words.Words[1], state.Scan, results, 2, progress);
+  ScanScripture(text, search.ScanPos, words.Words[1], search.Scan, results, 2, progress);
   if (results.HitPositions.empty()) return notFound();
   const std::unordered_set<std::string> refs2(results.ResultRefs.begin(), results.ResultRefs.end());
   pairs[1] = {results.MatchedForm, results.MatchedUpper};
@@ -146,7 +145,7 @@ SearchOutcome RunSearch(AppState& state, std::string_view query, std::string_vie
   std::unordered_set<std::string> refs3;
   bool thirdHit = true;
   if (third) {
-    ScanScripture(text, state.ScanPos, words.Words[2], state.Scan, results, 3, progress);
+    ScanScripture(text, search.ScanPos, words.Words[2], search.Scan, results, 3, progress);
     thirdHit = !results.HitPositions.empty();
     refs3.insert(results.ResultRefs.begin(), results.ResultRefs.end());
     pairs[2] = {results.MatchedForm, results.MatchedUpper};
@@ -157,7 +156,7 @@ SearchOutcome RunSearch(AppState& state, std::string_view query, std::string_vie
     if (!refs2.count(refs1[i])) continue;
     if (third && !refs3.count(refs1[i])) continue;
     std::string verse = std::move(verses1[i]);
-    if (state.Scan.HighlightMode == 1) {
+    if (search.Scan.HighlightMode == 1) {
       for (const auto& [form, upper] : pairs) HighlightForm(verse, form, upper);
     }
     results.ResultRefs.push_back(std::move(refs1[i]));
@@ -170,16 +169,17 @@ SearchOutcome RunSearch(AppState& state, std::string_view query, std::string_vie
   return outcome;
 }
 
-SearchOutput BuildSearchOutput(const AppState& state, const SearchOutcome& outcome,
-                               int elapsedSeconds, ScanProgress* progress) {
+SearchOutput BuildSearchOutput(const SearchState& search, const LanguageState& language,
+                               const SearchOutcome& outcome, int elapsedSeconds,
+                               ScanProgress* progress) {
   SearchOutput out;
-  const ScanResults& results = state.Results;
+  const ScanResults& results = search.Results;
   const std::size_t count = results.ResultRefs.size();
   const std::string hits = std::to_string(outcome.Hits);
   const std::string verses = std::to_string(count);
-  const bool exact = state.Scan.ExactMode == 1;
-  const bool whole = state.Scan.WholeWordMode == 1;
-  const std::string scope = ScopeText(state);
+  const bool exact = search.Scan.ExactMode == 1;
+  const bool whole = search.Scan.WholeWordMode == 1;
+  const std::string scope = ScopeText(search, language);
 
   out.StatusText = " " + hits + " Ocorr.. em " + verses + " Vers..";
 
@@ -189,16 +189,16 @@ SearchOutput BuildSearchOutput(const AppState& state, const SearchOutcome& outco
     estimate += results.ResultRefs[k].size() + results.ResultVerses[k].size() + 24;
   }
   text.reserve(estimate);
-  text += state.UiText(68) + " : " + outcome.QueryShown + " - " + state.UiText(66) + " " +
-          std::to_string(elapsedSeconds) + " " + state.UiText(67) + "\r\n";
+  text += language.UiText(68) + " : " + outcome.QueryShown + " - " + language.UiText(66) + " " +
+          std::to_string(elapsedSeconds) + " " + language.UiText(67) + "\r\n";
   text += scope + " " + hits + " ocorr.. em " + verses + " Vers..\r\n";
   if (exact || whole) {
-    text += " " + (whole ? state.UiText(73) : std::string()) + " " +
-            (exact ? state.UiText(72) : std::string()) + "\r\n";
+    text += " " + (whole ? language.UiText(73) : std::string()) + " " +
+            (exact ? language.UiText(72) : std::string()) + "\r\n";
   }
   out.SearchTitle = outcome.QueryShown + " - " + scope + " " +
-                    (exact ? state.UiText(72) : std::string()) + " " +
-                    (whole ? state.UiText(73) : std::string());
+                    (exact ? language.UiText(72) : std::string()) + " " +
+                    (whole ? language.UiText(73) : std::string());
 
   const int digits = DigitCount(count);
   out.ListPrefixWidth = digits + 1;
@@ -228,14 +228,14 @@ int ElapsedSeconds(int startSecond, int nowSecond) {
   return ((nowSecond - startSecond) % 60 + 60) % 60 + 1;
 }
 
-void CleanUpSearch(AppState& state, ScanProgress* progress) {
+void CleanUpSearch(SearchState& search, ScanProgress* progress) {
   if (progress) {
     progress->Hide(1);
     progress->Hide(2);
     progress->Hide(3);
   }
-  state.Results.Clear();
-  state.Scan.MultiWordMode = 0;
+  search.Results.Clear();
+  search.Scan.MultiWordMode = 0;
 }
 
 }  // namespace lumeira

@@ -5,8 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/app_state.h"
+#include "i18n/language_state.h"
 #include "search/scanner.h"
+#include "search/search_state.h"
 
 namespace lumeira {
 
@@ -45,11 +46,12 @@ struct SearchOutcome {
   std::string Message;
 };
 
-// Scans for the words of the query and leaves the final rows in state.Results
-// (several words: the rows of word 1 whose verse the other words hit too).
-// boxText is the search box as typed, shown as the query of a several-word search.
-SearchOutcome RunSearch(AppState& state, std::string_view query, std::string_view boxText,
-                        ScanProgress* progress = nullptr);
+// Scans the text for the words of the query and leaves the final rows in
+// search.Results (several words: the rows of word 1 whose verse the other words
+// hit too). boxText is the search box as typed, shown as the query of a
+// several-word search.
+SearchOutcome RunSearch(SearchState& search, std::string_view text, std::string_view query,
+                        std::string_view boxText, ScanProgress* progress = nullptr);
 
 // What a successful search shows.
 struct SearchOutput {
@@ -61,15 +63,17 @@ struct SearchOutput {
 };
 
 // Builds the rows, results text, status text and title of a found search from
-// state.Results; the interface texts come from lines 66..73 of the language file.
-SearchOutput BuildSearchOutput(const AppState& state, const SearchOutcome& outcome,
-                               int elapsedSeconds, ScanProgress* progress = nullptr);
+// search.Results; the interface texts come from lines 66..73 of the language
+// file.
+SearchOutput BuildSearchOutput(const SearchState& search, const LanguageState& language,
+                               const SearchOutcome& outcome, int elapsedSeconds,
+                               ScanProgress* progress = nullptr);
 
 // Seconds between two readings of the wall clock's seconds field (0..59), at
 // least 1: ((now - start) mod 60) + 1.
 int ElapsedSeconds(int startSecond, int nowSecond);
 
 // After every search that reached the scanning: bars hidden, tables emptied.
-void CleanUpSearch(AppState& state, ScanProgress* progress = nullptr);
+void CleanUpSearch(SearchState& search, ScanProgress* progress = nullptr);
 
 }  // namespace lumeira

@@ -1,6 +1,6 @@
 #include "study/dictionary_lookup.h"
 
-#include "search/folding.h"
+#include "base/folding.h"
 
 namespace lumeira {
 

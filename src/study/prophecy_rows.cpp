@@ -1,8 +1,8 @@
 #include "study/prophecy_rows.h"
 
+#include "base/cp1252.h"
 #include "navigation/reference.h"
-#include "scripture/cp1252.h"
-#include "scripture/text_layout.h"
+#include "navigation/text_layout.h"
 
 namespace lumeira {
 
@@ -54,14 +54,15 @@ bool StartsWithLower(std::string_view text, std::string_view prefix) {
 
 // The reference, a blank line and the passage the lookup found; the reference
 // alone when it found none.
-std::string PaneText(AppState& state, const std::string& reference,
+std::string PaneText(NavigationState& navigation, const ScriptureStore& scripture,
+                     SearchState& search, const std::string& reference,
                      std::vector<std::string>& messages) {
-  state.ReferenceText = reference;
-  LookupOutcome outcome = LookupReference(state);
+  navigation.ReferenceText = reference;
+  LookupOutcome outcome = LookupReference(navigation, scripture, search);
   for (std::string& message : outcome.Messages) messages.push_back(std::move(message));
   if (!outcome.Found) return reference;
   return reference + "\r\n\r\n" +
-         CutPassage(state.ScriptureText, state.PassageStart, state.PassageEnd);
+         CutPassage(scripture.ScriptureText, navigation.PassageStart, navigation.PassageEnd);
 }
 
 }  // namespace
@@ -90,14 +91,15 @@ ProphecyReferences SplitProphecyRow(std::string_view row) {
   return refs;
 }
 
-ProphecyPairTexts ShowProphecyPair(AppState& state, std::string_view row,
+ProphecyPairTexts ShowProphecyPair(NavigationState& navigation, const ScriptureStore& scripture,
+                                   SearchState& search, std::string_view row,
                                    const std::string& prophecyLabel,
                                    const std::string& fulfilmentLabel) {
   const ProphecyReferences refs = SplitProphecyRow(row);
   ProphecyPairTexts texts;
-  state.FreshReference = false;  // as for any list row: a range may span chapters
-  texts.ProphecyText = PaneText(state, refs.Prophecy, texts.Messages);
-  texts.FulfilmentText = PaneText(state, refs.Fulfilment, texts.Messages);
+  navigation.FreshReference = false;  // as for any list row: a range may span chapters
+  texts.ProphecyText = PaneText(navigation, scripture, search, refs.Prophecy, texts.Messages);
+  texts.FulfilmentText = PaneText(navigation, scripture, search, refs.Fulfilment, texts.Messages);
   texts.ProphecyHeading = prophecyLabel + " " + refs.Prophecy;
   texts.FulfilmentHeading = fulfilmentLabel + " " + refs.Fulfilment;
   return texts;

@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/app_state.h"
+#include "navigation/navigation_state.h"
+#include "scripture/scripture_state.h"
+#include "search/search_state.h"
 
 namespace lumeira {
 
@@ -38,11 +40,13 @@ struct ProphecyPairTexts {
   std::vector<std::string> Messages;
 };
 
-// Splits the row and cuts both passages from ScriptureText as they stand (the
+// Splits the row, looks both references up and cuts both passages from
+// ScriptureText as they stand (the
 // panes show the raw text, chapter marks included). A reference that cannot be
 // found leaves its pane with the reference alone; the headings are set anyway.
 // prophecyLabel and fulfilmentLabel are the heading texts of the language file.
-ProphecyPairTexts ShowProphecyPair(AppState& state, std::string_view row,
+ProphecyPairTexts ShowProphecyPair(NavigationState& navigation, const ScriptureStore& scripture,
+                                   SearchState& search, std::string_view row,
                                    const std::string& prophecyLabel,
                                    const std::string& fulfilmentLabel);
 

@@ -1,6 +1,6 @@
 #include "study/reading_lists.h"
 
-#include "scripture/cp1252.h"
+#include "base/cp1252.h"
 
 namespace lumeira {
 

@@ -1,6 +1,6 @@
 #include "web/mirror_table.h"
 
-#include "app/file_io.h"
+#include "base/file_io.h"
 
 namespace lumeira {
 

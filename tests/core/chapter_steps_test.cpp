@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/errors.h"
+#include "base/cp1252.h"
+#include "base/errors.h"
 #include "scripture/book_tables.h"
-#include "scripture/cp1252.h"
 
 namespace lumeira {
 namespace {
@@ -50,7 +50,7 @@ TEST(ChapterStepsTest, StepsStayInsideTheBook) {
 
 struct EntryCase {
   const char* Entry;  // UTF-8
-  int View;
+  ViewId View;
   int PrefixWidth;
   EntryOpening::Kind Kind;
   const char* Text;
@@ -59,67 +59,66 @@ struct EntryCase {
 TEST(ChapterStepsTest, OpenEntryTellsBooksFromReferences) {
   using Kind = EntryOpening::Kind;
   const EntryCase cases[] = {
-      {"Salmos", 1, 0, Kind::OpenBook, "Salmos"},
-      {"I Samuel", 1, 0, Kind::OpenBook, "I Samuel"},
-      {"II Reis", 1, 0, Kind::OpenBook, "II Reis"},
-      {"iii João", 1, 0, Kind::OpenBook, "iii João"},
-      {"Isaías 53", 1, 0, Kind::Lookup, "Isaías 53"},          // Isaiah starts with "I" too
-      {"ISAÍAS 11.1-9", 1, 0, Kind::Lookup, "ISAÍAS 11.1-9"},  // as the reading lists write it
-      {"Salmos 23", 1, 0, Kind::Lookup, "Salmos 23"},
-      {"I Samuel 3", 1, 0, Kind::Lookup, "I Samuel 3"},
-      {"GÊNESIS 2.4-3.24", 1, 0, Kind::Lookup, "GÊNESIS 2.4-3.24"},
-      {"[Velho Testamento]", 1, 0, Kind::Nothing, ""},
-      {"-------------", 1, 0, Kind::Nothing, ""},
-      {"", 1, 0, Kind::Nothing, ""},
+      {"Salmos", ViewId::Reading, 0, Kind::OpenBook, "Salmos"},
+      {"I Samuel", ViewId::Reading, 0, Kind::OpenBook, "I Samuel"},
+      {"II Reis", ViewId::Reading, 0, Kind::OpenBook, "II Reis"},
+      {"iii João", ViewId::Reading, 0, Kind::OpenBook, "iii João"},
+      {"Isaías 53", ViewId::Reading, 0, Kind::Lookup, "Isaías 53"},  // Isaiah starts with "I" too
+      {"ISAÍAS 11.1-9", ViewId::Reading, 0, Kind::Lookup,
+       "ISAÍAS 11.1-9"},  // as the reading lists write it
+      {"Salmos 23", ViewId::Reading, 0, Kind::Lookup, "Salmos 23"},
+      {"I Samuel 3", ViewId::Reading, 0, Kind::Lookup, "I Samuel 3"},
+      {"GÊNESIS 2.4-3.24", ViewId::Reading, 0, Kind::Lookup, "GÊNESIS 2.4-3.24"},
+      {"[Velho Testamento]", ViewId::Reading, 0, Kind::Nothing, ""},
+      {"-------------", ViewId::Reading, 0, Kind::Nothing, ""},
+      {"", ViewId::Reading, 0, Kind::Nothing, ""},
       // Search-result rows open the chapter of their verse.
-      {"07-Salmos 23.1 [2]", 1, 3, Kind::Lookup, "Salmos 23"},
-      {"123-I Samuel 3.4", 1, 4, Kind::Lookup, "I Samuel 3"},
+      {"07-Salmos 23.1 [2]", ViewId::Reading, 3, Kind::Lookup, "Salmos 23"},
+      {"123-I Samuel 3.4", ViewId::Reading, 4, Kind::Lookup, "I Samuel 3"},
       // Other views: prophecy rows go to the prophecy view, the rest opens nothing.
-      {"Isaías 7.14", 2, 0, Kind::Prophecy, "Isaías 7.14"},
-      {"Salmos", 3, 0, Kind::Nothing, ""},
-      {"Salmos", 0, 0, Kind::Nothing, ""},
+      {"Isaías 7.14", ViewId::Prophecy, 0, Kind::Prophecy, "Isaías 7.14"},
+      {"Salmos", ViewId::Notes, 0, Kind::Nothing, ""},
+      {"Salmos", ViewId::None, 0, Kind::Nothing, ""},
   };
   for (const auto& c : cases) {
-    AppState state;
-    state.Books = BookTablesFor(1);
-    state.CurrentView = c.View;
-    state.ListPrefixWidth = c.PrefixWidth;
-    state.ReferenceText = W(c.Entry);
-    state.FreshReference = true;
-    const EntryOpening opening = PlanOpenEntry(state);
+    NavigationState navigation;
+    navigation.ReferenceText = W(c.Entry);
+    navigation.FreshReference = true;
+    const EntryOpening opening = PlanOpenEntry(navigation, BookTablesFor(1), c.View, c.PrefixWidth);
     EXPECT_EQ(opening.OpeningKind, c.Kind) << c.Entry;
     EXPECT_EQ(opening.Text, W(c.Text)) << c.Entry;
-    EXPECT_FALSE(state.FreshReference) << c.Entry;  // entries from lists may span chapters
+    EXPECT_FALSE(navigation.FreshReference) << c.Entry;  // entries from lists may span chapters
   }
 }
 
 TEST(ChapterStepsTest, IsaiahIsTheEditionsOwn) {
-  AppState state;
-  state.Books = BookTablesFor(2);
-  state.CurrentView = 1;
-  state.ReferenceText = "Isaiah 53";
-  EXPECT_EQ(PlanOpenEntry(state).OpeningKind, EntryOpening::Kind::Lookup);
+  NavigationState navigation;
+  const BookTables& english = BookTablesFor(2);
+  navigation.ReferenceText = "Isaiah 53";
+  EXPECT_EQ(PlanOpenEntry(navigation, english, ViewId::Reading, 0).OpeningKind,
+            EntryOpening::Kind::Lookup);
   // The Portuguese name means nothing special in the English edition.
-  state.ReferenceText = W("Isaías 53");
-  EXPECT_EQ(PlanOpenEntry(state).OpeningKind, EntryOpening::Kind::OpenBook);
+  navigation.ReferenceText = W("Isaías 53");
+  EXPECT_EQ(PlanOpenEntry(navigation, english, ViewId::Reading, 0).OpeningKind,
+            EntryOpening::Kind::OpenBook);
 }
 
 TEST(ChapterStepsTest, OpeningABookSetsItsChapterCount) {
-  AppState state;
-  state.Books = BookTablesFor(1);
-  state.ChapterCount = 150;
-  const BookOpening samuel = PlanOpenBook(state, "I Samuel");
+  NavigationState navigation;
+  const BookTables& books = BookTablesFor(1);
+  navigation.ChapterCount = 150;
+  const BookOpening samuel = PlanOpenBook(navigation, books, "I Samuel");
   EXPECT_EQ(samuel.ChapterCount, 31);
   EXPECT_EQ(samuel.Current, "I Samuel 1/31");
   EXPECT_EQ(samuel.Previous, "I Samuel 1");
   EXPECT_EQ(samuel.Next, "I Samuel 2");
   EXPECT_EQ(samuel.Reference, "I Samuel 1");
-  EXPECT_EQ(PlanOpenBook(state, W("Apocalipse")).ChapterCount, 22);
+  EXPECT_EQ(PlanOpenBook(navigation, books, W("Apocalipse")).ChapterCount, 22);
 
   // A name that is not one of the edition's books keeps the count it had.
-  state.ChapterCount = 42;
-  EXPECT_EQ(PlanOpenBook(state, "Psalms").ChapterCount, 42);
-  EXPECT_EQ(PlanOpenBook(state, "Psalms").Current, "Psalms 1/42");
+  navigation.ChapterCount = 42;
+  EXPECT_EQ(PlanOpenBook(navigation, books, "Psalms").ChapterCount, 42);
+  EXPECT_EQ(PlanOpenBook(navigation, books, "Psalms").Current, "Psalms 1/42");
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <set>
 
-#include "app/errors.h"
-#include "scripture/cp1252.h"
-#include "temp_dir.h"
+#include "base/cp1252.h"
+#include "base/errors.h"
+#include "support/temp_dir.h"
 
 namespace lumeira {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "scripture/cp1252.h"
+#include "base/cp1252.h"
 #include "scripture/data_files.h"
 #include "study/dictionary_lookup.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/file_io.h"
+#include "base/file_io.h"
 #include "notes/display_prefs.h"
 #include "notes/style_code.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace lumeira {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/cp1252.h"
+#include "navigation/text_layout.h"
 #include "scripture/book_tables.h"
-#include "scripture/cp1252.h"
 #include "scripture/data_files.h"
-#include "scripture/text_layout.h"
 
 namespace lumeira {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/scripted_platform.h"
-#include "scripture/cp1252.h"
+#include "base/cp1252.h"
+#include "support/scripted_platform.h"
 
 namespace lumeira {
 namespace {

@@ -1,8 +1,8 @@
-#include "search/folding.h"
+#include "base/folding.h"
 
 #include <gtest/gtest.h>
 
-#include "scripture/cp1252.h"
+#include "base/cp1252.h"
 
 namespace lumeira {
 namespace {

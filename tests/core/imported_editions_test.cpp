@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_state.h"
-#include "app/file_io.h"
+#include "base/file_io.h"
 #include "navigation/reference.h"
 #include "scripture/data_files.h"
 
@@ -20,19 +20,21 @@ TEST_P(ImportedEdition, EveryChapterOpensByItsBookName) {
       std::string(LUMEIRA_APPDIR) + "/" + std::string(EditionFileName(edition));
   if (!FileExists(path)) GTEST_SKIP() << path << " was not imported";
   AppState state;
-  state.ScriptureText = ReadWholeFile(path);
-  state.Books = BookTablesFor(edition);
+  state.Scripture.ScriptureText = ReadWholeFile(path);
+  state.Scripture.Books = BookTablesFor(edition);
   for (int book = 0; book < kBookCount; ++book) {
-    const std::string& name = state.Books.BookNames[book];
+    const std::string& name = state.Scripture.Books.BookNames[book];
     for (int chapter = 1; chapter <= kChapterCounts[book]; ++chapter) {
-      state.ReferenceText = name + " " + std::to_string(chapter) + ".1";
-      state.FreshReference = true;
-      ASSERT_TRUE(LookupReference(state).Found) << name << " " << chapter;
-      EXPECT_EQ(state.ScriptureText.View().substr(state.PassageStart - 1, 2), "1 ");
+      state.Navigation.ReferenceText = name + " " + std::to_string(chapter) + ".1";
+      state.Navigation.FreshReference = true;
+      ASSERT_TRUE(LookupReference(state.Navigation, state.Scripture, state.Search).Found)
+          << name << " " << chapter;
+      EXPECT_EQ(state.Scripture.ScriptureText.View().substr(state.Navigation.PassageStart - 1, 2),
+                "1 ");
     }
     // One past the last chapter is not there.
-    state.ReferenceText = name + " " + std::to_string(kChapterCounts[book] + 1);
-    EXPECT_FALSE(LookupReference(state).Found) << name;
+    state.Navigation.ReferenceText = name + " " + std::to_string(kChapterCounts[book] + 1);
+    EXPECT_FALSE(LookupReference(state.Navigation, state.Scripture, state.Search).Found) << name;
   }
 }
 

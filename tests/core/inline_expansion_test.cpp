@@ -1,10 +1,12 @@
 #include "navigation/inline_expansion.h"
 
+#include "app/app_state.h"
+
 #include <gtest/gtest.h>
 
-#include "../fixtures/tiny_editions.h"
 #include "navigation/reference.h"
 #include "scripture/book_tables.h"
+#include "support/tiny_editions.h"
 
 namespace lumeira {
 namespace {
@@ -34,35 +36,39 @@ TEST(InlineExpansionTest, FindsTheBracketBeforeTheCaret) {
 class ExpandReferenceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    state_.ScriptureText = fixtures::TinyEditionText(1);
-    state_.Books = BookTablesFor(1);
-    state_.CurrentView = 1;
+    state_.Scripture.ScriptureText = fixtures::TinyEditionText(1);
+    state_.Scripture.Books = BookTablesFor(1);
   }
   AppState state_;
 };
 
 TEST_F(ExpandReferenceTest, InsertsHeadingAndRawChapter) {
-  state_.FreshReference = false;  // a list lookup before: the expansion keeps one chapter anyway
-  state_.ReadingViewRequested = true;
+  state_.Navigation.FreshReference =
+      false;  // a list lookup before: the expansion keeps one chapter anyway
+  state_.Navigation.ReadingViewRequested = true;
   std::vector<std::string> messages;
-  const auto text = ExpandReference(state_, "sl 2-3", &messages);
+  const auto text =
+      ExpandReference(state_.Navigation, state_.Scripture, state_.Search, "sl 2-3", &messages);
   ASSERT_TRUE(text);
   EXPECT_EQ(*text,
             "\r\nSalmos - sl 2-3\r\nSalmos 2 \r\n1 Salmos 2:1 (1)\r\n2 Salmos 2:2 (1)\r\n"
             "3 Salmos 2:3 (1)\r");
   EXPECT_TRUE(messages.empty());
-  EXPECT_TRUE(state_.ShowReference);
-  EXPECT_FALSE(state_.ReadingViewRequested);
+  EXPECT_TRUE(state_.Navigation.ShowReference);
+  EXPECT_FALSE(state_.Navigation.ReadingViewRequested);
 }
 
 TEST_F(ExpandReferenceTest, UnknownReferenceInsertsNothingAndSaysNothing) {
   std::vector<std::string> messages;
-  EXPECT_FALSE(ExpandReference(state_, "xyz 1", &messages));
-  EXPECT_FALSE(ExpandReference(state_, "sl 99", &messages));
+  EXPECT_FALSE(
+      ExpandReference(state_.Navigation, state_.Scripture, state_.Search, "xyz 1", &messages));
+  EXPECT_FALSE(
+      ExpandReference(state_.Navigation, state_.Scripture, state_.Search, "sl 99", &messages));
   EXPECT_TRUE(messages.empty());
-  EXPECT_TRUE(state_.ShowReference);
+  EXPECT_TRUE(state_.Navigation.ShowReference);
   // Two separators in a row is the one message the lookup always gives.
-  EXPECT_FALSE(ExpandReference(state_, "sl 1..2", &messages));
+  EXPECT_FALSE(
+      ExpandReference(state_.Navigation, state_.Scripture, state_.Search, "sl 1..2", &messages));
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], TwoSeparatorsMessage());
 }

@@ -1,15 +1,18 @@
 #include "scripture/loader.h"
 
+#include "app/app_state.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "app/errors.h"
-#include "fixture_bible.h"
+#include "base/cp1252.h"
+#include "base/errors.h"
 #include "i18n/language_file.h"
-#include "scripture/cp1252.h"
 #include "scripture/data_files.h"
-#include "temp_dir.h"
+#include "support/fixture_bible.h"
+#include "support/read_counter.h"
+#include "support/temp_dir.h"
 
 namespace lumeira {
 namespace {
@@ -32,12 +35,12 @@ TEST(LoadData, ReadsAndDescramblesEditionOneAndTheDictionary) {
 
   const auto missing = LoadData(state);
   EXPECT_TRUE(missing.empty());
-  EXPECT_TRUE(state.DataLoaded);
-  EXPECT_EQ(state.ScriptureText, acf);
-  EXPECT_EQ(state.AcfTextCopy, acf);
-  ASSERT_EQ(state.DictionaryEntries.size(), 2u);
-  EXPECT_EQ(state.DictionaryEntries[1], W("FÉ =confiança"));
-  EXPECT_EQ(state.DictionaryHeadwords[1], "fe");
+  EXPECT_TRUE(state.Scripture.DataLoaded);
+  EXPECT_EQ(state.Scripture.ScriptureText, acf);
+  EXPECT_EQ(state.Scripture.AcfTextCopy, acf);
+  ASSERT_EQ(state.Scripture.DictionaryEntries.size(), 2u);
+  EXPECT_EQ(state.Scripture.DictionaryEntries[1], W("FÉ =confiança"));
+  EXPECT_EQ(state.Scripture.DictionaryHeadwords[1], "fe");
   EXPECT_TRUE(std::filesystem::is_directory(dir.File("Pesquisa")));
   EXPECT_TRUE(std::filesystem::is_directory(dir.File("Font")));
 }
@@ -51,10 +54,10 @@ TEST(LoadData, AMissingFileIsReportedNotFatal) {
   EXPECT_NE(missing[0].find("biblia_c.dat"), std::string::npos);
   EXPECT_NE(missing[0].find("--edition 1"), std::string::npos);
   EXPECT_NE(missing[1].find("dic.dat"), std::string::npos);
-  EXPECT_TRUE(state.DataLoaded);
-  EXPECT_TRUE(state.DictionaryEntries.empty());
-  EXPECT_FALSE(EditionAvailable(state, 1));
-  EXPECT_THROW(LoadEditionText(state, 1), FileError);
+  EXPECT_TRUE(state.Scripture.DataLoaded);
+  EXPECT_TRUE(state.Scripture.DictionaryEntries.empty());
+  EXPECT_FALSE(EditionAvailable(state.Scripture, state.AppDir, 1));
+  EXPECT_THROW(LoadEditionText(state.Scripture, state.AppDir, 1), FileError);
 }
 
 TEST(LoadEditionText, SwitchesEditionsReadingOnlyThePlainFiles) {
@@ -69,26 +72,26 @@ TEST(LoadEditionText, SwitchesEditionsReadingOnlyThePlainFiles) {
   LoadData(state);
 
   const int before = DataFileReadCount();
-  LoadEditionText(state, 2);
-  EXPECT_EQ(state.ScriptureText, kjv);
-  LoadEditionText(state, 1);
-  EXPECT_EQ(state.ScriptureText, acf);
+  LoadEditionText(state.Scripture, state.AppDir, 2);
+  EXPECT_EQ(state.Scripture.ScriptureText, kjv);
+  LoadEditionText(state.Scripture, state.AppDir, 1);
+  EXPECT_EQ(state.Scripture.ScriptureText, acf);
   EXPECT_EQ(DataFileReadCount() - before, 1) << "edition 1 comes from memory";
-  LoadEditionText(state, 2, EditionRead::Mapped);
-  EXPECT_EQ(state.ScriptureText, kjv);
-  LoadEditionText(state, 1);
+  LoadEditionText(state.Scripture, state.AppDir, 2, EditionRead::Mapped);
+  EXPECT_EQ(state.Scripture.ScriptureText, kjv);
+  LoadEditionText(state.Scripture, state.AppDir, 1);
 
   try {
-    LoadEditionText(state, 3);
+    LoadEditionText(state.Scripture, state.AppDir, 3);
     FAIL() << "an empty edition file must be reported";
   } catch (const FileError& e) {
     EXPECT_NE(std::string(e.what()).find("biblia_es.dat"), std::string::npos);
     EXPECT_NE(std::string(e.what()).find("lumeira-import --appdir"), std::string::npos);
   }
-  EXPECT_EQ(state.ScriptureText, acf) << "a failed switch keeps the text";
-  EXPECT_TRUE(EditionAvailable(state, 1));
-  EXPECT_TRUE(EditionAvailable(state, 2));
-  EXPECT_FALSE(EditionAvailable(state, 3)) << "an empty file is no edition";
+  EXPECT_EQ(state.Scripture.ScriptureText, acf) << "a failed switch keeps the text";
+  EXPECT_TRUE(EditionAvailable(state.Scripture, state.AppDir, 1));
+  EXPECT_TRUE(EditionAvailable(state.Scripture, state.AppDir, 2));
+  EXPECT_FALSE(EditionAvailable(state.Scripture, state.AppDir, 3)) << "an empty file is no edition";
 }
 
 TEST(LanguageFile, ReadsExactly198LinesWithMissingOnesEmpty) {

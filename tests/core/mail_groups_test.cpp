@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/errors.h"
-#include "app/file_io.h"
-#include "app/scripted_platform.h"
+#include "base/errors.h"
+#include "base/file_io.h"
 #include "mail/address_book.h"
 #include "mail/group_files.h"
-#include "temp_dir.h"
+#include "support/scripted_platform.h"
+#include "support/temp_dir.h"
 
 namespace lumeira {
 namespace {

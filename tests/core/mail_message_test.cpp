@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/errors.h"
+#include "base/errors.h"
 #include "mail/mail_message.h"
 #include "mail/smtp_transport.h"
 

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/file_io.h"
-#include "app/scripted_platform.h"
+#include "base/file_io.h"
 #include "mail/address_book.h"
 #include "mail/mail_send.h"
 #include "smtp_test_server.h"
-#include "temp_dir.h"
+#include "support/scripted_platform.h"
+#include "support/temp_dir.h"
 
 namespace lumeira {
 namespace {

@@ -6,12 +6,12 @@
 #include <memory>
 #include <sstream>
 
-#include "app/file_io.h"
+#include "base/cp1252.h"
+#include "base/file_io.h"
 #include "notes/pane_menu.h"
 #include "notes/rtf_reader.h"
 #include "notes/rtf_writer.h"
-#include "scripture/cp1252.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace lumeira {
 namespace {

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/errors.h"
-#include "app/file_io.h"
-#include "app/scripted_platform.h"
+#include "base/cp1252.h"
+#include "base/errors.h"
+#include "base/file_io.h"
 #include "notes/notes_store.h"
 #include "notes/rtf_reader.h"
 #include "notes/rtf_writer.h"
-#include "scripture/cp1252.h"
-#include "temp_dir.h"
+#include "support/scripted_platform.h"
+#include "support/temp_dir.h"
 
 namespace lumeira {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/file_io.h"
+#include "base/file_io.h"
 #include "notes/pane_menu.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace lumeira {
 namespace {

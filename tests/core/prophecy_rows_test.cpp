@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "fixture_bible.h"
+#include "base/cp1252.h"
 #include "scripture/book_tables.h"
-#include "scripture/cp1252.h"
 #include "study/prophecy_rows.h"
+#include "support/fixture_bible.h"
+
+#include "app/app_state.h"
 
 namespace lumeira {
 namespace {
@@ -59,11 +61,12 @@ TEST(ProphecyRows, EveryRowOfEveryEditionSplitsAtItsColumn) {
 
 TEST(ProphecyRows, PairShowsBothPassagesRawUnderTheirHeadings) {
   AppState state;
-  state.Books = BookTablesFor(1);
-  state.ScriptureText =
-      testing::FixtureBible().Book("Salmos", 42, 3).NewTestament().Book("Mateus", 27, 60).Build();
+  state.Scripture.Books = BookTablesFor(1);
+  state.Scripture.ScriptureText =
+      testing::FixtureBible().Book("Salmos", 42, 3).Book("Mateus", 27, 60).Build();
   const ProphecyPairTexts pair =
-      ShowProphecyPair(state, "Salmos 41            Mateus 27.57-58", "Profecia", W("Cumprimento"));
+      ShowProphecyPair(state.Navigation, state.Scripture, state.Search,
+                       "Salmos 41            Mateus 27.57-58", "Profecia", W("Cumprimento"));
   // The whole chapter with its heading, cut raw: through the CR of its last line.
   EXPECT_EQ(pair.ProphecyText,
             "Salmos 41 \r\n\r\nSalmos 41 \r\n1 verso 1 do capitulo 41\r\n"
@@ -77,9 +80,10 @@ TEST(ProphecyRows, PairShowsBothPassagesRawUnderTheirHeadings) {
 
 TEST(ProphecyRows, ReferenceNotFoundLeavesTheReferenceAndItsMessage) {
   AppState state;
-  state.Books = BookTablesFor(1);
-  state.ScriptureText = testing::FixtureBible().Book("Salmos", 2, 3).Build();
-  const ProphecyPairTexts pair = ShowProphecyPair(state, "Salmos 2.1   Mateus 1.1", "P", "C");
+  state.Scripture.Books = BookTablesFor(1);
+  state.Scripture.ScriptureText = testing::FixtureBible().Book("Salmos", 2, 3).Build();
+  const ProphecyPairTexts pair = ShowProphecyPair(state.Navigation, state.Scripture, state.Search,
+                                                  "Salmos 2.1   Mateus 1.1", "P", "C");
   EXPECT_EQ(pair.FulfilmentText, "Mateus 1.1");
   EXPECT_EQ(pair.FulfilmentHeading, "C Mateus 1.1");
   EXPECT_EQ(pair.Messages.size(), 1u);

@@ -7,13 +7,13 @@
 #include <set>
 
 #include "app/app_state.h"
-#include "app/file_io.h"
+#include "base/cp1252.h"
+#include "base/file_io.h"
+#include "base/folding.h"
 #include "i18n/language_file.h"
 #include "navigation/chapter_steps.h"
 #include "navigation/reference.h"
-#include "scripture/cp1252.h"
 #include "scripture/data_files.h"
-#include "search/folding.h"
 #include "study/reading_lists.h"
 
 namespace lumeira {
@@ -193,9 +193,8 @@ TEST_P(ImportedListEdition, EveryRegularReferenceOpensItsPassage) {
       std::string(LUMEIRA_APPDIR) + "/" + std::string(EditionFileName(edition));
   if (!FileExists(path)) GTEST_SKIP() << path << " was not imported";
   AppState state;
-  state.ScriptureText = ReadWholeFile(path);
-  state.Books = BookTablesFor(edition);
-  state.CurrentView = 1;
+  state.Scripture.ScriptureText = ReadWholeFile(path);
+  state.Scripture.Books = BookTablesFor(edition);
 
   // Entries the lists have always carried that name no passage as written.
   const std::set<std::string> irregular = {W("I REIS 2.12-11"), W("I REIS 43")};
@@ -208,15 +207,17 @@ TEST_P(ImportedListEdition, EveryRegularReferenceOpensItsPassage) {
           std::find_if(kListBookLabels.begin(), kListBookLabels.end(), [&](const ListBookLabel& l) {
             return reference.starts_with(l.Labels[0]);
           })->Book;
-      state.ReferenceText = row;
-      const EntryOpening opening = PlanOpenEntry(state);
+      state.Navigation.ReferenceText = row;
+      const EntryOpening opening =
+          PlanOpenEntry(state.Navigation, state.Scripture.Books, ViewId::Reading, 0);
       bool opened = false;
       if (opening.OpeningKind == EntryOpening::Kind::Lookup) {
-        state.ReferenceText = opening.Text;
-        opened = LookupReference(state).Found;
+        state.Navigation.ReferenceText = opening.Text;
+        opened = LookupReference(state.Navigation, state.Scripture, state.Search).Found;
       }
-      opened = opened && state.BookKey == state.Books.BookNames[book - 1] &&
-               state.FromChapter == ChapterOf(row);
+      opened = opened &&
+               state.Navigation.Reference.BookKey == state.Scripture.Books.BookNames[book - 1] &&
+               state.Navigation.Reference.FromChapter == ChapterOf(row);
       if (!opened) failed.insert(W(reference));
     }
   }

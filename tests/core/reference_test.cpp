@@ -1,9 +1,11 @@
 #include "navigation/reference.h"
 
+#include "app/app_state.h"
+
 #include <gtest/gtest.h>
 
-#include "fixture_bible.h"
-#include "scripture/cp1252.h"
+#include "base/cp1252.h"
+#include "support/fixture_bible.h"
 
 namespace lumeira {
 namespace {
@@ -13,8 +15,8 @@ using testing::PortugueseFixture;
 
 AppState StateWith(const std::string& text, int edition) {
   AppState state;
-  state.ScriptureText = text;
-  state.Books = BookTablesFor(edition);
+  state.Scripture.ScriptureText = text;
+  state.Scripture.Books = BookTablesFor(edition);
   return state;
 }
 
@@ -25,17 +27,18 @@ struct Shown {
 
 // Looks a reference up as the search box does (fresh) or as a list does.
 Shown Lookup(AppState& state, const std::string& reference, bool fresh) {
-  state.ReferenceText = W(reference);
-  state.FreshReference = fresh;
-  state.ShowReference = true;
-  const LookupOutcome outcome = LookupReference(state);
+  state.Navigation.ReferenceText = W(reference);
+  state.Navigation.FreshReference = fresh;
+  state.Navigation.ShowReference = true;
+  const LookupOutcome outcome = LookupReference(state.Navigation, state.Scripture, state.Search);
   if (!outcome.Found) {
     std::string joined;
     for (const auto& m : outcome.Messages)
       joined += (joined.empty() ? "" : " | ") + Cp1252ToUtf8(m);
     return {false, joined};
   }
-  return {true, Cp1252ToUtf8(PassageDisplayText(state, state.ReferenceText))};
+  return {true, Cp1252ToUtf8(PassageDisplayText(state.Navigation, state.Scripture.ScriptureText,
+                                                state.Navigation.ReferenceText))};
 }
 
 // A whole chapter as shown: its heading text, then its verses.
@@ -159,15 +162,16 @@ TEST(LookupReference, RangesEndAtAWholeVerseNumberAndNeverRunBackward) {
 }
 
 TEST(LookupReference, APassageAcrossTheTestamentsLosesTheMarker) {
-  AppState state = StateWith(
-      FixtureBible().Book("Malaquias", 1, 2).NewTestament().Book("Mateus", 1, 1).Build(), 1);
+  AppState state =
+      StateWith(FixtureBible().Book("Malaquias", 1, 2).Book("Mateus", 1, 1).Build(), 1);
   // Verse 2 of Malaquias 1 to the end of the next chapter heading found: Mateus
   // is another book, so build the span with the verse form across the marker.
-  state.ReferenceText = W("ml 1.2");
-  state.FreshReference = false;
-  ASSERT_TRUE(LookupReference(state).Found);
-  state.PassageEnd = state.ScriptureText.size() - 3;  // through Mateus 1
-  const std::string shown = Cp1252ToUtf8(PassageDisplayText(state, "Malaquias"));
+  state.Navigation.ReferenceText = W("ml 1.2");
+  state.Navigation.FreshReference = false;
+  ASSERT_TRUE(LookupReference(state.Navigation, state.Scripture, state.Search).Found);
+  state.Navigation.PassageEnd = state.Scripture.ScriptureText.size() - 3;  // through Mateus 1
+  const std::string shown = Cp1252ToUtf8(
+      PassageDisplayText(state.Navigation, state.Scripture.ScriptureText, "Malaquias"));
   EXPECT_EQ(shown.find('+'), std::string::npos);
   EXPECT_NE(shown.find("\r\nMateus 1 \r\n"), std::string::npos) << shown;
 }
@@ -199,30 +203,30 @@ TEST(LookupReference, ReportsEachFailureWithItsMessage) {
     const Shown shown = Lookup(state, c.reference, c.fresh);
     EXPECT_FALSE(shown.found) << c.reference;
     EXPECT_EQ(shown.display, c.messages) << c.reference;
-    EXPECT_FALSE(state.LookupErrorText.empty()) << c.reference;
+    EXPECT_FALSE(state.Navigation.LookupErrorText.empty()) << c.reference;
   }
 }
 
 TEST(LookupReference, LocatingOnlyShowsNoMessageButTwoSeparators) {
   AppState state = StateWith(PortugueseFixture().Build(), 1);
-  state.ShowReference = false;
-  state.FreshReference = false;
-  state.ReferenceText = "xyz 1";
-  LookupOutcome outcome = LookupReference(state);
+  state.Navigation.ShowReference = false;
+  state.Navigation.FreshReference = false;
+  state.Navigation.ReferenceText = "xyz 1";
+  LookupOutcome outcome = LookupReference(state.Navigation, state.Scripture, state.Search);
   EXPECT_FALSE(outcome.Found);
   EXPECT_TRUE(outcome.Messages.empty());
-  EXPECT_EQ(state.LookupErrorText, BookNotFoundMessage());
+  EXPECT_EQ(state.Navigation.LookupErrorText, BookNotFoundMessage());
 
-  state.ReferenceText = "gn 1..2";
-  outcome = LookupReference(state);
+  state.Navigation.ReferenceText = "gn 1..2";
+  outcome = LookupReference(state.Navigation, state.Scripture, state.Search);
   ASSERT_EQ(outcome.Messages.size(), 1u);
   EXPECT_EQ(outcome.Messages[0], TwoSeparatorsMessage());
 
   // Without showing, a range of chapters is reset too.
-  state.ReferenceText = "gn 1-2";
-  ASSERT_TRUE(LookupReference(state).Found);
-  EXPECT_EQ(state.ToChapter, 0);
-  EXPECT_EQ(state.ReferenceText, W("Gênesis - gn 1-2"));
+  state.Navigation.ReferenceText = "gn 1-2";
+  ASSERT_TRUE(LookupReference(state.Navigation, state.Scripture, state.Search).Found);
+  EXPECT_EQ(state.Navigation.Reference.ToChapter, 0);
+  EXPECT_EQ(state.Navigation.ReferenceText, W("Gênesis - gn 1-2"));
 }
 
 TEST(ResolveBookIndex, UsesTheTablesInOrderThenTheFoldedNames) {
@@ -286,13 +290,8 @@ TEST(SplitReference, ReadsTheNumbersOfEachForm) {
 }
 
 TEST(LookupReference, FindsBooksOfTheOtherEditionsByTheirHeadings) {
-  AppState english = StateWith(FixtureBible()
-                                   .Book("Genesis", 2, 2)
-                                   .Book("Psalms", 10, 2)
-                                   .NewTestament()
-                                   .Book("John", 3, 16)
-                                   .Build(),
-                               2);
+  AppState english = StateWith(
+      FixtureBible().Book("Genesis", 2, 2).Book("Psalms", 10, 2).Book("John", 3, 16).Build(), 2);
   EXPECT_TRUE(Lookup(english, "Genesis 2", true).found);
   EXPECT_TRUE(Lookup(english, "jo 3.16", true).found);
   EXPECT_EQ(Lookup(english, "Psalms 1", true).display,

@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "app/errors.h"
-#include "app/file_io.h"
-#include "scripture/cp1252.h"
-#include "temp_dir.h"
+#include "base/cp1252.h"
+#include "base/errors.h"
+#include "base/file_io.h"
+#include "support/temp_dir.h"
 
 namespace lumeira {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "fixture_bible.h"
-#include "scripture/cp1252.h"
+#include "base/cp1252.h"
+#include "support/fixture_bible.h"
 
 namespace lumeira {
 namespace {
@@ -21,7 +21,6 @@ std::string ScannerFixture() {
       .Verse("Gênesis", 1, 4, "palavra \"fim\" (fim) fim-de fim.")
       .Verse("Gênesis", 1, 5, "Gênesis no texto")
       .Verse("Gênesis", 1, 6, "so velho em 2012")
-      .NewTestament()
       .Book("Mateus", 1, 1)
       .Verse("Mateus", 1, 1, "so novo e Mateus")
       .Build();
@@ -88,7 +87,6 @@ TEST(ScanScripture, NoQueryMatchesAHeadingOrAMarker) {
                                .Verse("Gênesis", 1, 2, "a terra")
                                .Verse("Gênesis", 2, 1, "assim foram")
                                .Verse("Gênesis", 2, 2, "e havendo")
-                               .NewTestament()
                                .Book("Mateus", 1, 1)
                                .Verse("Mateus", 1, 1, "livro")
                                .Build();

@@ -1,9 +1,11 @@
 #include "search/search_command.h"
 
+#include "app/app_state.h"
+
 #include <gtest/gtest.h>
 
-#include "fixture_bible.h"
-#include "scripture/cp1252.h"
+#include "base/cp1252.h"
+#include "support/fixture_bible.h"
 
 namespace lumeira {
 namespace {
@@ -73,23 +75,23 @@ class SearchCommandTest : public ::testing::Test {
     bible.Verse("Salmos", 1, 3, "amor e fé e paz");
     bible.Verse("Salmos", 1, 4, "amor e fé");
     bible.Verse("Salmos", 1, 5, "Amor amor amor");
-    bible.NewTestament().Book("Mateus", 1, 2).Verse("Mateus", 1, 2, "fé e amor");
-    state.ScriptureText = bible.Build();
-    state.Books = BookTablesFor(1);
-    state.LanguageFile.assign(198, "");
-    state.LanguageFile[65] = "Tempo";
-    state.LanguageFile[66] = "segundos";
-    state.LanguageFile[67] = "Busca";
-    state.LanguageFile[68] = "Velho Testamento";
-    state.LanguageFile[69] = "Novo Testamento";
-    state.LanguageFile[70] = "Velho e Novo Testamento";
-    state.LanguageFile[71] = "Exata";
-    state.LanguageFile[72] = "Palavra Inteira";
+    bible.Book("Mateus", 1, 2).Verse("Mateus", 1, 2, "fé e amor");
+    state.Scripture.ScriptureText = bible.Build();
+    state.Scripture.Books = BookTablesFor(1);
+    state.Language.LanguageFile.assign(198, "");
+    state.Language.LanguageFile[65] = "Tempo";
+    state.Language.LanguageFile[66] = "segundos";
+    state.Language.LanguageFile[67] = "Busca";
+    state.Language.LanguageFile[68] = "Velho Testamento";
+    state.Language.LanguageFile[69] = "Novo Testamento";
+    state.Language.LanguageFile[70] = "Velho e Novo Testamento";
+    state.Language.LanguageFile[71] = "Exata";
+    state.Language.LanguageFile[72] = "Palavra Inteira";
   }
 
   SearchOutcome Search(const std::string& box) {
     const BoxRequest request = ParseBoxRequest(W(box));
-    return RunSearch(state, request.Text, W(box));
+    return RunSearch(state.Search, state.Scripture.ScriptureText, request.Text, W(box));
   }
 
   AppState state;
@@ -99,7 +101,7 @@ TEST_F(SearchCommandTest, ListsOneRowPerVerseWithCountsAndHeading) {
   const SearchOutcome outcome = Search("amor");
   ASSERT_EQ(outcome.SearchStatus, SearchOutcome::Status::Found);
   EXPECT_EQ(outcome.Hits, 6u);
-  const SearchOutput out = BuildSearchOutput(state, outcome, 1);
+  const SearchOutput out = BuildSearchOutput(state.Search, state.Language, outcome, 1);
   ASSERT_EQ(out.Rows.size(), 4u);
   EXPECT_EQ(out.Rows[0], "1-Salmos 1.3");
   EXPECT_EQ(out.Rows[2], "3-Salmos 1.5 [3]");
@@ -118,16 +120,16 @@ TEST_F(SearchCommandTest, ListsOneRowPerVerseWithCountsAndHeading) {
 TEST_F(SearchCommandTest, NumbersRowsWithLeadingZerosFromTenRowsOn) {
   SearchOutcome outcome = Search("graça");
   ASSERT_EQ(outcome.SearchStatus, SearchOutcome::Status::Found);
-  SearchOutput out = BuildSearchOutput(state, outcome, 1);
+  SearchOutput out = BuildSearchOutput(state.Search, state.Language, outcome, 1);
   ASSERT_EQ(out.Rows.size(), 9u);
   EXPECT_EQ(out.Rows[0], W("1-Salmos 1.1 [2]"));
   EXPECT_EQ(out.ListPrefixWidth, 2);
 
-  std::string text(state.ScriptureText.View());
+  std::string text(state.Scripture.ScriptureText.View());
   text.insert(text.find("4 amor") + 2, W("graça "));
-  state.ScriptureText = text;
+  state.Scripture.ScriptureText = text;
   outcome = Search("graça");
-  out = BuildSearchOutput(state, outcome, 1);
+  out = BuildSearchOutput(state.Search, state.Language, outcome, 1);
   ASSERT_EQ(out.Rows.size(), 10u);
   EXPECT_EQ(out.Rows[0], "01-Salmos 1.1 [2]");
   EXPECT_EQ(out.Rows[9], "10-Salmos 1.12 [2]");
@@ -135,12 +137,12 @@ TEST_F(SearchCommandTest, NumbersRowsWithLeadingZerosFromTenRowsOn) {
 }
 
 TEST_F(SearchCommandTest, ModesAppearInTheHeadingAndTitleInTheirOwnOrders) {
-  state.Scan.ExactMode = 1;
-  state.Scan.WholeWordMode = 1;
-  state.Scan.SearchScope = 1;
+  state.Search.Scan.ExactMode = 1;
+  state.Search.Scan.WholeWordMode = 1;
+  state.Search.Scan.SearchScope = 1;
   const SearchOutcome outcome = Search("amor");
   ASSERT_EQ(outcome.SearchStatus, SearchOutcome::Status::Found);
-  const SearchOutput out = BuildSearchOutput(state, outcome, 7);
+  const SearchOutput out = BuildSearchOutput(state.Search, state.Language, outcome, 7);
   EXPECT_EQ(out.SearchTitle, "amor - Velho Testamento Exata Palavra Inteira");
   EXPECT_EQ(out.ResultsText.substr(0, out.ResultsText.find("\r\n\r\n")),
             "Busca : amor - Tempo 7 segundos\r\n"
@@ -149,22 +151,22 @@ TEST_F(SearchCommandTest, ModesAppearInTheHeadingAndTitleInTheirOwnOrders) {
 }
 
 TEST_F(SearchCommandTest, SeveralWordsKeepTheVersesWhereAllOccur) {
-  state.Scan.HighlightMode = 1;
+  state.Search.Scan.HighlightMode = 1;
   SearchOutcome outcome = Search("amor/fé");
   ASSERT_EQ(outcome.SearchStatus, SearchOutcome::Status::Found);
   EXPECT_EQ(outcome.Hits, 3u);
   EXPECT_EQ(outcome.QueryShown, W("amor/fé"));
-  SearchOutput out = BuildSearchOutput(state, outcome, 1);
+  SearchOutput out = BuildSearchOutput(state.Search, state.Language, outcome, 1);
   ASSERT_EQ(out.Rows.size(), 3u);
   EXPECT_EQ(out.Rows[0], "1-Salmos 1.3");  // no occurrence marks on combined rows
   // Each word's own first match is raised.
-  EXPECT_EQ(state.Results.ResultVerses[0], W("3 AMOR e FÉ e paz"));
-  EXPECT_EQ(state.Results.ResultVerses[2], W("2 FÉ e AMOR"));
+  EXPECT_EQ(state.Search.Results.ResultVerses[0], W("3 AMOR e FÉ e paz"));
+  EXPECT_EQ(state.Search.Results.ResultVerses[2], W("2 FÉ e AMOR"));
   EXPECT_EQ(out.StatusText, " 3 Ocorr.. em 3 Vers..");
 
   outcome = Search("amor / fé / paz");
   ASSERT_EQ(outcome.SearchStatus, SearchOutcome::Status::Found);
-  EXPECT_EQ(state.Results.ResultRefs, std::vector<std::string>{"Salmos 1.3"});
+  EXPECT_EQ(state.Search.Results.ResultRefs, std::vector<std::string>{"Salmos 1.3"});
 
   EXPECT_EQ(Search("amor/fé/luz").SearchStatus, SearchOutcome::Status::NotFound);
   EXPECT_EQ(Search("amor/luz").SearchStatus, SearchOutcome::Status::NotFound);

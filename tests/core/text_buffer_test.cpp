@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/errors.h"
-#include "app/file_io.h"
-#include "temp_dir.h"
+#include "base/errors.h"
+#include "base/file_io.h"
+#include "support/temp_dir.h"
 
 namespace lumeira {
 namespace {

@@ -1,9 +1,9 @@
-#include "scripture/text_layout.h"
+#include "navigation/text_layout.h"
 
 #include <gtest/gtest.h>
 
-#include "fixture_bible.h"
-#include "scripture/cp1252.h"
+#include "base/cp1252.h"
+#include "support/fixture_bible.h"
 
 namespace lumeira {
 namespace {

@@ -6,49 +6,50 @@ namespace lumeira {
 namespace {
 
 TEST(ViewsTest, ProphecyAndNotesStoreOnlyWhenLeavingTheReadingView) {
-  AppState state;
-  state.CurrentView = kReadingView;
-  state.ListMode = kBibleListMode;
-  EXPECT_TRUE(EnterOtherView(state, OtherView::Prophecy, {"reading", true}));
-  EXPECT_EQ(state.CurrentView, kProphecyView);
-  EXPECT_EQ(state.ListMode, kProphecyListMode);
-  EXPECT_EQ(state.SavedStatusText, "reading");
-  EXPECT_TRUE(state.SavedCopyEnabled);
+  ViewState views;
+  views.CurrentView = ViewId::Reading;
+  views.ListMode = kBibleListMode;
+  EXPECT_TRUE(EnterOtherView(views, OtherView::Prophecy, {"reading", true}));
+  EXPECT_EQ(views.CurrentView, ViewId::Prophecy);
+  EXPECT_EQ(views.ListMode, kProphecyListMode);
+  EXPECT_EQ(views.SavedStatusText, "reading");
+  EXPECT_TRUE(views.SavedCopyEnabled);
 
   // Again: the view is in front, the opener does nothing and stores nothing.
-  EXPECT_FALSE(EnterOtherView(state, OtherView::Prophecy, {"prophecy", false}));
-  EXPECT_EQ(state.SavedStatusText, "reading");
-  EXPECT_TRUE(state.SavedCopyEnabled);
+  EXPECT_FALSE(EnterOtherView(views, OtherView::Prophecy, {"prophecy", false}));
+  EXPECT_EQ(views.SavedStatusText, "reading");
+  EXPECT_TRUE(views.SavedCopyEnabled);
 
   // Notes from the prophecy view: not leaving the reading view, nothing stored.
-  EXPECT_TRUE(EnterOtherView(state, OtherView::Notes, {"prophecy", false}));
-  EXPECT_EQ(state.CurrentView, kNotesView);
-  EXPECT_EQ(state.ListMode, kNoListMode);
-  EXPECT_EQ(state.SavedStatusText, "reading");
-  EXPECT_FALSE(EnterOtherView(state, OtherView::Notes, {"notes", false}));
+  EXPECT_TRUE(EnterOtherView(views, OtherView::Notes, {"prophecy", false}));
+  EXPECT_EQ(views.CurrentView, ViewId::Notes);
+  EXPECT_EQ(views.ListMode, kNoListMode);
+  EXPECT_EQ(views.SavedStatusText, "reading");
+  EXPECT_FALSE(EnterOtherView(views, OtherView::Notes, {"notes", false}));
 }
 
 TEST(ViewsTest, WebStoresNothingAndMailAlwaysKeepsTheStatusText) {
-  AppState state;
-  state.CurrentView = kReadingView;
-  state.SavedCopyEnabled = true;
-  EXPECT_TRUE(EnterOtherView(state, OtherView::Web, {"reading", false}));
-  EXPECT_EQ(state.CurrentView, kWebOrMailView);
-  EXPECT_EQ(state.SavedStatusText, "");
-  EXPECT_TRUE(state.SavedCopyEnabled);
-  // Web and mail share the value 0 and still switch between each other.
-  EXPECT_TRUE(EnterOtherView(state, OtherView::Web, {"web", false}));
-  EXPECT_TRUE(EnterOtherView(state, OtherView::Mail, {"web", false}));
-  EXPECT_EQ(state.SavedStatusText, "web");
-  EXPECT_TRUE(state.SavedCopyEnabled);
+  ViewState views;
+  views.CurrentView = ViewId::Reading;
+  views.SavedCopyEnabled = true;
+  EXPECT_TRUE(EnterOtherView(views, OtherView::Web, {"reading", false}));
+  EXPECT_EQ(views.CurrentView, ViewId::Web);
+  EXPECT_EQ(views.SavedStatusText, "");
+  EXPECT_TRUE(views.SavedCopyEnabled);
+  // Web and mail open again from themselves and switch between each other.
+  EXPECT_TRUE(EnterOtherView(views, OtherView::Web, {"web", false}));
+  EXPECT_TRUE(EnterOtherView(views, OtherView::Mail, {"web", false}));
+  EXPECT_EQ(views.CurrentView, ViewId::Mail);
+  EXPECT_EQ(views.SavedStatusText, "web");
+  EXPECT_TRUE(views.SavedCopyEnabled);
 }
 
 TEST(ViewsTest, ReadingViewEntersOnce) {
-  AppState state;
-  EXPECT_EQ(state.CurrentView, 0);
-  EXPECT_TRUE(EnterReadingView(state));
-  EXPECT_EQ(state.CurrentView, kReadingView);
-  EXPECT_FALSE(EnterReadingView(state));
+  ViewState views;
+  EXPECT_EQ(views.CurrentView, ViewId::None);
+  EXPECT_TRUE(EnterReadingView(views));
+  EXPECT_EQ(views.CurrentView, ViewId::Reading);
+  EXPECT_FALSE(EnterReadingView(views));
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "app/file_io.h"
-#include "temp_dir.h"
+#include "base/file_io.h"
+#include "support/temp_dir.h"
 #include "web/address_history.h"
 
 namespace lumeira {

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "app/file_io.h"
+#include "base/file_io.h"
 #include "web/link_fetch.h"
 #include "web/link_list.h"
 #include "web/mirror_table.h"

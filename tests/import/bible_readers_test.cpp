@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/errors.h"
+#include "base/errors.h"
 #include "bible_builder.h"
 #include "import_test_support.h"
 #include "osis_reader.h"

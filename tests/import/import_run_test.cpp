@@ -7,14 +7,14 @@
 #include <sstream>
 #include <thread>
 
-#include "../core/temp_dir.h"
-#include "app/file_io.h"
+#include "base/cp1252.h"
+#include "base/file_io.h"
 #include "book_ids.h"
 #include "import_test_support.h"
 #include "scripture/book_tables.h"
-#include "scripture/cp1252.h"
 #include "scripture/data_files.h"
 #include "scripture/edition_writer.h"
+#include "support/temp_dir.h"
 
 namespace lumeira::import {
 namespace {

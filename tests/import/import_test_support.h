@@ -5,7 +5,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "app/file_io.h"
+#include "base/file_io.h"
 #include "scripture/edition_writer.h"
 
 namespace lumeira::import::testing {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/errors.h"
+#include "base/errors.h"
 #include "bible_builder.h"
 #include "book_ids.h"
 #include "import_test_support.h"

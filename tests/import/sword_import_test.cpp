@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/errors.h"
+#include "base/errors.h"
 #include "bible_builder.h"
 #include "import_run.h"
 #include "import_test_support.h"

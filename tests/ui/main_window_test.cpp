@@ -21,16 +21,17 @@
 #include <functional>
 #include <memory>
 
-#include "app/file_io.h"
-#include "app/scripted_platform.h"
 #include "app/ui/lumeira_application.h"
 #include "app/ui/main_window.h"
 #include "app/ui/program_directory.h"
-#include "app/ui/text_codec.h"
-#include "fixtures/tiny_editions.h"
-#include "scripture/cp1252.h"
+#include "base/cp1252.h"
+#include "base/file_io.h"
+#include "platform/ui/text_codec.h"
 #include "scripture/data_files.h"
 #include "scripture/loader.h"
+#include "support/read_counter.h"
+#include "support/scripted_platform.h"
+#include "support/tiny_editions.h"
 
 using lumeira::MainWindow;
 using lumeira::ScriptedPlatform;
@@ -190,12 +191,12 @@ void MainWindowTest::startUpOpensPsalmOneOfTheStoredChoices() {
 
   window.timeupdate();
   const auto& state = window.State();
-  QVERIFY(state.DataLoaded);
-  QCOMPARE(state.UiLanguage, language);
-  QCOMPARE(state.BibleEdition, edition);
-  QCOMPARE(state.ListMode, 12);
-  QCOMPARE(state.CurrentView, 1);
-  QCOMPARE(state.ChapterCount, 150);
+  QVERIFY(state.Scripture.DataLoaded);
+  QCOMPARE(state.Language.UiLanguage, language);
+  QCOMPARE(state.Scripture.BibleEdition, edition);
+  QCOMPARE(state.Views.ListMode, 12);
+  QCOMPARE(state.Views.CurrentView, lumeira::ViewId::Reading);
+  QCOMPARE(state.Navigation.ChapterCount, 150);
   QVERIFY(!program.Shown("Label7"));
   QVERIFY(program.Shown("Panel1"));
   QVERIFY(program.Shown("Panel4"));
@@ -211,14 +212,15 @@ void MainWindowTest::startUpOpensPsalmOneOfTheStoredChoices() {
   auto* books = program.Child<QComboBox>("ComboBox4");
   QCOMPARE(books->count(), 69);
   QCOMPARE(books->currentIndex(), 19);
-  QCOMPARE(books->itemText(0), "[" + lumeira::ToQString(state.UiText(69)) + "]");
+  QCOMPARE(books->itemText(0), "[" + lumeira::ToQString(state.Language.UiText(69)) + "]");
   QCOMPARE(program.Caption("livro_atual"), chapterCaption);
   const QString psalms = chapterCaption.section(' ', 0, 0);
   QCOMPARE(books->currentText(), psalms);
   QVERIFY(program.MemoText().startsWith(psalms + " - " + psalms + " 1\n\n"));
   QVERIFY(program.MemoText().contains(
-      lumeira::ToQString(lumeira::fixtures::TinyVerse(
-                             edition, lumeira::Cp1252ToUtf8(state.Books.BookNames[18]), 1, 3))
+      lumeira::ToQString(
+          lumeira::fixtures::TinyVerse(
+              edition, lumeira::Cp1252ToUtf8(state.Scripture.Books.BookNames[18]), 1, 3))
           .mid(2)));
 
   for (int i = 0; i < 3; ++i) {
@@ -257,7 +259,7 @@ void MainWindowTest::startUpWithoutEditionOneFallsBackOnce() {
   QCOMPARE(messages.size(), std::size_t{1});
   QVERIFY(messages[0].find("biblia_c.dat") != std::string::npos);
   QVERIFY(program.platform.TextsOf(ScriptedPlatform::Kind::ErrorBox).empty());
-  QCOMPARE(window.State().BibleEdition, openedEdition);
+  QCOMPARE(window.State().Scripture.BibleEdition, openedEdition);
   QCOMPARE(program.Caption("livro_atual"), chapterCaption);
   QVERIFY(program.MemoText().contains(QString("(%1)").arg(openedEdition)));
   QVERIFY(program.Shown(openedEdition == 2 ? "mbi" : "mbs"));
@@ -277,18 +279,18 @@ void MainWindowTest::viewOpenersAndBackButton() {
   // last status text and the dl4 state last stored by another opener.
   window.SetStatusText(3, "reading status");
   window.timeupdate();  // the clock tick follows the status text of the reading view
-  QCOMPARE(state.SavedStatusText, std::string("reading status"));
+  QCOMPARE(state.Views.SavedStatusText, std::string("reading status"));
   dl4->setEnabled(true);
   window.Internet1Click();
-  QCOMPARE(state.CurrentView, 0);
+  QCOMPARE(state.Views.CurrentView, lumeira::ViewId::Web);
   QVERIFY(program.Shown("Panel6"));
   QVERIFY(!program.Shown("Panel4"));
   QVERIFY(!dl4->isEnabled());
   QVERIFY(program.Child<QWidget>("dl29")->isEnabled());
-  QCOMPARE(state.SavedCopyEnabled, false);
+  QCOMPARE(state.Views.SavedCopyEnabled, false);
   window.SetStatusText(3, "web status");
   window.dl29Click();
-  QCOMPARE(state.CurrentView, 1);
+  QCOMPARE(state.Views.CurrentView, lumeira::ViewId::Reading);
   QVERIFY(program.Shown("Panel4"));
   QVERIFY(!program.Shown("Panel6"));
   QCOMPARE(window.StatusText(3), std::string("reading status"));
@@ -299,25 +301,25 @@ void MainWindowTest::viewOpenersAndBackButton() {
   dl4->setEnabled(true);
   window.SetStatusText(3, "before prophecies");
   window.profClick();
-  QCOMPARE(state.CurrentView, 2);
-  QCOMPARE(state.ListMode, 11);
+  QCOMPARE(state.Views.CurrentView, lumeira::ViewId::Prophecy);
+  QCOMPARE(state.Views.ListMode, 11);
   QVERIFY(program.Shown("Panel3"));
   window.SetStatusText(3, "prophecy status");
   window.profClick();
-  QCOMPARE(state.SavedStatusText, std::string("before prophecies"));
-  QCOMPARE(state.SavedCopyEnabled, true);
+  QCOMPARE(state.Views.SavedStatusText, std::string("before prophecies"));
+  QCOMPARE(state.Views.SavedCopyEnabled, true);
   window.timeupdate();  // not in the reading view: the clock leaves it alone
-  QCOMPARE(state.SavedStatusText, std::string("before prophecies"));
+  QCOMPARE(state.Views.SavedStatusText, std::string("before prophecies"));
 
   // Notes from prophecies: CurrentView is not 1, nothing is stored.
   window.editorClick();
-  QCOMPARE(state.CurrentView, 3);
+  QCOMPARE(state.Views.CurrentView, lumeira::ViewId::Notes);
   QVERIFY(program.Shown("Panel2"));
-  QCOMPARE(state.SavedStatusText, std::string("before prophecies"));
+  QCOMPARE(state.Views.SavedStatusText, std::string("before prophecies"));
 
   window.SpeedButton1Click();
   QVERIFY(program.Shown("Panel9"));
-  QCOMPARE(state.CurrentView, 0);
+  QCOMPARE(state.Views.CurrentView, lumeira::ViewId::Mail);
   window.dl29Click();
   QVERIFY(dl4->isEnabled());
   for (const char* name : {"dl4", "dl5", "dl6"}) QVERIFY(program.Shown(name));
@@ -328,9 +330,9 @@ void MainWindowTest::viewSwitchBeforeStartUpLoadsTheData() {
   MainWindow& window = program.Create();
   const int reads = lumeira::DataFileReadCount();
   window.profClick();
-  QVERIFY(window.State().DataLoaded);
+  QVERIFY(window.State().Scripture.DataLoaded);
   QCOMPARE(lumeira::DataFileReadCount() - reads, 2);  // biblia_c.dat and dic.dat
-  QCOMPARE(window.State().CurrentView, 2);
+  QCOMPARE(window.State().Views.CurrentView, lumeira::ViewId::Prophecy);
   QVERIFY(program.Shown("Panel3"));
   QVERIFY(program.Shown("Panel1"));
 
@@ -338,7 +340,7 @@ void MainWindowTest::viewSwitchBeforeStartUpLoadsTheData() {
   program.Write("langb.txt", "2\r\n");
   window.timeupdate();
   QCOMPARE(lumeira::DataFileReadCount() - reads, 3);  // + biblia_ing.dat
-  QCOMPARE(window.State().BibleEdition, 2);
+  QCOMPARE(window.State().Scripture.BibleEdition, 2);
   QCOMPARE(program.Caption("livro_atual"), U("Psalms 1/150"));
 }
 
@@ -348,7 +350,7 @@ void MainWindowTest::languageFlagWritesOnlyOnChange() {
   const QString oldHeader = program.Child<QComboBox>("ComboBox4")->itemText(0);
 
   program.Child<QAbstractButton>("Image3")->click();
-  QCOMPARE(window.State().UiLanguage, 3);
+  QCOMPARE(window.State().Language.UiLanguage, 3);
   QCOMPARE(program.Read("lang.txt"), std::string("3\r\n"));
   QVERIFY(program.Shown("mis"));
   QVERIFY(!program.Shown("mib"));
@@ -362,9 +364,9 @@ void MainWindowTest::languageFlagWritesOnlyOnChange() {
   QCOMPARE(program.Child<QWidget>("pes4")->toolTip(), U("Vazio - Vacío - Empty"));
   QCOMPARE(program.Child<QAbstractButton>("button1")->text(), U("BUSCAR"));
   // Edition and book list are untouched, header rows included.
-  QCOMPARE(window.State().BibleEdition, 1);
+  QCOMPARE(window.State().Scripture.BibleEdition, 1);
   QCOMPARE(program.Child<QComboBox>("ComboBox4")->itemText(0), oldHeader);
-  QCOMPARE(window.State().UiText(66), Cp("Tiempo"));
+  QCOMPARE(window.State().Language.UiText(66), Cp("Tiempo"));
 
   // The current language again: nothing is written.
   program.Remove("lang.txt");
@@ -387,7 +389,7 @@ void MainWindowTest::missingLanguageFileKeepsTheLanguage() {
   const auto errors = program.platform.TextsOf(ScriptedPlatform::Kind::ErrorBox);
   QCOMPARE(errors.size(), std::size_t{1});
   QVERIFY(errors[0].find("Spanish.txt") != std::string::npos);
-  QCOMPARE(window.State().UiLanguage, 1);
+  QCOMPARE(window.State().Language.UiLanguage, 1);
   QVERIFY(!program.Exists("lang.txt"));
   QVERIFY(program.Shown("mib"));
   QVERIFY(!program.Shown("mis"));
@@ -400,7 +402,7 @@ void MainWindowTest::editionSwitchOneTwoOneReadsEnglishOnce() {
   const int reads = lumeira::DataFileReadCount();
 
   program.Child<QAbstractButton>("Image5")->click();
-  QCOMPARE(window.State().BibleEdition, 2);
+  QCOMPARE(window.State().Scripture.BibleEdition, 2);
   QCOMPARE(program.Read("langb.txt"), std::string("2\r\n"));
   QVERIFY(program.Shown("mbi"));
   QVERIFY(!program.Shown("mbb"));
@@ -408,7 +410,7 @@ void MainWindowTest::editionSwitchOneTwoOneReadsEnglishOnce() {
   QCOMPARE(program.Child<QComboBox>("ComboBox4")->itemText(1), U("Genesis"));
   QCOMPARE(program.Caption("livro_atual"), U("Psalms 1/150"));
   QVERIFY(program.MemoText().startsWith(U("Psalms - Psalms 1\n\nPsalms 1 \n1 Psalms 1:1 (2)")));
-  QCOMPARE(window.State().ListMode, 12);
+  QCOMPARE(window.State().Views.ListMode, 12);
   QVERIFY(!program.Child<QWidget>("dl4")->isEnabled());
   QCOMPARE(program.Child<QLabel>("Label1")->text(), U("BUSCA"));  // the interface stays
 
@@ -418,7 +420,7 @@ void MainWindowTest::editionSwitchOneTwoOneReadsEnglishOnce() {
   QVERIFY(!program.Exists("langb.txt"));
 
   program.Child<QAbstractButton>("Image4")->click();
-  QCOMPARE(window.State().BibleEdition, 1);
+  QCOMPARE(window.State().Scripture.BibleEdition, 1);
   QCOMPARE(program.Caption("livro_atual"), U("Salmos 1/150"));
   QVERIFY(program.MemoText().startsWith(U("Salmos - Salmos 1\n\nSalmos 1 \n1 Salmos 1:1 (1)")));
   QCOMPARE(program.Read("langb.txt"), std::string("1\r\n"));
@@ -435,14 +437,14 @@ void MainWindowTest::editionSwitchFromNotesView() {
   // Edition 1 leaves the notes in front and the pane as it was.
   const QString englishPane = program.MemoText();
   program.Child<QAbstractButton>("Image4")->click();
-  QCOMPARE(window.State().CurrentView, 3);
+  QCOMPARE(window.State().Views.CurrentView, lumeira::ViewId::Notes);
   QVERIFY(program.Shown("Panel2"));
   QCOMPARE(program.MemoText(), englishPane);
   QCOMPARE(program.Caption("livro_atual"), U("Salmos 1/150"));
 
   // Edition 3 brings the reading view forward with Psalm 1.
   program.Child<QAbstractButton>("Image6")->click();
-  QCOMPARE(window.State().CurrentView, 1);
+  QCOMPARE(window.State().Views.CurrentView, lumeira::ViewId::Reading);
   QVERIFY(program.Shown("Panel4"));
   QVERIFY(program.MemoText().startsWith(U("Salmos - Salmos 1\n\nSalmos 1 \n1 Salmos 1:1 (3)")));
   QCOMPARE(program.Child<QComboBox>("ComboBox4")->itemText(1), U("Génesis"));
@@ -459,7 +461,7 @@ void MainWindowTest::missingEditionFileKeepsTheEdition() {
   QCOMPARE(errors.size(), std::size_t{1});
   QVERIFY(errors[0].find("biblia_es.dat") != std::string::npos);
   QVERIFY(errors[0].find("lumeira-import") != std::string::npos);
-  QCOMPARE(window.State().BibleEdition, 1);
+  QCOMPARE(window.State().Scripture.BibleEdition, 1);
   QVERIFY(!program.Exists("langb.txt"));
   QVERIFY(program.Shown("mbb"));
   QVERIFY(!program.Shown("mbs"));
@@ -468,7 +470,7 @@ void MainWindowTest::missingEditionFileKeepsTheEdition() {
 
   // The window goes on: the next switch works.
   program.Child<QAbstractButton>("Image5")->click();
-  QCOMPARE(window.State().BibleEdition, 2);
+  QCOMPARE(window.State().Scripture.BibleEdition, 2);
 }
 
 void MainWindowTest::chapterSteppingStopsAtTheEndsOfTheBook() {
@@ -501,7 +503,7 @@ void MainWindowTest::chapterSteppingStopsAtTheEndsOfTheBook() {
 
   // One before the last: the next button names the last chapter itself.
   program.Child<QAbstractButton>("livro_atual")->setText(U("Salmos 22/23"));
-  window.State().ChapterCount = 23;
+  window.State().Navigation.ChapterCount = 23;
   window.seta2Click();
   QCOMPARE(program.Caption("livro_atual"), U("Salmos 23/23"));
   QCOMPARE(program.Caption("seta2"), U("Salmos 23"));
@@ -524,14 +526,14 @@ void MainWindowTest::bookListOpensBooksAndSkipsHeaders() {
   const int samuel = books->findText(U("I Samuel"));
   QCOMPARE(samuel, 9);
   window.ComboBox4Select(samuel);
-  QCOMPARE(window.State().ChapterCount, 31);
+  QCOMPARE(window.State().Navigation.ChapterCount, 31);
   QCOMPARE(program.Caption("livro_atual"), U("I Samuel 1/31"));
   QCOMPARE(program.Caption("seta1"), U("I Samuel 1"));
   QCOMPARE(program.Caption("seta2"), U("I Samuel 2"));
   QVERIFY(program.MemoText().startsWith(U("I Samuel - I Samuel 1\n\nI Samuel 1 \n1 I Samuel 1:1")));
 
   window.ComboBox4Select(books->findText(U("Isaías")));
-  QCOMPARE(window.State().ChapterCount, 66);
+  QCOMPARE(window.State().Navigation.ChapterCount, 66);
   QVERIFY(program.MemoText().startsWith(U("Isaías - Isaías 1\n\n")));
   window.seta2Click();
   QVERIFY(program.MemoText().startsWith(U("Isaías - Isaías 2\n\n")));
@@ -569,8 +571,8 @@ void MainWindowTest::inlineExpansionInTheReadingPane() {
   QCOMPARE(memo->textCursor().position(), (typed + expected).size());
   QVERIFY(program.platform.Records.empty());
   // The lookup flags are back to normal for the next lookup.
-  QVERIFY(window.State().ShowReference);
-  QVERIFY(!window.State().ReadingViewRequested);
+  QVERIFY(window.State().Navigation.ShowReference);
+  QVERIFY(!window.State().Navigation.ReadingViewRequested);
 }
 
 void MainWindowTest::inlineExpansionInTheNotesEditor() {
@@ -583,7 +585,7 @@ void MainWindowTest::inlineExpansionInTheNotesEditor() {
   QCOMPARE(notes->toPlainText(), U("Note [sl 2.3]\nSalmos - sl 2.3\n3 Salmos 2:3 (1)\n"));
   QVERIFY(notes->document()->isModified());
   // The lookup showed nothing: the notes stay in front, the reading pane as it was.
-  QCOMPARE(window.State().CurrentView, 3);
+  QCOMPARE(window.State().Views.CurrentView, lumeira::ViewId::Notes);
   QCOMPARE(program.MemoText(), readingPane);
   QVERIFY(program.platform.Records.empty());
 }
@@ -598,9 +600,9 @@ void MainWindowTest::searchBoxOpensReferencesAndListsResults() {
   window.editorClick();
   QTest::keyClicks(box, "#sl 23");
   QTest::keyClick(box, Qt::Key_Return);
-  QCOMPARE(window.State().CurrentView, 1);
+  QCOMPARE(window.State().Views.CurrentView, lumeira::ViewId::Reading);
   QVERIFY(program.MemoText().startsWith(U("Salmos - sl 23\n\nSalmos 23 \n1 Salmos 23:1 (1)")));
-  QVERIFY(!window.State().ReadingViewRequested);
+  QVERIFY(!window.State().Navigation.ReadingViewRequested);
 
   box->clear();
   QTest::keyClicks(box, "Samuel 2:3");
@@ -645,7 +647,7 @@ void MainWindowTest::searchBoxMessagesAndScope() {
 
   // Old Testament only: Matthew is not there; what was shown stays.
   QTest::mouseClick(program.Child<QRadioButton>("RadioButton1"), Qt::LeftButton);
-  QCOMPARE(window.State().Scan.SearchScope, 1);
+  QCOMPARE(window.State().Search.Scan.SearchScope, 1);
   QVERIFY(program.Child<QRadioButton>("RadioButton1")->font().bold());
   QVERIFY(!program.Child<QRadioButton>("RadioButton3")->font().bold());
   search("Mateus 1:2");
@@ -665,10 +667,10 @@ void MainWindowTest::searchBoxMessagesAndScope() {
   QVERIFY(program.platform.Records.empty());
 
   QTest::mouseClick(program.Child<QCheckBox>("cb2"), Qt::LeftButton);
-  QCOMPARE(window.State().Scan.WholeWordMode, 1);
+  QCOMPARE(window.State().Search.Scan.WholeWordMode, 1);
   QVERIFY(program.Child<QCheckBox>("cb2")->font().bold());
   QTest::mouseClick(program.Child<QCheckBox>("cb2"), Qt::LeftButton);
-  QCOMPARE(window.State().Scan.WholeWordMode, 0);
+  QCOMPARE(window.State().Search.Scan.WholeWordMode, 0);
 }
 
 void MainWindowTest::errorInAHandlerReachesTheErrorBox() {
@@ -713,7 +715,7 @@ void MainWindowTest::closeAsksOnlyAboutUnsavedNotes() {
   QVERIFY(!window.close());
   const auto questions = program.platform.TextsOf(ScriptedPlatform::Kind::Question);
   QCOMPARE(questions.size(), std::size_t{1});
-  QCOMPARE(questions[0], window.State().UiText(61));
+  QCOMPARE(questions[0], window.State().Language.UiText(61));
   QVERIFY(program.Shown("Panel2"));
   QCOMPARE(notes->toPlainText(), U("my note"));
 
@@ -724,13 +726,13 @@ void MainWindowTest::closeAsksOnlyAboutUnsavedNotes() {
 void MainWindowTest::programDirectoryFromArgumentsEnvironmentOrProgram() {
   using lumeira::ProgramDirectory;
   const QString cwd = QDir::currentPath();
-  QCOMPARE(ProgramDirectory({"lumeira", "--appdir", "/data/lumeira"}, "/env", "/usr/bin"),
+  QCOMPARE(ProgramDirectory({"lumeira", "--appdir", "/data/lumeira"}, "/env", "/usr/bin").Dir,
            std::string("/data/lumeira/"));
-  QCOMPARE(ProgramDirectory({"lumeira", "--appdir=/data/x/"}, "", "/usr/bin"),
+  QCOMPARE(ProgramDirectory({"lumeira", "--appdir=/data/x/"}, "", "/usr/bin").Dir,
            std::string("/data/x/"));
-  QCOMPARE(ProgramDirectory({"lumeira"}, "/env/dir", "/usr/bin"), std::string("/env/dir/"));
-  QCOMPARE(ProgramDirectory({"lumeira"}, "", "/opt/lumeira"), std::string("/opt/lumeira/"));
-  QCOMPARE(ProgramDirectory({"lumeira", "--appdir", "rel"}, "", "/usr/bin"),
+  QCOMPARE(ProgramDirectory({"lumeira"}, "/env/dir", "/usr/bin").Dir, std::string("/env/dir/"));
+  QCOMPARE(ProgramDirectory({"lumeira"}, "", "/opt/lumeira").Dir, std::string("/opt/lumeira/"));
+  QCOMPARE(ProgramDirectory({"lumeira", "--appdir", "rel"}, "", "/usr/bin").Dir,
            QFile::encodeName(cwd + "/rel/").toStdString());
 }
 

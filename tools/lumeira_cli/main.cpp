@@ -19,11 +19,12 @@
 #include <vector>
 
 #include "app/app_state.h"
-#include "app/errors.h"
-#include "app/file_io.h"
+#include "app/program_directory.h"
+#include "base/cp1252.h"
+#include "base/errors.h"
+#include "base/file_io.h"
 #include "i18n/language_file.h"
 #include "navigation/reference.h"
-#include "scripture/cp1252.h"
 #include "scripture/loader.h"
 #include "search/search_command.h"
 
@@ -74,14 +75,6 @@ std::string NothingSearchedReason(QueryWords::Status status) {
     default:
       return "lumeira-cli: nothing searched.";
   }
-}
-
-std::string DefaultAppDir(const char* argv0) {
-  if (const char* env = std::getenv("LUMEIRA_APPDIR"); env && *env) return env;
-  std::error_code ec;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) exe = std::filesystem::absolute(argv0, ec);
-  return exe.parent_path().string();
 }
 
 struct Options {
@@ -142,13 +135,14 @@ bool ParseOptions(int argc, char** argv, Options& o) {
 }
 
 int ShowReference(AppState& state, const std::string& reference) {
-  state.ReferenceText = reference;
-  state.FreshReference = true;
-  state.ShowReference = true;
-  const LookupOutcome outcome = LookupReference(state);
+  state.Navigation.ReferenceText = reference;
+  state.Navigation.FreshReference = true;
+  state.Navigation.ShowReference = true;
+  const LookupOutcome outcome = LookupReference(state.Navigation, state.Scripture, state.Search);
   for (const auto& message : outcome.Messages) SayError(message);
   if (!outcome.Found) return 1;
-  std::cout << ForTerminal(PassageDisplayText(state, state.ReferenceText));
+  std::cout << ForTerminal(PassageDisplayText(state.Navigation, state.Scripture.ScriptureText,
+                                              state.Navigation.ReferenceText));
   return 0;
 }
 
@@ -167,7 +161,8 @@ int Search(AppState& state, const std::string& query) {
   }
   if (request.RequestKind == BoxRequest::Kind::Reference) return ShowReference(state, request.Text);
   const int start = CurrentSecond();
-  const SearchOutcome outcome = RunSearch(state, request.Text, query);
+  const SearchOutcome outcome =
+      RunSearch(state.Search, state.Scripture.ScriptureText, request.Text, query);
   if (outcome.SearchStatus == SearchOutcome::Status::Silent) {
     SayError(NothingSearchedReason(outcome.WordsStatus));
     return 1;
@@ -176,10 +171,10 @@ int Search(AppState& state, const std::string& query) {
     SayError(outcome.Message);
     return 1;
   }
-  const SearchOutput output =
-      BuildSearchOutput(state, outcome, ElapsedSeconds(start, CurrentSecond()));
+  const SearchOutput output = BuildSearchOutput(state.Search, state.Language, outcome,
+                                                ElapsedSeconds(start, CurrentSecond()));
   std::cout << ForTerminal(output.ResultsText) << ForTerminal(output.StatusText) << "\n";
-  CleanUpSearch(state);
+  CleanUpSearch(state.Search);
   return 0;
 }
 
@@ -200,21 +195,23 @@ int Run(int argc, char** argv) {
   if (!ParseOptions(argc, argv, options)) return Usage();
   try {
     AppState state;
-    state.AppDir = options.appDir.empty() ? DefaultAppDir(argv[0]) : options.appDir;
-    if (state.AppDir.back() != '/') state.AppDir += '/';
-    state.UiLanguage = ReadChoiceFile(state.AppDir + "lang.txt");
-    state.BibleEdition =
+    const char* environment = std::getenv("LUMEIRA_APPDIR");
+    state.AppDir = ResolveProgramDirectory(options.appDir, environment ? environment : "",
+                                           ProgramFolder(argv[0]));
+    state.Language.UiLanguage = ReadChoiceFile(state.AppDir + "lang.txt");
+    state.Scripture.BibleEdition =
         options.edition ? options.edition : ReadChoiceFile(state.AppDir + "langb.txt");
-    const std::string languagePath = state.AppDir + LanguageFileName(state.UiLanguage);
-    if (FileExists(languagePath)) state.LanguageFile = ReadLanguageFile(languagePath);
-    if (state.BibleEdition == 1) LoadAcfText(state);
-    LoadEditionText(state, state.BibleEdition, EditionRead::Mapped);
-    state.Books = BookTablesFor(state.BibleEdition);
+    const std::string languagePath = state.AppDir + LanguageFileName(state.Language.UiLanguage);
+    if (FileExists(languagePath)) state.Language.LanguageFile = ReadLanguageFile(languagePath);
+    if (state.Scripture.BibleEdition == 1) LoadAcfText(state.Scripture, state.AppDir);
+    LoadEditionText(state.Scripture, state.AppDir, state.Scripture.BibleEdition,
+                    EditionRead::Mapped);
+    state.Scripture.Books = BookTablesFor(state.Scripture.BibleEdition);
 
-    state.Scan.SearchScope = options.scope;
-    state.Scan.ExactMode = options.exact ? 1 : 0;
-    state.Scan.WholeWordMode = options.whole ? 1 : 0;
-    state.Scan.HighlightMode = options.highlight ? 1 : 0;
+    state.Search.Scan.SearchScope = options.scope;
+    state.Search.Scan.ExactMode = options.exact ? 1 : 0;
+    state.Search.Scan.WholeWordMode = options.whole ? 1 : 0;
+    state.Search.Scan.HighlightMode = options.highlight ? 1 : 0;
     const std::string argument = Utf8ToCp1252(options.argument);
     return options.command == "ref" ? ShowReference(state, argument) : Search(state, argument);
   } catch (const LumeiraError& e) {

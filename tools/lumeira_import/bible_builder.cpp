@@ -3,9 +3,9 @@
 #include <climits>
 #include <cstdio>
 
+#include "base/cp1252.h"
 #include "report_text.h"
 #include "scripture/book_tables.h"
-#include "scripture/cp1252.h"
 
 namespace lumeira::import {
 

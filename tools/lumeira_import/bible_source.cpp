@@ -1,7 +1,7 @@
 #include "bible_source.h"
 
-#include "app/errors.h"
-#include "app/file_io.h"
+#include "base/errors.h"
+#include "base/file_io.h"
 #include "osis_reader.h"
 #include "sword_source.h"
 #include "usfx_reader.h"

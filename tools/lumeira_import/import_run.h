@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/errors.h"
+#include "base/errors.h"
 
 namespace lumeira::import {
 

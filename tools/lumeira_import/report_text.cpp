@@ -1,7 +1,7 @@
 #include "report_text.h"
 
+#include "base/cp1252.h"
 #include "scripture/book_tables.h"
-#include "scripture/cp1252.h"
 
 namespace lumeira::import {
 

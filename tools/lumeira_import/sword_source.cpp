@@ -9,7 +9,7 @@
 #include <strings.h>
 #include <memory>
 
-#include "app/errors.h"
+#include "base/errors.h"
 #include "book_ids.h"
 #include "osis_reader.h"
 #include "xml_tokens.h"

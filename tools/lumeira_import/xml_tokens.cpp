@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "app/errors.h"
-#include "scripture/cp1252.h"
+#include "base/cp1252.h"
+#include "base/errors.h"
 
 namespace lumeira::import {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "scripture/cp1252.h"
+#include "base/cp1252.h"
 
 namespace lumeira {
 

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "app/platform.h"
+#include "platform/platform.h"
 
 namespace lumeira {
 

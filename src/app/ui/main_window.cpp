@@ -30,15 +30,15 @@
 #include <QVBoxLayout>
 
 #include "app/caption_clock.h"
-#include "app/errors.h"
-#include "app/file_io.h"
-#include "app/ui/text_codec.h"
+#include "base/cp1252.h"
+#include "base/errors.h"
+#include "base/file_io.h"
 #include "i18n/language_file.h"
 #include "navigation/chapter_steps.h"
 #include "navigation/inline_expansion.h"
 #include "navigation/reference.h"
+#include "platform/ui/text_codec.h"
 #include "scripture/book_tables.h"
-#include "scripture/cp1252.h"
 #include "scripture/data_files.h"
 #include "scripture/loader.h"
 #include "search/search_command.h"
@@ -651,7 +651,7 @@ void MainWindow::BuildMenus() {
 
 void MainWindow::FormCreate() {
   findChild<QMenu*>("ajuda")->menuAction()->setVisible(false);
-  state_.ShowReference = true;
+  state_.Navigation.ShowReference = true;
 
   QScreen* screen = QGuiApplication::primaryScreen();
   const QSize screenSize = screen ? screen->size() : QSize(800, 600);
@@ -661,7 +661,7 @@ void MainWindow::FormCreate() {
     dx = (screenSize.width() - 800) / 2;
     dy = (screenSize.height() - 600) / 2;
   }
-  state_.FreshReference = true;
+  state_.Navigation.FreshReference = true;
 
   ComboBox2->addItems(QFontDatabase::families());
   ComboBox2->setCurrentIndex(
@@ -669,7 +669,7 @@ void MainWindow::FormCreate() {
   ComboBox3->addItems({"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28",
                        "36", "48", "72"});
   ComboBox3->setCurrentIndex(0);
-  state_.ChapterCount = 150;
+  state_.Navigation.ChapterCount = 150;
 
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, kSplashColour);
@@ -715,7 +715,7 @@ void MainWindow::StartUp() {
   Timer1->stop();
   Timer1->setInterval(1000);
   // A view opened before this tick has loaded the data already.
-  if (!state_.DataLoaded) RunLoader();
+  if (!state_.Scripture.DataLoaded) RunLoader();
   // From here on the ticks keep the clock, even when a step below fails.
   startedUp_ = true;
   Label7->hide();
@@ -727,15 +727,15 @@ void MainWindow::StartUp() {
   // Said once the window is the reader's window, not over the splash.
   ReportLoaderMessages();
 
-  state_.UiLanguage = ReadChoiceFile(state_.AppDir + "lang.txt");
-  state_.BibleEdition = StartEdition();
+  state_.Language.UiLanguage = ReadChoiceFile(state_.AppDir + "lang.txt");
+  state_.Scripture.BibleEdition = StartEdition();
   ApplyLanguage();
-  if (EditionAvailable(state_, state_.BibleEdition)) {
+  if (EditionAvailable(state_.Scripture, state_.AppDir, state_.Scripture.BibleEdition)) {
     ApplyEdition();
   } else {
     ApplyEditionTables();  // nothing to read: the loader has said which files are missing
   }
-  state_.ListMode = kBibleListMode;
+  state_.Views.ListMode = kBibleListMode;
   dl4->setEnabled(false);
   memo1->setFocus();
   statusBar()->show();
@@ -746,7 +746,7 @@ void MainWindow::StartUp() {
 
 int MainWindow::StartEdition() {
   const int stored = ReadChoiceFile(state_.AppDir + "langb.txt");
-  if (EditionAvailable(state_, stored)) return stored;
+  if (EditionAvailable(state_.Scripture, state_.AppDir, stored)) return stored;
   // The loader has reported a missing edition 1; the others it never looks at.
   if (stored != 1) {
     platform_.ShowMessage(MissingDataFileMessage(state_.AppDir, EditionFileName(stored)));
@@ -754,16 +754,16 @@ int MainWindow::StartEdition() {
   // Open the first edition at hand without touching the stored choice, so the
   // reader's edition comes back by itself once its file is made.
   for (int edition = 1; edition <= 3; ++edition) {
-    if (EditionAvailable(state_, edition)) return edition;
+    if (EditionAvailable(state_.Scripture, state_.AppDir, edition)) return edition;
   }
   return stored;
 }
 
 void MainWindow::ClockTick() {
-  setWindowTitle(ToQString(CaptionText(state_.UiLanguage, platform_.Now())));
+  setWindowTitle(ToQString(CaptionText(state_.Language.UiLanguage, platform_.Now())));
   // memo2 and memo3 are balanced by the prophecy view's layout on every resize,
   // so the tick has no heights to correct.
-  if (state_.CurrentView == kReadingView) state_.SavedStatusText = StatusText(3);
+  if (state_.Views.CurrentView == ViewId::Reading) state_.Views.SavedStatusText = StatusText(3);
 }
 
 void MainWindow::RunLoader() {
@@ -773,7 +773,7 @@ void MainWindow::RunLoader() {
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, kSkyBlue);
   setPalette(palette);
-  state_.ReferenceText = W("Salmos 1");
+  state_.Navigation.ReferenceText = W("Salmos 1");
   Panel1->show();
   for (const char* name : {"ajuda", "textos", "ajudap", "Internet1"}) {
     findChild<QMenu*>(name)->menuAction()->setVisible(true);
@@ -812,21 +812,21 @@ void MainWindow::ShowOnly(QWidget* panel) {
 }
 
 void MainWindow::ShowReadingView() {
-  if (!state_.DataLoaded) {
+  if (!state_.Scripture.DataLoaded) {
     RunLoader();
     ReportLoaderMessages();
   }
-  if (!EnterReadingView(state_)) return;
+  if (!EnterReadingView(state_.Views)) return;
   dl29->setEnabled(false);
   ShowOnly(Panel4);
 }
 
 void MainWindow::OpenOtherView(OtherView view, QWidget* panel) {
-  if (!state_.DataLoaded) {
+  if (!state_.Scripture.DataLoaded) {
     RunLoader();
     ReportLoaderMessages();
   }
-  if (!EnterOtherView(state_, view, {StatusText(3), dl4->isEnabled()})) return;
+  if (!EnterOtherView(state_.Views, view, {StatusText(3), dl4->isEnabled()})) return;
   ShowOnly(panel);
   dl4->setEnabled(false);
   dl29->setEnabled(true);
@@ -834,8 +834,8 @@ void MainWindow::OpenOtherView(OtherView view, QWidget* panel) {
 
 void MainWindow::dl29Click() {
   ShowReadingView();
-  SetStatusText(3, state_.SavedStatusText);
-  dl4->setEnabled(state_.SavedCopyEnabled);
+  SetStatusText(3, state_.Views.SavedStatusText);
+  dl4->setEnabled(state_.Views.SavedCopyEnabled);
   for (QToolButton* button : {dl4, dl5, dl6}) button->setVisible(true);
 }
 
@@ -874,13 +874,13 @@ void MainWindow::ShowEditionIndicator(int edition) {
 void MainWindow::ApplyLanguage() {
   // Read first: a file that cannot be read leaves every text as it was.
   std::vector<std::string> lines =
-      ReadLanguageFile(state_.AppDir + LanguageFileName(state_.UiLanguage));
-  ShowLanguageIndicator(state_.UiLanguage);
-  state_.LanguageFile = std::move(lines);
+      ReadLanguageFile(state_.AppDir + LanguageFileName(state_.Language.UiLanguage));
+  ShowLanguageIndicator(state_.Language.UiLanguage);
+  state_.Language.LanguageFile = std::move(lines);
   for (const LanguageRow& row : kLanguageRows) {
     QObject* target = findChild<QObject*>(QString::fromLatin1(row.Object));
     if (target == nullptr) continue;
-    const QString text = ToQString(state_.UiText(row.Line));
+    const QString text = ToQString(state_.Language.UiText(row.Line));
     if (row.Target == Property::Caption) {
       SetCaption(target, text);
     } else {
@@ -890,13 +890,13 @@ void MainWindow::ApplyLanguage() {
 }
 
 void MainWindow::SwitchLanguage(int language) {
-  if (state_.UiLanguage == language) return;
-  const int previous = state_.UiLanguage;
-  state_.UiLanguage = language;
+  if (state_.Language.UiLanguage == language) return;
+  const int previous = state_.Language.UiLanguage;
+  state_.Language.UiLanguage = language;
   try {
     ApplyLanguage();
   } catch (...) {
-    state_.UiLanguage = previous;
+    state_.Language.UiLanguage = previous;
     throw;
   }
   WriteChoiceFile(state_.AppDir + "lang.txt", language);
@@ -904,48 +904,48 @@ void MainWindow::SwitchLanguage(int language) {
 }
 
 void MainWindow::ApplyEditionTables() {
-  const int edition = state_.BibleEdition;
+  const int edition = state_.Scripture.BibleEdition;
   ShowEditionIndicator(edition);
-  state_.Books = BookTablesFor(edition);
+  state_.Scripture.Books = BookTablesFor(edition);
   RefillProphecyRows();
   RebuildReadingLists();
   ComboBox4->clear();
-  for (const std::string& entry :
-       BookListEntries(state_.Books, state_.UiText(69), state_.UiText(70))) {
+  for (const std::string& entry : BookListEntries(
+           state_.Scripture.Books, state_.Language.UiText(69), state_.Language.UiText(70))) {
     ComboBox4->addItem(ToQString(entry));
   }
   ComboBox4->setCurrentIndex(kBookListPsalmsIndex);
-  const std::string& psalms = state_.Books.BookNames[kPsalmsIndex];
+  const std::string& psalms = state_.Scripture.Books.BookNames[kPsalmsIndex];
   livro_atual->setText(ToQString(psalms + " 1/150"));
   // The step buttons follow, so the strip never shows two editions' names.
   seta1->setText(ToQString(psalms + " 1"));
   seta2->setText(ToQString(psalms + " 2"));
-  state_.ChapterCount = 150;
-  state_.ReferenceText = psalms + " 1";
+  state_.Navigation.ChapterCount = 150;
+  state_.Navigation.ReferenceText = psalms + " 1";
 }
 
 void MainWindow::ApplyEdition() {
   // The text comes first: an edition whose file is missing throws here, before
   // anything on screen has changed, and the reader stays on the edition they had.
-  LoadEditionText(state_, state_.BibleEdition);
+  LoadEditionText(state_.Scripture, state_.AppDir, state_.Scripture.BibleEdition);
   ApplyEditionTables();
-  if (state_.BibleEdition == 2 || state_.BibleEdition == 3) ShowReadingView();
+  if (state_.Scripture.BibleEdition == 2 || state_.Scripture.BibleEdition == 3) ShowReadingView();
   RunLookup();
 }
 
 void MainWindow::SwitchEdition(int edition) {
-  if (state_.BibleEdition == edition) return;
-  const int previous = state_.BibleEdition;
-  state_.BibleEdition = edition;
+  if (state_.Scripture.BibleEdition == edition) return;
+  const int previous = state_.Scripture.BibleEdition;
+  state_.Scripture.BibleEdition = edition;
   try {
     ApplyEdition();
   } catch (...) {
-    state_.BibleEdition = previous;
+    state_.Scripture.BibleEdition = previous;
     throw;
   }
   WriteChoiceFile(state_.AppDir + "langb.txt", edition);
   ShowEditionIndicator(edition);
-  state_.ListMode = kBibleListMode;
+  state_.Views.ListMode = kBibleListMode;
   dl4->setEnabled(false);
 }
 
@@ -962,19 +962,20 @@ void MainWindow::SetMemoText(const std::string& text) {
 }
 
 void MainWindow::RunLookup() {
-  const LookupOutcome outcome = LookupReference(state_);
-  if (state_.ShowReference &&
-      ((outcome.Found && state_.ReadingViewRequested) || state_.CurrentView == kReadingView)) {
-    if (state_.CurrentView != kReadingView) {
-      SetStatusText(3, state_.SavedStatusText);
-      dl4->setEnabled(state_.SavedCopyEnabled);
+  const LookupOutcome outcome = LookupReference(state_.Navigation, state_.Scripture, state_.Search);
+  if (state_.Navigation.ShowReference &&
+      ((outcome.Found && state_.Navigation.ReadingViewRequested) ||
+       state_.Views.CurrentView == ViewId::Reading)) {
+    if (state_.Views.CurrentView != ViewId::Reading) {
+      SetStatusText(3, state_.Views.SavedStatusText);
+      dl4->setEnabled(state_.Views.SavedCopyEnabled);
     }
     ShowReadingView();
-    state_.ReadingViewRequested = false;
+    state_.Navigation.ReadingViewRequested = false;
     if (outcome.Found) {
-      const std::string heading =
-          dl4->isEnabled() ? ShortenHeading(state_.ReferenceText) : state_.ReferenceText;
-      SetMemoText(PassageDisplayText(state_, heading));
+      const std::string heading = dl4->isEnabled() ? ShortenHeading(state_.Navigation.ReferenceText)
+                                                   : state_.Navigation.ReferenceText;
+      SetMemoText(PassageDisplayText(state_.Navigation, state_.Scripture.ScriptureText, heading));
       memo1->setFocus();
       QTextCursor cursor = memo1->textCursor();
       cursor.movePosition(QTextCursor::Start);
@@ -995,29 +996,31 @@ void MainWindow::ApplyStep(const std::string& current, const std::string& previo
 }
 
 void MainWindow::seta1Click() {
-  const auto step = PreviousChapterStep(FromQString(livro_atual->text()), state_.ChapterCount);
+  const auto step =
+      PreviousChapterStep(FromQString(livro_atual->text()), state_.Navigation.ChapterCount);
   if (!step) return;
-  state_.ReferenceText = step->Reference;
+  state_.Navigation.ReferenceText = step->Reference;
   RunLookup();
   ApplyStep(step->Current, step->Previous, step->Next);
 }
 
 void MainWindow::seta2Click() {
-  const auto step = NextChapterStep(FromQString(livro_atual->text()), state_.ChapterCount);
+  const auto step =
+      NextChapterStep(FromQString(livro_atual->text()), state_.Navigation.ChapterCount);
   if (!step) return;
-  state_.ReferenceText = step->Reference;
+  state_.Navigation.ReferenceText = step->Reference;
   RunLookup();
   ApplyStep(step->Current, step->Previous, step->Next);
 }
 
 void MainWindow::livro_atualClick() {
-  state_.ReferenceText = CurrentChapterReference(FromQString(livro_atual->text()));
+  state_.Navigation.ReferenceText = CurrentChapterReference(FromQString(livro_atual->text()));
   RunLookup();
 }
 
 void MainWindow::ComboBox4Select(int index) {
   const std::string entry = FromQString(ComboBox4->itemText(index));
-  state_.ReferenceText = entry;
+  state_.Navigation.ReferenceText = entry;
   if (entry.size() > 1 && entry != " ") {
     OpenEntry();
     memo1->setFocus();
@@ -1026,14 +1029,14 @@ void MainWindow::ComboBox4Select(int index) {
 
 void MainWindow::ListBox1Click() {
   QListWidget* list = nullptr;
-  switch (state_.CurrentView) {
-    case kReadingView:
+  switch (state_.Views.CurrentView) {
+    case ViewId::Reading:
       list = ListBox1;
       break;
-    case kProphecyView:
+    case ViewId::Prophecy:
       list = ListBox3;
       break;
-    case kNotesView:
+    case ViewId::Notes:
       list = ListBox2;
       break;
     default:
@@ -1041,28 +1044,31 @@ void MainWindow::ListBox1Click() {
   }
   const int row = list->currentRow();
   if (row < 0) throw LumeiraError("List index out of bounds (" + std::to_string(row) + ")");
-  state_.ReferenceText = FromQString(list->item(row)->text());
+  state_.Navigation.ReferenceText = FromQString(list->item(row)->text());
   OpenEntry();
 }
 
 void MainWindow::OpenEntry() {
-  const EntryOpening opening = PlanOpenEntry(state_);
+  const EntryOpening opening =
+      PlanOpenEntry(state_.Navigation, state_.Scripture.Books, state_.Views.CurrentView,
+                    state_.Search.ListPrefixWidth);
   switch (opening.OpeningKind) {
     case EntryOpening::Kind::Nothing:
       return;
     case EntryOpening::Kind::Prophecy:
       return;  // the prophecy view shows its pair here
     case EntryOpening::Kind::Lookup:
-      state_.ReferenceText = opening.Text;
+      state_.Navigation.ReferenceText = opening.Text;
       RunLookup();
       return;
     case EntryOpening::Kind::OpenBook: {
-      const BookOpening book = PlanOpenBook(state_, opening.Text);
-      state_.ReferenceText = book.Reference;
+      const BookOpening book =
+          PlanOpenBook(state_.Navigation, state_.Scripture.Books, opening.Text);
+      state_.Navigation.ReferenceText = book.Reference;
       RunLookup();
-      state_.ChapterCount = book.ChapterCount;
+      state_.Navigation.ChapterCount = book.ChapterCount;
       ApplyStep(book.Current, book.Previous, book.Next);
-      state_.ReferenceText = book.Reference;
+      state_.Navigation.ReferenceText = book.Reference;
       return;
     }
   }
@@ -1087,7 +1093,8 @@ void MainWindow::ExpandInline(QWidget* pane) {
 
   FlagGuard guard(expanding_);
   std::vector<std::string> messages;
-  const auto expansion = ExpandReference(state_, *reference, &messages);
+  const auto expansion =
+      ExpandReference(state_.Navigation, state_.Scripture, state_.Search, *reference, &messages);
   if (expansion) {
     cursor.clearSelection();
     cursor.insertText(ToPaneText(*expansion));
@@ -1101,7 +1108,8 @@ void MainWindow::ExpandInline(QWidget* pane) {
 }
 
 void MainWindow::Memo1Change() {
-  ExpandInline(state_.CurrentView == kReadingView ? static_cast<QWidget*>(memo1) : RichEdit1);
+  ExpandInline(state_.Views.CurrentView == ViewId::Reading ? static_cast<QWidget*>(memo1)
+                                                           : RichEdit1);
 }
 
 void MainWindow::RichEdit1Change() {
@@ -1114,33 +1122,34 @@ void MainWindow::RichEdit1Change() {
 // Search box
 
 void MainWindow::Edit1Change() {
-  state_.FreshReference = true;
+  state_.Navigation.FreshReference = true;
   button1->setEnabled(Edit1->text().size() >= 2);
 }
 
 void MainWindow::HandleBoxRequest() {
-  state_.FreshReference = true;
-  state_.ReadingViewRequested = true;
+  state_.Navigation.FreshReference = true;
+  state_.Navigation.ReadingViewRequested = true;
   const std::string boxText = FromQString(Edit1->text());
   const BoxRequest request = ParseBoxRequest(boxText);
   try {
     if (request.RequestKind == BoxRequest::Kind::Reference) {
-      state_.ReferenceText = request.Text;
+      state_.Navigation.ReferenceText = request.Text;
       RunLookup();
     } else if (request.RequestKind == BoxRequest::Kind::Search) {
       RunBoxSearch(request.Text, boxText, platform_.Now().Second);
     }
   } catch (...) {
-    state_.ReadingViewRequested = false;
+    state_.Navigation.ReadingViewRequested = false;
     throw;
   }
-  state_.ReadingViewRequested = false;
+  state_.Navigation.ReadingViewRequested = false;
 }
 
 void MainWindow::RunBoxSearch(const std::string& query, const std::string& boxText,
                               int startSecond) {
   ScanProgressBars progress({progressBars[0], progressBars[1], progressBars[2]});
-  const SearchOutcome outcome = RunSearch(state_, query, boxText, &progress);
+  const SearchOutcome outcome =
+      RunSearch(state_.Search, state_.Scripture.ScriptureText, query, boxText, &progress);
   switch (outcome.SearchStatus) {
     case SearchOutcome::Status::Silent:
       return;
@@ -1150,19 +1159,20 @@ void MainWindow::RunBoxSearch(const std::string& query, const std::string& boxTe
     case SearchOutcome::Status::NotFound:
       platform_.ShowMessage(outcome.Message);
       dl4->setEnabled(false);
-      CleanUpSearch(state_, &progress);
+      CleanUpSearch(state_.Search, &progress);
       return;
     case SearchOutcome::Status::Found:
       break;
   }
-  const SearchOutput output = BuildSearchOutput(
-      state_, outcome, ElapsedSeconds(startSecond, platform_.Now().Second), &progress);
-  state_.SearchBuffer = output.ResultsText;
+  const SearchOutput output =
+      BuildSearchOutput(state_.Search, state_.Language, outcome,
+                        ElapsedSeconds(startSecond, platform_.Now().Second), &progress);
+  state_.Search.SearchBuffer = output.ResultsText;
   ListBox1->clear();
   dl4->setEnabled(true);
   SetStatusText(3, output.StatusText);
-  state_.SearchTitle = output.SearchTitle;
-  state_.ListPrefixWidth = output.ListPrefixWidth;
+  state_.Search.SearchTitle = output.SearchTitle;
+  state_.Search.ListPrefixWidth = output.ListPrefixWidth;
   QStringList rows;
   rows.reserve(static_cast<qsizetype>(output.Rows.size()));
   for (const std::string& row : output.Rows) rows.append(ToQString(row));
@@ -1175,7 +1185,7 @@ void MainWindow::RunBoxSearch(const std::string& query, const std::string& boxTe
   memo1->setTextCursor(cursor);
   memo1->ensureCursorVisible();
   if (cb4->isChecked()) SaveSlotFiles();
-  CleanUpSearch(state_, &progress);
+  CleanUpSearch(state_.Search, &progress);
 }
 
 void MainWindow::SetBold(QWidget* control, bool bold) {
@@ -1185,7 +1195,7 @@ void MainWindow::SetBold(QWidget* control, bool bold) {
 }
 
 void MainWindow::SelectScope(int scope) {
-  state_.Scan.SearchScope = scope;
+  state_.Search.Scan.SearchScope = scope;
   SetBold(RadioButton1, scope == 1);
   SetBold(RadioButton2, scope == 2);
   SetBold(RadioButton3, scope == 3);
@@ -1194,18 +1204,18 @@ void MainWindow::SelectScope(int scope) {
 // Every click toggles the flag, so flag and tick stay together as long as the
 // box is only ever changed by the reader.
 void MainWindow::cb1Click() {
-  state_.Scan.ExactMode = 1 - state_.Scan.ExactMode;
-  SetBold(cb1, state_.Scan.ExactMode == 1);
+  state_.Search.Scan.ExactMode = 1 - state_.Search.Scan.ExactMode;
+  SetBold(cb1, state_.Search.Scan.ExactMode == 1);
 }
 
 void MainWindow::cb2Click() {
-  state_.Scan.WholeWordMode = 1 - state_.Scan.WholeWordMode;
-  SetBold(cb2, state_.Scan.WholeWordMode == 1);
+  state_.Search.Scan.WholeWordMode = 1 - state_.Search.Scan.WholeWordMode;
+  SetBold(cb2, state_.Search.Scan.WholeWordMode == 1);
 }
 
 void MainWindow::cb3Click() {
-  state_.Scan.HighlightMode = 1 - state_.Scan.HighlightMode;
-  SetBold(cb3, state_.Scan.HighlightMode == 1);
+  state_.Search.Scan.HighlightMode = 1 - state_.Search.Scan.HighlightMode;
+  SetBold(cb3, state_.Search.Scan.HighlightMode == 1);
 }
 
 void MainWindow::SaveSlotFiles() {}  // the current save slot (pesN.txt ...)
@@ -1215,7 +1225,7 @@ void MainWindow::SaveSlotFiles() {}  // the current save slot (pesN.txt ...)
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (RichEdit1->document()->isModified() && !RichEdit1->toPlainText().isEmpty()) {
-    const bool keepEditing = platform_.AskYesNo(state_.UiText(61));
+    const bool keepEditing = platform_.AskYesNo(state_.Language.UiText(61));
     editorClick();
     if (keepEditing) {
       event->ignore();

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/app_state.h"
-#include "app/platform.h"
 #include "app/views.h"
+#include "platform/platform.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,25 +1,35 @@
 #include "app/ui/program_directory.h"
 
 #include <QCommandLineParser>
-#include <QDir>
 #include <QFile>
+
+#include "app/program_directory.h"
 
 namespace lumeira {
 
-std::string ProgramDirectory(const QStringList& arguments, const QString& environmentValue,
-                             const QString& programFolder) {
+ProgramDirectoryChoice ProgramDirectory(const QStringList& arguments,
+                                        const QString& environmentValue,
+                                        const QString& programFolder) {
   QCommandLineParser parser;
   parser.setApplicationDescription(QString::fromUtf8("Bíblia Lumeira"));
-  parser.addHelpOption();
+  const QCommandLineOption helpOption({"h", "help"}, "Shows this help.");
+  parser.addOption(helpOption);
   const QCommandLineOption appDirOption("appdir", "Program directory with the data files.", "DIR");
   parser.addOption(appDirOption);
-  parser.process(arguments);
-  QString dir = parser.value(appDirOption);
-  if (dir.isEmpty()) dir = environmentValue;
-  if (dir.isEmpty()) dir = programFolder;
-  dir = QDir(dir).absolutePath();
-  if (!dir.endsWith('/')) dir += '/';
-  return QFile::encodeName(dir).toStdString();
+  ProgramDirectoryChoice choice;
+  if (!parser.parse(arguments)) {
+    choice.Message = (parser.errorText() + "\n\n" + parser.helpText()).toStdString();
+    choice.ExitStatus = 1;
+    return choice;
+  }
+  if (parser.isSet(helpOption)) {
+    choice.Message = parser.helpText().toStdString();
+    return choice;
+  }
+  choice.Dir = ResolveProgramDirectory(QFile::encodeName(parser.value(appDirOption)).toStdString(),
+                                       QFile::encodeName(environmentValue).toStdString(),
+                                       QFile::encodeName(programFolder).toStdString());
+  return choice;
 }
 
 }  // namespace lumeira

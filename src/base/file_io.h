@@ -10,7 +10,8 @@ namespace lumeira {
 std::string ReadFileBytes(const std::string& path);
 
 // Replaces the file with the given bytes: the bytes go to a temporary file of
-// its own in the same folder first, which is then renamed over the old one, so
+// its own in the same folder first (with the permissions of the file it
+// replaces, else what the umask allows), which is then renamed over the old one, so
 // a failed write never leaves a half-written note, group or slot behind, and
 // two writers of the same file never share a temporary file: the last rename
 // wins whole. When given, check is called with the temporary file's name
@@ -23,6 +24,10 @@ bool FileExists(const std::string& path);
 
 // Creates the folder and any missing parents; throws FileError on failure.
 void CreateFolders(const std::string& path);
+
+// The names of the files (not folders) in a folder, sorted. Throws FileError
+// when the folder cannot be read.
+std::vector<std::string> ListFolder(const std::string& path);
 
 // Splits a text file's content into lines; accepts CR LF, LF and a last line
 // without a line end.

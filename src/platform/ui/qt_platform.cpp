@@ -1,4 +1,4 @@
-#include "app/ui/qt_platform.h"
+#include "platform/ui/qt_platform.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,8 +15,8 @@
 #include <QTextStream>
 #include <QUrl>
 
-#include "app/ui/text_codec.h"
-#include "scripture/cp1252.h"
+#include "base/cp1252.h"
+#include "platform/ui/text_codec.h"
 
 namespace lumeira {
 

@@ -1,6 +1,6 @@
-#include "search/folding.h"
+#include "base/folding.h"
 
-#include "scripture/cp1252.h"
+#include "base/cp1252.h"
 
 namespace lumeira {
 

@@ -1,4 +1,4 @@
-#include "scripture/text_layout.h"
+#include "navigation/text_layout.h"
 
 #include <cstring>
 

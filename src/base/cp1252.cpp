@@ -1,4 +1,4 @@
-#include "scripture/cp1252.h"
+#include "base/cp1252.h"
 
 #include <array>
 #include <unordered_map>

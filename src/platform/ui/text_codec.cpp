@@ -1,8 +1,8 @@
-#include "app/ui/text_codec.h"
+#include "platform/ui/text_codec.h"
 
 #include <unordered_map>
 
-#include "scripture/cp1252.h"
+#include "base/cp1252.h"
 
 namespace lumeira {
 

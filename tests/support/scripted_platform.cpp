@@ -1,4 +1,4 @@
-#include "app/scripted_platform.h"
+#include "support/scripted_platform.h"
 
 namespace lumeira {
 

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "app/platform.h"
+#include "platform/platform.h"
 
 namespace lumeira {
 

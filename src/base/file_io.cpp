@@ -1,42 +1,24 @@
-#include "app/file_io.h"
+#include "base/file_io.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
-#include <sys/mman.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/errors.h"
-#include "scripture/cp1252.h"
+#include "base/cp1252.h"
+#include "base/errors.h"
 
 namespace lumeira {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-#ifndef MADV_POPULATE_WRITE
-#define MADV_POPULATE_WRITE 23
-#endif
-
-// A Bible text is several megabytes, and on a virtual machine taking its pages
-// one fault at a time costs more than reading and scanning it. Asking for huge
-// pages and faulting the range in one call makes loading several times faster.
-// Both are hints: a kernel that declines them just faults as usual.
-void PrepareLargeBuffer(const char* data, std::size_t size) {
-  constexpr std::size_t kWorthIt = 1 << 20;
-  if (size < kWorthIt) return;
-  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-  const auto begin = reinterpret_cast<std::uintptr_t>(data) & ~(page - 1);
-  const auto end = (reinterpret_cast<std::uintptr_t>(data) + size + page - 1) & ~(page - 1);
-  void* start = reinterpret_cast<void*>(begin);
-  ::madvise(start, end - begin, MADV_HUGEPAGE);
-  ::madvise(start, end - begin, MADV_POPULATE_WRITE);
-}
 
 // The umask can only be read by setting it; done once, before any writer runs
 // in a thread of its own.
@@ -49,6 +31,25 @@ mode_t ProcessUmask() {
   return mask;
 }
 
+// The permissions of the file being replaced, so that replacing never changes
+// them, or for a new file what the umask leaves of rw-rw-rw-.
+mode_t ModeFor(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return info.st_mode & 07777;
+  return 0666 & ~ProcessUmask();
+}
+
+// Writes every byte; the errno of the failure, or 0.
+int WriteAll(int fd, const std::string& bytes) {
+  for (std::size_t done = 0; done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n < 0 ? errno : EIO;
+    done += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
 }  // namespace
 
 std::string ReadFileBytes(const std::string& path) {
@@ -59,12 +60,8 @@ std::string ReadFileBytes(const std::string& path) {
   in.seekg(0, std::ios::end);
   const std::streamoff size = in.tellg();
   in.seekg(0, std::ios::beg);
-  std::string bytes;
-  if (size > 0) {
-    bytes.reserve(static_cast<std::size_t>(size));
-    PrepareLargeBuffer(bytes.data(), static_cast<std::size_t>(size));
-    bytes.resize(static_cast<std::size_t>(size));
-  }
+  if (size < 0) throw FileError(path, W("Erro de leitura - Read error: ") + path);
+  std::string bytes(static_cast<std::size_t>(size), '\0');
   if (size > 0 && !in.read(bytes.data(), size)) {
     throw FileError(path, W("Erro de leitura - Read error: ") + path);
   }
@@ -73,7 +70,9 @@ std::string ReadFileBytes(const std::string& path) {
 
 void WriteFileAtomic(const std::string& path, const std::string& bytes,
                      const std::function<void(const std::string& written)>& check) {
-  // mkstemp makes the name unique and the file exclusively ours.
+  // A name of its own in the same folder: a rename within one file system is
+  // what makes the replacement all or nothing, mkstemp makes the file
+  // exclusively ours, and two writers of one file never share a temporary file.
   std::string temp = path + ".XXXXXX";
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) {
@@ -85,22 +84,14 @@ void WriteFileAtomic(const std::string& path, const std::string& bytes,
     ::unlink(temp.c_str());
     throw FileError(path, message);
   };
-  int error = 0;
-  for (std::size_t done = 0; done < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error = n < 0 ? errno : EIO;
-      break;
-    }
-    done += static_cast<std::size_t>(n);
-  }
+  int error = WriteAll(fd, bytes);
   // mkstemp makes the file for its owner alone; the program's files are
-  // ordinary ones, readable as the umask allows.
-  ::fchmod(fd, 0666 & ~ProcessUmask());
+  // ordinary ones, and a replaced file keeps its permissions.
+  if (::fchmod(fd, ModeFor(path)) != 0 && error == 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
-  if (error != 0)
+  if (error != 0) {
     fail(W("Erro de gravação - Write error: ") + path + " (" + std::strerror(error) + ")");
+  }
   if (check) {
     try {
       check(temp);
@@ -129,6 +120,20 @@ void CreateFolders(const std::string& path) {
     throw FileError(path, W("Não foi possível criar a pasta - Cannot create the folder: ") + path +
                               " (" + ec.message() + ")");
   }
+}
+
+std::vector<std::string> ListFolder(const std::string& path) {
+  std::error_code ec;
+  std::vector<std::string> names;
+  for (fs::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->is_regular_file(ec)) names.push_back(it->path().filename().string());
+  }
+  if (ec) {
+    throw FileError(path, W("Não foi possível ler a pasta - Cannot read the folder: ") + path +
+                              " (" + ec.message() + ")");
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 std::vector<std::string> SplitLines(const std::string& content) {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "search/scanner.h"
+
+namespace lumeira {
+
+// The scanner's settings and tables, and what the last search left for the
+// list and the reading pane.
+struct SearchState {
+  ScanSettings Scan;
+  ScanResults Results;
+  std::size_t ScanPos = 0;
+  std::string SearchBuffer;  // the results text of the last search
+  int ListPrefixWidth = 0;   // the row number's digits and its "-"
+  std::string SearchTitle;
+};
+
+}  // namespace lumeira
