@@ -6,11 +6,6 @@
 
 namespace lumeira {
 
-// ListMode values this layer sets.
-inline constexpr int kNoListMode = 0;
-inline constexpr int kProphecyListMode = 11;
-inline constexpr int kBibleListMode = 12;
-
 // Which view is in front, and what the back button brings back.
 struct ViewState {
   ViewId CurrentView = ViewId::None;

@@ -1,5 +1,9 @@
 #include "i18n/language_file.h"
 
+#include <filesystem>
+
+#include "base/cp1252.h"
+#include "base/errors.h"
 #include "base/file_io.h"
 #include "base/parsing.h"
 #include "i18n/language_state.h"
@@ -30,7 +34,13 @@ std::vector<std::string> ReadLanguageFile(const std::string& path) {
 }
 
 int ReadChoiceFile(const std::string& path) {
-  if (!FileExists(path)) return 1;
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (!std::filesystem::exists(status)) return 1;
+  // A folder or a device of that name is there but is no choice file.
+  if (!std::filesystem::is_regular_file(status)) {
+    throw FileError(path, W("Não foi possível abrir o arquivo - Cannot open the file: ") + path);
+  }
   const std::vector<std::string> lines = SplitLines(ReadFileBytes(path));
   if (lines.empty()) return 1;
   const LeadingInteger number = ReadLeadingInteger(lines[0], " \t");

@@ -1,20 +1,17 @@
 #include "app/ui/lumeira_application.h"
 
-#include <cstdio>
 #include <exception>
 
-#include "base/cp1252.h"
+#include "platform/ui/guarded.h"
 
 namespace lumeira {
 
 LumeiraApplication::LumeiraApplication(int& argc, char** argv) : QApplication(argc, argv) {
-  // No display name: Qt would append it to every caption, clock included. The
-  // window and its dialogs carry "Bíblia Lumeira" themselves.
   setApplicationName("lumeira");
-}
-
-LumeiraApplication* LumeiraApplication::Instance() {
-  return dynamic_cast<LumeiraApplication*>(QCoreApplication::instance());
+  // The application's title. With a desktop file name Qt leaves the window's
+  // own caption alone ("==//==", then the clock) instead of appending it.
+  setApplicationDisplayName(QString::fromUtf8("Bíblia Lumeira"));
+  setDesktopFileName("lumeira");
 }
 
 bool LumeiraApplication::notify(QObject* receiver, QEvent* event) {
@@ -26,21 +23,6 @@ bool LumeiraApplication::notify(QObject* receiver, QEvent* event) {
     ReportError("Unknown error");
   }
   return false;
-}
-
-void LumeiraApplication::ReportError(const std::string& message) {
-  // The error box runs its own event loop; an error raised while it is up is
-  // written out instead of stacking boxes.
-  if (platform_ == nullptr || reporting_) {
-    std::fprintf(stderr, "%s\n", Cp1252ToUtf8(message).c_str());
-    return;
-  }
-  reporting_ = true;
-  try {
-    platform_->ShowErrorBox(message);
-  } catch (...) {
-  }
-  reporting_ = false;
 }
 
 }  // namespace lumeira

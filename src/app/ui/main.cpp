@@ -1,8 +1,10 @@
+#include <QGuiApplication>
 #include <cstdio>
 
 #include "app/ui/lumeira_application.h"
-#include "app/ui/main_window.h"
 #include "app/ui/program_directory.h"
+#include "app/ui/window_start.h"
+#include "platform/ui/guarded.h"
 #include "platform/ui/qt_platform.h"
 
 int main(int argc, char** argv) {
@@ -15,9 +17,15 @@ int main(int argc, char** argv) {
     return appDir.ExitStatus;
   }
   lumeira::QtPlatform platform;
-  app.SetErrorPlatform(&platform);
-  lumeira::MainWindow window(platform, appDir.Dir);
-  platform.SetDialogParent(&window);
-  window.showMaximized();
-  return app.exec();
+  // Offscreen (tests, scripts) there is nobody to close a box.
+  const QString qpa = QGuiApplication::platformName();
+  const bool withDisplay = qpa != "offscreen" && qpa != "minimal";
+  auto window = lumeira::OpenMainWindow(platform, appDir.Dir, withDisplay);
+  if (!window) return 1;
+  lumeira::SetErrorPlatform(&platform);
+  platform.SetDialogParent(window.get());
+  window->showMaximized();
+  const int status = app.exec();
+  lumeira::SetErrorPlatform(nullptr);
+  return status;
 }

@@ -23,6 +23,10 @@ ScanProgressBars::ScanProgressBars(std::array<QProgressBar*, 3> bars) : bars_(ba
   sinceRepaint_.start();
 }
 
+ScanProgressBars::~ScanProgressBars() {
+  for (QProgressBar* bar : bars_) bar->hide();
+}
+
 QProgressBar* ScanProgressBars::Bar(int bar) const {
   if (bar < 1 || bar > 3) return nullptr;
   return bars_[static_cast<std::size_t>(bar - 1)];

@@ -15,6 +15,8 @@ namespace lumeira {
 class ScanProgressBars : public ScanProgress {
  public:
   explicit ScanProgressBars(std::array<QProgressBar*, 3> bars);
+  // The bars go away with the scan, also when it ends in an error.
+  ~ScanProgressBars() override;
 
   void Show(int bar, std::size_t maximum) override;
   void Move(int bar, std::size_t position) override;

@@ -1,0 +1,36 @@
+#include "app/ui/window_start.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "platform/ui/text_codec.h"
+
+namespace lumeira {
+
+namespace {
+
+void ReportStartFailure(Platform& platform, const std::string& message, bool withDisplay) {
+  if (withDisplay) {
+    try {
+      platform.ShowErrorBox(message);
+    } catch (...) {
+    }
+  }
+  std::fprintf(stderr, "%s\n", ToQString(message).toLocal8Bit().constData());
+}
+
+}  // namespace
+
+std::unique_ptr<MainWindow> OpenMainWindow(Platform& platform, const std::string& appDir,
+                                           bool withDisplay) {
+  try {
+    return std::make_unique<MainWindow>(platform, appDir);
+  } catch (const std::exception& error) {
+    ReportStartFailure(platform, error.what(), withDisplay);
+  } catch (...) {
+    ReportStartFailure(platform, "Unknown error", withDisplay);
+  }
+  return nullptr;
+}
+
+}  // namespace lumeira

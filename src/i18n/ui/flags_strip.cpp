@@ -1,0 +1,177 @@
+#include "i18n/ui/flags_strip.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QToolButton>
+
+#include "i18n/language_file.h"
+#include "platform/platform.h"
+#include "platform/ui/form_controls.h"
+#include "platform/ui/guarded.h"
+#include "scripture/book_tables.h"
+#include "scripture/data_files.h"
+#include "scripture/loader.h"
+
+namespace lumeira {
+
+namespace {
+
+// The strip's place on the tool strip; the positions below are the form's,
+// less this corner.
+constexpr int kLeft = 494;
+constexpr int kTop = 29;
+
+constexpr const char* kFlagFiles[6] = {"interface_pt.jpg", "interface_en.jpg", "interface_es.jpg",
+                                       "edition_pt.jpg",   "edition_en.jpg",   "edition_es.jpg"};
+constexpr const char* kFlagHints[6] = {
+    "Interface - Português",      "Interface - English",
+    "Interface - Spanish",        "Bible - Corrigida Fiel (ACF)",
+    "Bible - King James Version", "Bible - Spanish Sagradas  Escrituras"};
+constexpr const char* kLanguageBars[3] = {"mib", "mii", "mis"};
+constexpr const char* kEditionBars[3] = {"mbb", "mbi", "mbs"};
+constexpr int kFlagLefts[6] = {496, 528, 560, 624, 656, 688};
+constexpr QSize kFlagSize(21, 14);
+
+void Place(QWidget* widget, int left, int top, int width, int height) {
+  widget->setGeometry(left - kLeft, top - kTop, width, height);
+}
+
+}  // namespace
+
+FlagsStrip::FlagsStrip(ViewHost& host, LanguageState& language, ScriptureStore& scripture,
+                       QWidget* parent)
+    : View(host, parent), language_(language), scripture_(scripture) {
+  setObjectName("FlagsStrip");
+  setGeometry(kLeft, kTop, 216, 33);
+
+  QFont small = font();
+  small.setPixelSize(10);
+  auto* rx1 = Named(new QLabel(U("Interface"), this), "RxLabel1");
+  rx1->setFont(small);
+  Place(rx1, 496, 29, 90, 11);
+  auto* rx2 = Named(new QLabel(U("Biblia"), this), "RxLabel2");
+  rx2->setFont(small);
+  Place(rx2, 624, 29, 90, 11);
+  for (int i = 0; i < 6; ++i) {
+    auto* image = new QToolButton(this);
+    image->setObjectName(QString("Image%1").arg(i + 1));
+    image->setToolTip(U(kFlagHints[i]));
+    image->setAutoRaise(true);
+    image->setIconSize(kFlagSize);
+    image->setIcon(
+        QIcon(QPixmap(QString::fromLocal8Bit(host.AppDir().c_str()) + "flags/" + kFlagFiles[i])));
+    Place(image, kFlagLefts[i] - 2, 40, kFlagSize.width() + 4, kFlagSize.height() + 2);
+    images.push_back(image);
+  }
+  for (int i = 0; i < 3; ++i) {
+    languageBars.push_back(IndicatorBar(kLanguageBars[i], this));
+    Place(languageBars.back(), kFlagLefts[i], 57, kFlagSize.width(), 3);
+    editionBars.push_back(IndicatorBar(kEditionBars[i], this));
+    Place(editionBars.back(), kFlagLefts[i + 3], 57, kFlagSize.width(), 3);
+  }
+  ShowLanguageIndicator(1);
+  ShowEditionIndicator(1);
+
+  GuardedConnect(images[0], &QToolButton::clicked, this, &FlagsStrip::Image1Click);
+  GuardedConnect(images[1], &QToolButton::clicked, this, &FlagsStrip::Image2Click);
+  GuardedConnect(images[2], &QToolButton::clicked, this, &FlagsStrip::Image3Click);
+  GuardedConnect(images[3], &QToolButton::clicked, this, &FlagsStrip::Image4Click);
+  GuardedConnect(images[4], &QToolButton::clicked, this, &FlagsStrip::Image5Click);
+  GuardedConnect(images[5], &QToolButton::clicked, this, &FlagsStrip::Image6Click);
+
+  host.AddStartupStep(StartupStep::LanguageAndEdition, [this] { ApplyStoredChoices(); });
+}
+
+void FlagsStrip::ShowLanguageIndicator(int language) {
+  for (int i = 0; i < 3; ++i) languageBars[i]->setVisible(i + 1 == language);
+}
+
+void FlagsStrip::ShowEditionIndicator(int edition) {
+  for (int i = 0; i < 3; ++i) editionBars[i]->setVisible(i + 1 == edition);
+}
+
+void FlagsStrip::ApplyStoredChoices() {
+  language_.UiLanguage = StoredChoice("lang.txt", language_.UiLanguage);
+  scripture_.BibleEdition = StartEdition(StoredChoice("langb.txt", scripture_.BibleEdition));
+  ApplyLanguageFile();
+  if (EditionAvailable(scripture_, Host().AppDir(), scripture_.BibleEdition)) {
+    LoadEditionText(scripture_, Host().AppDir(), scripture_.BibleEdition);
+  }
+  // Without a text the loader has said which files are missing; the tables
+  // and lists are still those of the edition.
+  ApplyEditionTables();
+}
+
+int FlagsStrip::StoredChoice(const char* fileName, int current) {
+  try {
+    return ReadChoiceFile(Host().AppDir() + fileName);
+  } catch (const std::exception& error) {
+    // Start-up goes on: a window without its texts would help nobody.
+    ReportError(error.what());
+    return current;
+  }
+}
+
+int FlagsStrip::StartEdition(int stored) {
+  if (EditionAvailable(scripture_, Host().AppDir(), stored)) return stored;
+  // The loader has reported a missing edition 1; the others it never looks at.
+  if (stored != 1) {
+    Host().HostPlatform().ShowMessage(
+        MissingDataFileMessage(Host().AppDir(), EditionFileName(stored)));
+  }
+  // Open the first edition at hand without touching the stored choice, so the
+  // reader's edition comes back by itself once its file is made.
+  for (int edition = 1; edition <= 3; ++edition) {
+    if (EditionAvailable(scripture_, Host().AppDir(), edition)) return edition;
+  }
+  return stored;
+}
+
+void FlagsStrip::ApplyLanguageFile() {
+  // Read first: a file that cannot be read leaves every text as it was.
+  std::vector<std::string> lines =
+      ReadLanguageFile(Host().AppDir() + LanguageFileName(language_.UiLanguage));
+  ShowLanguageIndicator(language_.UiLanguage);
+  language_.LanguageFile = std::move(lines);
+  Host().LanguageChanged();
+}
+
+void FlagsStrip::ApplyEditionTables() {
+  ShowEditionIndicator(scripture_.BibleEdition);
+  scripture_.Books = BookTablesFor(scripture_.BibleEdition);
+  Host().EditionChanged();
+}
+
+void FlagsStrip::SwitchLanguage(int language) {
+  if (language_.UiLanguage == language) return;
+  const int previous = language_.UiLanguage;
+  language_.UiLanguage = language;
+  try {
+    ApplyLanguageFile();
+  } catch (...) {
+    language_.UiLanguage = previous;
+    throw;
+  }
+  WriteChoiceFile(Host().AppDir() + "lang.txt", language);
+  ShowLanguageIndicator(language);
+}
+
+void FlagsStrip::SwitchEdition(int edition) {
+  if (scripture_.BibleEdition == edition) return;
+  // The text comes first: an edition whose file is missing throws here, before
+  // anything on screen has changed, and the reader stays on the edition they had.
+  const int previous = scripture_.BibleEdition;
+  scripture_.BibleEdition = edition;
+  try {
+    LoadEditionText(scripture_, Host().AppDir(), edition);
+  } catch (...) {
+    scripture_.BibleEdition = previous;
+    throw;
+  }
+  ApplyEditionTables();
+  WriteChoiceFile(Host().AppDir() + "langb.txt", edition);
+  ShowEditionIndicator(edition);
+}
+
+}  // namespace lumeira

@@ -1,0 +1,376 @@
+#include "navigation/ui/reading_view.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "base/errors.h"
+#include "navigation/chapter_steps.h"
+#include "navigation/inline_expansion.h"
+#include "navigation/reference.h"
+#include "platform/platform.h"
+#include "platform/ui/form_controls.h"
+#include "platform/ui/guarded.h"
+#include "platform/ui/text_codec.h"
+#include "scripture/book_tables.h"
+#include "scripture/loader.h"
+
+namespace lumeira {
+
+namespace {
+
+constexpr int kPsalmsIndex = 18;
+
+constexpr LanguageRow kLanguageRows[] = {
+    {34, "dl3", TextTarget::Hint, "Localizar"},
+    {35, "seta1", TextTarget::Hint, "Anterior"},
+    {36, "seta2", TextTarget::Hint, "Próximo"},
+    {38, "dl4", TextTarget::Hint, "Selecionar e Copiar Todo o conteúdo da Lista"},
+    {39, "dl5", TextTarget::Hint, "Selecionar Fonte"},
+    {40, "dl6", TextTarget::Hint, "Selecionar Cor de Fundo"},
+};
+
+// Resets a flag on every way out of a handler, errors included.
+struct FlagGuard {
+  explicit FlagGuard(bool& flag) : flag_(flag) { flag_ = true; }
+  ~FlagGuard() { flag_ = false; }
+  bool& flag_;
+};
+
+QIcon ColourSwatch() {
+  QPixmap swatch(16, 16);
+  swatch.fill(Qt::white);
+  QPainter painter(&swatch);
+  painter.fillRect(0, 0, 8, 8, QColor(200, 0, 0));
+  painter.fillRect(8, 0, 8, 8, QColor(0, 150, 0));
+  painter.fillRect(0, 8, 8, 8, QColor(0, 0, 200));
+  painter.fillRect(8, 8, 8, 8, QColor(230, 200, 0));
+  painter.end();
+  return QIcon(swatch);
+}
+
+}  // namespace
+
+ReadingView::ReadingView(ViewHost& host, NavigationState& navigation,
+                         const ScriptureStore& scripture, SearchState& search, QWidget* parent)
+    : View(host, parent), navigation_(navigation), scripture_(scripture), search_(search) {
+  setObjectName("Panel4");
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+
+  auto* Panel5 = ColouredPanel("Panel5", kSkyBlue, this);
+  Panel5->setFixedHeight(32);
+  auto* strip = new QHBoxLayout(Panel5);
+  strip->setContentsMargins(4, 2, 4, 2);
+  seta1 = Named(new QPushButton(U("Salmos 1"), Panel5), "seta1");
+  seta1->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+  livro_atual = Named(new QPushButton(U("Salmos 1/150"), Panel5), "livro_atual");
+  SetBold(livro_atual, true);
+  livro_atual->setMinimumWidth(150);
+  seta2 = Named(new QPushButton(U("Salmos 2"), Panel5), "seta2");
+  seta2->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+  seta2->setLayoutDirection(Qt::RightToLeft);
+  ComboBox4 = Named(new QComboBox(Panel5), "ComboBox4");
+  ComboBox4->setMinimumWidth(170);
+  ComboBox4->setMaxVisibleItems(25);
+  strip->addWidget(seta1);
+  strip->addWidget(livro_atual);
+  strip->addWidget(seta2);
+  strip->addSpacing(12);
+  strip->addWidget(ComboBox4);
+  strip->addStretch(1);
+
+  auto* Panel8 = Named(new QWidget(Panel5), "Panel8");
+  auto* tools = new QHBoxLayout(Panel8);
+  tools->setContentsMargins(0, 0, 0, 0);
+  tools->setSpacing(2);
+  dl3 = IconButton("dl3", QStyle::SP_FileDialogContentsView, Panel8);
+  dl4 = IconButton("dl4", QStyle::SP_DialogSaveButton, Panel8);
+  dl4->setEnabled(false);
+  dl5 = Named(new QToolButton(Panel8), "dl5");
+  dl5->setText("F");
+  dl5->setAutoRaise(true);
+  dl6 = Named(new QToolButton(Panel8), "dl6");
+  dl6->setAutoRaise(true);
+  dl6->setIcon(ColourSwatch());
+  for (QToolButton* button : {dl3, dl4, dl5, dl6}) tools->addWidget(button);
+  strip->addWidget(Panel8);
+  column->addWidget(Panel5);
+
+  auto* body = new QHBoxLayout;
+  body->setSpacing(0);
+  memo1 = Named(new QPlainTextEdit(this), "memo1");
+  QFont memoFont("Sans Serif");
+  memoFont.setPixelSize(19);
+  memo1->setFont(memoFont);
+  memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  ListBox1 = Named(new QListWidget(this), "ListBox1");
+  ListBox1->setFixedWidth(181);
+  ListBox1->setFont(QFont("Arial"));
+  ListBox1->setUniformItemSizes(true);  // tens of thousands of result rows
+  body->addWidget(memo1, 1);
+  body->addWidget(ListBox1);
+  column->addLayout(body, 1);
+
+  ApplyLanguageRows(this, kLanguageRows);
+
+  GuardedConnect(seta1, &QPushButton::clicked, this, &ReadingView::seta1Click);
+  GuardedConnect(seta2, &QPushButton::clicked, this, &ReadingView::seta2Click);
+  GuardedConnect(livro_atual, &QPushButton::clicked, this, &ReadingView::livro_atualClick);
+  GuardedConnect(ComboBox4, &QComboBox::activated, this, &ReadingView::ComboBox4Select);
+  GuardedConnect(ListBox1, &QListWidget::itemClicked, this, &ReadingView::ListBox1Click);
+
+  // At the end of the loader the list gets its first row selected.
+  host.AddStartupStep(StartupStep::DisplayPreferences, [this] {
+    if (ListBox1->count() > 0) {
+      ListBox1->setCurrentRow(ListBox1->count() - 1);
+      ListBox1->setCurrentRow(0);
+    }
+  });
+  host.AddStartupStep(StartupStep::EditionApplied, [this] { memo1->setFocus(); });
+}
+
+void ReadingView::ApplyLanguage() {
+  ApplyLanguageRows(this, kLanguageRows,
+                    [this](int line) -> const std::string& { return Host().UiText(line); });
+}
+
+void ReadingView::ApplyEdition() {
+  ComboBox4->clear();
+  for (const std::string& entry :
+       BookListEntries(scripture_.Books, Host().UiText(69), Host().UiText(70))) {
+    ComboBox4->addItem(ToQString(entry));
+  }
+  ComboBox4->setCurrentIndex(kBookListPsalmsIndex);
+  const std::string& psalms = scripture_.Books.BookNames[kPsalmsIndex];
+  livro_atual->setText(ToQString(psalms + " 1/150"));
+  // The step buttons follow, so the strip never shows two editions' names.
+  seta1->setText(ToQString(psalms + " 1"));
+  seta2->setText(ToQString(psalms + " 2"));
+  navigation_.ChapterCount = 150;
+  navigation_.ReferenceText = psalms + " 1";
+  // Without the edition's text there is nothing to open: the loader has said
+  // which files are missing.
+  const int edition = scripture_.BibleEdition;
+  if (EditionAvailable(scripture_, Host().AppDir(), edition)) {
+    if (edition == 2 || edition == 3) Host().ShowReadingView();
+    RunLookup();
+  }
+  // The list holds the Bible again.
+  Host().SetListMode(kBibleListMode);
+  dl4->setEnabled(false);
+}
+
+bool ReadingView::CopyEnabled() const {
+  return dl4->isEnabled();
+}
+
+void ReadingView::SetCopyEnabled(bool enabled) {
+  dl4->setEnabled(enabled);
+}
+
+void ReadingView::ShowListTools() {
+  for (QToolButton* button : {dl4, dl5, dl6}) button->setVisible(true);
+}
+
+void ReadingView::ShowMessages(const std::vector<std::string>& messages) {
+  for (const std::string& message : messages) Host().HostPlatform().ShowMessage(message);
+}
+
+void ReadingView::SetMemoText(const std::string& text) {
+  FlagGuard guard(settingMemoText_);
+  memo1->setPlainText(ToPaneText(text));
+}
+
+void ReadingView::ShowFromStart() {
+  memo1->setFocus();
+  QTextCursor cursor = memo1->textCursor();
+  cursor.movePosition(QTextCursor::Start);
+  memo1->setTextCursor(cursor);
+}
+
+void ReadingView::RunLookup() {
+  const LookupOutcome outcome = LookupReference(navigation_, scripture_, search_);
+  if (navigation_.ShowReference && ((outcome.Found && navigation_.ReadingViewRequested) ||
+                                    Host().CurrentView() == ViewId::Reading)) {
+    Host().ReturnToReadingView();
+    navigation_.ReadingViewRequested = false;
+    if (outcome.Found) {
+      const std::string& reference = navigation_.ReferenceText;
+      const std::string heading = dl4->isEnabled() ? ShortenHeading(reference) : reference;
+      SetMemoText(PassageDisplayText(navigation_, scripture_.ScriptureText, heading));
+      ShowFromStart();
+      memo1->verticalScrollBar()->setValue(0);
+      memo1->ensureCursorVisible();
+    }
+  }
+  ShowMessages(outcome.Messages);
+}
+
+void ReadingView::StartFreshReference() {
+  navigation_.FreshReference = true;
+}
+
+void ReadingView::OpenTypedReference(const std::string& reference) {
+  navigation_.ReadingViewRequested = true;
+  navigation_.ReferenceText = reference;
+  try {
+    RunLookup();
+  } catch (...) {
+    navigation_.ReadingViewRequested = false;
+    throw;
+  }
+  navigation_.ReadingViewRequested = false;
+}
+
+void ReadingView::ShowSearchResults(const std::vector<std::string>& rows,
+                                    const std::string& resultsText) {
+  ListBox1->clear();
+  dl4->setEnabled(true);
+  QStringList items;
+  items.reserve(static_cast<qsizetype>(rows.size()));
+  for (const std::string& row : rows) items.append(ToQString(row));
+  ListBox1->addItems(items);
+  Host().ShowReadingView();
+  SetMemoText(resultsText);
+  ShowFromStart();
+  memo1->ensureCursorVisible();
+}
+
+void ReadingView::ApplyStep(const std::string& current, const std::string& previous,
+                            const std::string& next) {
+  livro_atual->setText(ToQString(current));
+  seta1->setText(ToQString(previous));
+  seta2->setText(ToQString(next));
+}
+
+void ReadingView::seta1Click() {
+  const auto step = PreviousChapterStep(FromQString(livro_atual->text()), navigation_.ChapterCount);
+  if (!step) return;
+  navigation_.ReferenceText = step->Reference;
+  RunLookup();
+  ApplyStep(step->Current, step->Previous, step->Next);
+}
+
+void ReadingView::seta2Click() {
+  const auto step = NextChapterStep(FromQString(livro_atual->text()), navigation_.ChapterCount);
+  if (!step) return;
+  navigation_.ReferenceText = step->Reference;
+  RunLookup();
+  ApplyStep(step->Current, step->Previous, step->Next);
+}
+
+void ReadingView::livro_atualClick() {
+  navigation_.ReferenceText = CurrentChapterReference(FromQString(livro_atual->text()));
+  RunLookup();
+}
+
+void ReadingView::ComboBox4Select(int index) {
+  const std::string entry = FromQString(ComboBox4->itemText(index));
+  navigation_.ReferenceText = entry;
+  if (entry.size() > 1 && entry != " ") {
+    OpenEntry();
+    memo1->setFocus();
+  }
+}
+
+void ReadingView::ListBox1Click() {
+  const int row = ListBox1->currentRow();
+  if (row < 0) throw LumeiraError("List index out of bounds (" + std::to_string(row) + ")");
+  navigation_.ReferenceText = FromQString(ListBox1->item(row)->text());
+  OpenEntry();
+}
+
+void ReadingView::OpenEntry() {
+  const EntryOpening opening =
+      PlanOpenEntry(navigation_, scripture_.Books, Host().CurrentView(), search_.ListPrefixWidth);
+  switch (opening.OpeningKind) {
+    case EntryOpening::Kind::Nothing:
+    case EntryOpening::Kind::Prophecy:
+      return;
+    case EntryOpening::Kind::Lookup:
+      navigation_.ReferenceText = opening.Text;
+      RunLookup();
+      return;
+    case EntryOpening::Kind::OpenBook: {
+      const BookOpening book = PlanOpenBook(navigation_, scripture_.Books, opening.Text);
+      navigation_.ReferenceText = book.Reference;
+      RunLookup();
+      navigation_.ChapterCount = book.ChapterCount;
+      ApplyStep(book.Current, book.Previous, book.Next);
+      navigation_.ReferenceText = book.Reference;
+      return;
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Inline expansion: "[sl 23]" typed in a pane brings the passage in after it.
+
+void ReadingView::AttachToPanes() {
+  GuardedConnect(memo1, &QPlainTextEdit::textChanged, this, &ReadingView::Memo1Change);
+  for (const char* name : {"RichEdit1", "memo2", "memo3"}) {
+    if (auto* pane = qobject_cast<QTextEdit*>(Host().Pane(name))) {
+      GuardedConnect(pane, &QTextEdit::textChanged, this, &ReadingView::RichEdit1Change);
+    }
+  }
+}
+
+void ReadingView::Memo1Change() {
+  ExpandInline(Host().CurrentView() == ViewId::Reading ? static_cast<QWidget*>(memo1)
+                                                       : Host().Pane("RichEdit1"));
+}
+
+// One handler for the notes editor and both prophecy panes: it marks the notes
+// as modified and always looks at the notes editor.
+void ReadingView::RichEdit1Change() {
+  if (expanding_) return;
+  auto* notes = qobject_cast<QTextEdit*>(Host().Pane("RichEdit1"));
+  if (notes == nullptr) return;
+  notes->document()->setModified(true);
+  ExpandInline(notes);
+}
+
+void ReadingView::ExpandInline(QWidget* pane) {
+  if (expanding_ || settingMemoText_ || pane == nullptr) return;
+  QTextCursor cursor;
+  if (auto* plain = qobject_cast<QPlainTextEdit*>(pane)) {
+    cursor = plain->textCursor();
+  } else {
+    cursor = static_cast<QTextEdit*>(pane)->textCursor();
+  }
+  const int caret = cursor.position();
+  if (caret == 0) return;
+  // Enough of the text before the caret for the longest reference that expands.
+  QTextCursor before(cursor.document());
+  before.setPosition(std::max(0, caret - 40));
+  before.setPosition(caret, QTextCursor::KeepAnchor);
+  const auto reference = BracketedReference(FromPaneText(before.selectedText()));
+  if (!reference) return;
+
+  FlagGuard guard(expanding_);
+  std::vector<std::string> messages;
+  const auto expansion = ExpandReference(navigation_, scripture_, search_, *reference, &messages);
+  if (expansion) {
+    cursor.clearSelection();
+    cursor.insertText(ToPaneText(*expansion));
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(pane)) {
+      plain->setTextCursor(cursor);
+    } else {
+      static_cast<QTextEdit*>(pane)->setTextCursor(cursor);
+    }
+  }
+  ShowMessages(messages);
+}
+
+}  // namespace lumeira

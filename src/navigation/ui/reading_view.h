@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "navigation/navigation_state.h"
+#include "platform/ui/view_host.h"
+#include "scripture/scripture_state.h"
+#include "search/search_state.h"
+#include "search/ui/search_strip.h"
+
+class QComboBox;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+
+namespace lumeira {
+
+// The reading view Panel4: the chapter strip Panel5 (seta1, livro_atual, seta2,
+// the book list ComboBox4 and the small bar Panel8 with dl3..dl6), the reading
+// pane memo1 and the list ListBox1. It also watches every text pane for a
+// reference typed between brackets and expands it in place.
+class ReadingView : public View, public SearchResultsTarget {
+ public:
+  ReadingView(ViewHost& host, NavigationState& navigation, const ScriptureStore& scripture,
+              SearchState& search, QWidget* parent);
+
+  void ApplyLanguage() override;
+  // Book tables are set: the book list, the strip on Psalm 1, and Psalm 1
+  // itself when the edition's text is at hand.
+  void ApplyEdition() override;
+  void AttachToPanes() override;
+
+  // The reference lookup on ReferenceText, shown in memo1 when the lookup asks
+  // for it.
+  void RunLookup();
+
+  // The list copy button dl4, whose state the back button keeps.
+  bool CopyEnabled() const;
+  void SetCopyEnabled(bool enabled) override;
+  // dl4, dl5 and dl6 shown (the back button brings them back).
+  void ShowListTools();
+
+  // SearchResultsTarget
+  void StartFreshReference() override;
+  void OpenTypedReference(const std::string& reference) override;
+  void ShowSearchResults(const std::vector<std::string>& rows,
+                         const std::string& resultsText) override;
+
+ private:
+  void seta1Click();
+  void seta2Click();
+  void livro_atualClick();
+  void ComboBox4Select(int index);
+  void ListBox1Click();
+  void Memo1Change();
+  void RichEdit1Change();
+
+  void OpenEntry();
+  void ApplyStep(const std::string& current, const std::string& previous, const std::string& next);
+  void SetMemoText(const std::string& text);
+  void ShowFromStart();
+  void ExpandInline(QWidget* pane);
+  void ShowMessages(const std::vector<std::string>& messages);
+
+  NavigationState& navigation_;
+  const ScriptureStore& scripture_;
+  SearchState& search_;
+  bool expanding_ = false;
+  bool settingMemoText_ = false;
+
+  QPushButton* seta1 = nullptr;
+  QPushButton* livro_atual = nullptr;
+  QPushButton* seta2 = nullptr;
+  QComboBox* ComboBox4 = nullptr;
+  QToolButton* dl3 = nullptr;
+  QToolButton* dl4 = nullptr;
+  QToolButton* dl5 = nullptr;
+  QToolButton* dl6 = nullptr;
+  QPlainTextEdit* memo1 = nullptr;
+  QListWidget* ListBox1 = nullptr;
+};
+
+}  // namespace lumeira

@@ -1,0 +1,85 @@
+#include "platform/ui/form_controls.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+
+#include "platform/ui/text_codec.h"
+
+namespace lumeira {
+
+namespace {
+
+void SetCaption(QObject* object, const QString& text) {
+  if (auto* menu = qobject_cast<QMenu*>(object)) {
+    menu->setTitle(text);
+  } else if (auto* action = qobject_cast<QAction*>(object)) {
+    action->setText(text);
+  } else if (auto* label = qobject_cast<QLabel*>(object)) {
+    label->setText(text);
+  } else if (auto* button = qobject_cast<QAbstractButton*>(object)) {
+    button->setText(text);
+  }
+}
+
+void SetHint(QObject* object, const QString& text) {
+  if (auto* action = qobject_cast<QAction*>(object)) {
+    action->setToolTip(text);
+  } else if (auto* widget = qobject_cast<QWidget*>(object)) {
+    widget->setToolTip(text);
+  }
+}
+
+}  // namespace
+
+QWidget* ColouredPanel(const char* name, const QColor& colour, QWidget* parent) {
+  auto* panel = Named(new QWidget(parent), name);
+  panel->setAutoFillBackground(true);
+  QPalette palette = panel->palette();
+  palette.setColor(QPalette::Window, colour);
+  panel->setPalette(palette);
+  return panel;
+}
+
+QToolButton* IconButton(const char* name, QStyle::StandardPixmap icon, QWidget* parent) {
+  auto* button = Named(new QToolButton(parent), name);
+  button->setIcon(parent->style()->standardIcon(icon));
+  button->setAutoRaise(true);
+  return button;
+}
+
+QFrame* IndicatorBar(const char* name, QWidget* parent) {
+  auto* bar = Named(new QFrame(parent), name);
+  bar->setAutoFillBackground(true);
+  QPalette palette = bar->palette();
+  palette.setColor(QPalette::Window, kIndicatorGreen);
+  bar->setPalette(palette);
+  return bar;
+}
+
+void SetBold(QWidget* control, bool bold) {
+  QFont font = control->font();
+  font.setBold(bold);
+  control->setFont(font);
+}
+
+void ApplyLanguageRows(QObject* root, std::span<const LanguageRow> rows,
+                       const std::function<const std::string&(int)>& lineText) {
+  for (const LanguageRow& row : rows) {
+    QObject* target = root->objectName() == QLatin1String(row.Object)
+                          ? root
+                          : root->findChild<QObject*>(QString::fromLatin1(row.Object));
+    if (target == nullptr) continue;
+    const QString text = lineText ? ToQString(lineText(row.Line)) : U(row.FormText);
+    if (row.Target == TextTarget::Caption) {
+      SetCaption(target, text);
+    } else {
+      SetHint(target, text);
+    }
+  }
+}
+
+}  // namespace lumeira

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStyle>
+#include <functional>
+#include <span>
+#include <string>
+
+class QFrame;
+class QObject;
+class QToolButton;
+class QWidget;
+
+namespace lumeira {
+
+// Colours of the form.
+inline const QColor kSkyBlue(166, 202, 240);
+inline const QColor kIndicatorGreen(0, 160, 0);
+
+// A UTF-8 literal of the source as a QString.
+inline QString U(const char* utf8) {
+  return QString::fromUtf8(utf8);
+}
+
+// Gives a control its form name.
+template <typename T>
+T* Named(T* object, const char* name) {
+  object->setObjectName(QString::fromLatin1(name));
+  return object;
+}
+
+QWidget* ColouredPanel(const char* name, const QColor& colour, QWidget* parent);
+QToolButton* IconButton(const char* name, QStyle::StandardPixmap icon, QWidget* parent);
+// One of the green bars under the flag pictures.
+QFrame* IndicatorBar(const char* name, QWidget* parent);
+void SetBold(QWidget* control, bool bold);
+
+// What one line of the language file sets: the caption or the hint of a
+// control found by its name.
+enum class TextTarget { Caption, Hint };
+struct LanguageRow {
+  int Line;
+  const char* Object;
+  TextTarget Target;
+  const char* FormText;  // UTF-8, shown until a language file has been applied
+};
+
+// Sets each row's control under `root` to its form text, or to the text of
+// its line (Windows-1252) when `lineText` is given. Rows whose control is not
+// there are skipped.
+void ApplyLanguageRows(QObject* root, std::span<const LanguageRow> rows,
+                       const std::function<const std::string&(int)>& lineText = {});
+
+}  // namespace lumeira

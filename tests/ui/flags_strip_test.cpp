@@ -1,0 +1,214 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <array>
+
+#include "ui_test_support.h"
+
+using lumeira::MainWindow;
+using lumeira::ScriptedPlatform;
+using namespace lumeira::uitest;
+
+class FlagsStripTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void languageFlagWritesOnlyOnChange();
+  void missingLanguageFileKeepsTheLanguage();
+  void editionSwitchOneTwoOneReadsEnglishOnce();
+  void editionSwitchFromNotesView();
+  void missingEditionFileKeepsTheEdition();
+  void unreadableChoiceFileIsReportedAndStartUpGoesOn_data();
+  void unreadableChoiceFileIsReportedAndStartUpGoesOn();
+};
+
+void FlagsStripTest::languageFlagWritesOnlyOnChange() {
+  ProgramDir program;
+  MainWindow& window = program.Start();
+  const QString oldHeader = program.Child<QComboBox>("ComboBox4")->itemText(0);
+
+  program.Child<QAbstractButton>("Image3")->click();
+  QCOMPARE(window.State().Language.UiLanguage, 3);
+  QCOMPARE(program.Read("lang.txt"), std::string("3\r\n"));
+  QVERIFY(program.Shown("mis"));
+  QVERIFY(!program.Shown("mib"));
+  QVERIFY(!program.Shown("mii"));
+  QCOMPARE(program.Child<QMenu>("textos")->title(), U("&Textos Famosos de la Biblia"));
+  QCOMPARE(program.Child<QLabel>("Label1")->text(), U("BUSCAR"));
+  // Line 34 serves both find buttons.
+  QCOMPARE(program.Child<QWidget>("dl3")->toolTip(), U("Buscar"));
+  QCOMPARE(program.Child<QWidget>("dl26")->toolTip(), U("Buscar"));
+  // Texts outside the language file keep their form text.
+  QCOMPARE(program.Child<QWidget>("pes4")->toolTip(), U("Vazio - Vacío - Empty"));
+  QCOMPARE(program.Child<QAbstractButton>("button1")->text(), U("BUSCAR"));
+  // Edition and book list are untouched, header rows included.
+  QCOMPARE(window.State().Scripture.BibleEdition, 1);
+  QCOMPARE(program.Child<QComboBox>("ComboBox4")->itemText(0), oldHeader);
+  QCOMPARE(window.State().Language.UiText(66), Cp("Tiempo"));
+
+  // The current language again: nothing is written.
+  program.Remove("lang.txt");
+  program.Child<QAbstractButton>("Image3")->click();
+  QVERIFY(!program.Exists("lang.txt"));
+
+  program.Child<QAbstractButton>("Image2")->click();
+  QCOMPARE(program.Read("lang.txt"), std::string("2\r\n"));
+  QCOMPARE(program.Child<QAction>("prof")->text(), U("&Prophecies"));
+  QCOMPARE(program.Child<QWidget>("seta2")->toolTip(), U("Next"));
+  QVERIFY(program.platform.Records.empty());
+}
+
+void FlagsStripTest::missingLanguageFileKeepsTheLanguage() {
+  ProgramDir program;
+  MainWindow& window = program.Start();
+  program.Remove("Spanish.txt");
+  program.Click("Image3");
+
+  const auto errors = program.platform.TextsOf(ScriptedPlatform::Kind::ErrorBox);
+  QCOMPARE(errors.size(), std::size_t{1});
+  QVERIFY(errors[0].find("Spanish.txt") != std::string::npos);
+  QCOMPARE(window.State().Language.UiLanguage, 1);
+  QVERIFY(!program.Exists("lang.txt"));
+  QVERIFY(program.Shown("mib"));
+  QVERIFY(!program.Shown("mis"));
+  QCOMPARE(program.Child<QLabel>("Label1")->text(), U("BUSCA"));
+}
+
+void FlagsStripTest::editionSwitchOneTwoOneReadsEnglishOnce() {
+  ProgramDir program;
+  MainWindow& window = program.Start();
+  const int reads = lumeira::DataFileReadCount();
+
+  program.Child<QAbstractButton>("Image5")->click();
+  QCOMPARE(window.State().Scripture.BibleEdition, 2);
+  QCOMPARE(program.Read("langb.txt"), std::string("2\r\n"));
+  QVERIFY(program.Shown("mbi"));
+  QVERIFY(!program.Shown("mbb"));
+  QCOMPARE(program.Child<QComboBox>("ComboBox4")->currentText(), U("Psalms"));
+  QCOMPARE(program.Child<QComboBox>("ComboBox4")->itemText(1), U("Genesis"));
+  QCOMPARE(program.Caption("livro_atual"), U("Psalms 1/150"));
+  QVERIFY(program.MemoText().startsWith(U("Psalms - Psalms 1\n\nPsalms 1 \n1 Psalms 1:1 (2)")));
+  QCOMPARE(window.State().Views.ListMode, 12);
+  QVERIFY(!program.Child<QWidget>("dl4")->isEnabled());
+  QCOMPARE(program.Child<QLabel>("Label1")->text(), U("BUSCA"));  // the interface stays
+
+  // The current edition again: no file read, nothing written.
+  program.Remove("langb.txt");
+  program.Child<QAbstractButton>("Image5")->click();
+  QVERIFY(!program.Exists("langb.txt"));
+
+  program.Child<QAbstractButton>("Image4")->click();
+  QCOMPARE(window.State().Scripture.BibleEdition, 1);
+  QCOMPARE(program.Caption("livro_atual"), U("Salmos 1/150"));
+  QVERIFY(program.MemoText().startsWith(U("Salmos - Salmos 1\n\nSalmos 1 \n1 Salmos 1:1 (1)")));
+  QCOMPARE(program.Read("langb.txt"), std::string("1\r\n"));
+  // biblia_ing.dat once, biblia_c.dat never.
+  QCOMPARE(lumeira::DataFileReadCount() - reads, 1);
+}
+
+void FlagsStripTest::editionSwitchFromNotesView() {
+  ProgramDir program;
+  MainWindow& window = program.Start();
+  program.Child<QAbstractButton>("Image5")->click();
+  program.Trigger("editor");
+
+  // Edition 1 leaves the notes in front and the pane as it was.
+  const QString englishPane = program.MemoText();
+  program.Child<QAbstractButton>("Image4")->click();
+  QCOMPARE(window.State().Views.CurrentView, lumeira::ViewId::Notes);
+  QVERIFY(program.Shown("Panel2"));
+  QCOMPARE(program.MemoText(), englishPane);
+  QCOMPARE(program.Caption("livro_atual"), U("Salmos 1/150"));
+
+  // Edition 3 brings the reading view forward with Psalm 1.
+  program.Child<QAbstractButton>("Image6")->click();
+  QCOMPARE(window.State().Views.CurrentView, lumeira::ViewId::Reading);
+  QVERIFY(program.Shown("Panel4"));
+  QVERIFY(program.MemoText().startsWith(U("Salmos - Salmos 1\n\nSalmos 1 \n1 Salmos 1:1 (3)")));
+  QCOMPARE(program.Child<QComboBox>("ComboBox4")->itemText(1), U("Génesis"));
+}
+
+void FlagsStripTest::missingEditionFileKeepsTheEdition() {
+  ProgramDir program;
+  MainWindow& window = program.Start();
+  program.Remove("biblia_es.dat");
+  const QString pane = program.MemoText();
+
+  program.Click("Image6");
+  const auto errors = program.platform.TextsOf(ScriptedPlatform::Kind::ErrorBox);
+  QCOMPARE(errors.size(), std::size_t{1});
+  QVERIFY(errors[0].find("biblia_es.dat") != std::string::npos);
+  QVERIFY(errors[0].find("lumeira-import") != std::string::npos);
+  QCOMPARE(window.State().Scripture.BibleEdition, 1);
+  QVERIFY(!program.Exists("langb.txt"));
+  QVERIFY(program.Shown("mbb"));
+  QVERIFY(!program.Shown("mbs"));
+  QCOMPARE(program.MemoText(), pane);
+  QCOMPARE(program.Child<QComboBox>("ComboBox4")->itemText(1), U("Gênesis"));
+
+  // The window goes on: the next switch works.
+  program.Child<QAbstractButton>("Image5")->click();
+  QCOMPARE(window.State().Scripture.BibleEdition, 2);
+}
+
+void FlagsStripTest::unreadableChoiceFileIsReportedAndStartUpGoesOn_data() {
+  QTest::addColumn<QString>("langTxt");  // "/" for a folder of that name
+  QTest::addColumn<QString>("langbTxt");
+  QTest::addColumn<QStringList>("reported");
+  QTest::addColumn<QString>("searchLabel");
+  QTest::addColumn<QString>("chapterCaption");
+
+  QTest::newRow("lang.txt a folder") << "/"
+                                     << "2\r\n"
+                                     << QStringList{"lang.txt"} << "BUSCA" << U("Psalms 1/150");
+  QTest::newRow("langb.txt a folder")
+      << "3\r\n"
+      << "/" << QStringList{"langb.txt"} << "BUSCAR" << U("Salmos 1/150");
+  QTest::newRow("both folders") << "/"
+                                << "/" << QStringList{"lang.txt", "langb.txt"} << "BUSCA"
+                                << U("Salmos 1/150");
+}
+
+void FlagsStripTest::unreadableChoiceFileIsReportedAndStartUpGoesOn() {
+  QFETCH(QString, langTxt);
+  QFETCH(QString, langbTxt);
+  QFETCH(QStringList, reported);
+  QFETCH(QString, searchLabel);
+  QFETCH(QString, chapterCaption);
+
+  ProgramDir program;
+  for (const auto& [name, content] : {std::pair{"lang.txt", langTxt}, {"langb.txt", langbTxt}}) {
+    if (content == "/") {
+      QDir(QString::fromStdString(program.AppDir())).mkdir(name);
+    } else {
+      program.Write(name, content.toStdString());
+    }
+  }
+  MainWindow& window = program.Start();
+
+  const auto errors = program.platform.TextsOf(ScriptedPlatform::Kind::ErrorBox);
+  QCOMPARE(errors.size(), std::size_t(reported.size()));
+  for (int i = 0; i < reported.size(); ++i) {
+    QVERIFY(errors[i].find(program.AppDir() + reported[i].toStdString()) != std::string::npos);
+  }
+  // The rest of the start-up ran: texts, book list, Psalm 1, status bar, menus.
+  QCOMPARE(program.Child<QLabel>("Label1")->text(), searchLabel);
+  QCOMPARE(program.Caption("livro_atual"), chapterCaption);
+  QVERIFY(program.MemoText().startsWith(chapterCaption.section('/', 0, 0).section(' ', 0, 0)));
+  QCOMPARE(program.Child<QComboBox>("ComboBox4")->count(), 69);
+  QVERIFY(program.Shown("StatusBar1"));
+  QVERIFY(program.Child<QAction>("prof")->isVisible());
+  QCOMPARE(window.State().Views.ListMode, 12);
+}
+
+static RegisterTests<FlagsStripTest> registered;
+
+#include "flags_strip_test.moc"

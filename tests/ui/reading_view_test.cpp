@@ -1,0 +1,149 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <array>
+
+#include "ui_test_support.h"
+
+using lumeira::MainWindow;
+using lumeira::ScriptedPlatform;
+using namespace lumeira::uitest;
+
+class ReadingViewTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void chapterSteppingStopsAtTheEndsOfTheBook();
+  void bookListOpensBooksAndSkipsHeaders();
+  void inlineExpansionInTheReadingPane_data();
+  void inlineExpansionInTheReadingPane();
+  void inlineExpansionInTheNotesEditor();
+};
+
+void ReadingViewTest::chapterSteppingStopsAtTheEndsOfTheBook() {
+  ProgramDir program;
+  MainWindow& window = program.Start();
+  const QString chapterOne = program.MemoText();
+
+  program.Click("seta1");  // chapter 1: nothing before it
+  QCOMPARE(program.MemoText(), chapterOne);
+  QCOMPARE(program.Caption("livro_atual"), U("Salmos 1/150"));
+
+  program.Click("seta2");
+  QCOMPARE(program.Caption("livro_atual"), U("Salmos 2/150"));
+  QCOMPARE(program.Caption("seta1"), U("Salmos 1"));
+  QCOMPARE(program.Caption("seta2"), U("Salmos 3"));
+  QVERIFY(program.MemoText().startsWith(U("Salmos - Salmos 2\n\nSalmos 2 \n1 Salmos 2:1 (1)")));
+
+  program.Click("seta1");
+  QCOMPARE(program.Caption("livro_atual"), U("Salmos 1/150"));
+  QCOMPARE(program.Caption("seta1"), U("Salmos 1"));
+  QCOMPARE(program.Caption("seta2"), U("Salmos 2"));
+  QCOMPARE(program.MemoText(), chapterOne);
+
+  // The last chapter: nothing after it, and nothing is looked up.
+  program.Child<QAbstractButton>("livro_atual")->setText(U("Salmos 150/150"));
+  program.Click("seta2");
+  QCOMPARE(program.Caption("livro_atual"), U("Salmos 150/150"));
+  QCOMPARE(program.MemoText(), chapterOne);
+  QVERIFY(program.platform.Records.empty());
+
+  // One before the last: the next button names the last chapter itself.
+  program.Child<QAbstractButton>("livro_atual")->setText(U("Salmos 22/23"));
+  window.State().Navigation.ChapterCount = 23;
+  program.Click("seta2");
+  QCOMPARE(program.Caption("livro_atual"), U("Salmos 23/23"));
+  QCOMPARE(program.Caption("seta2"), U("Salmos 23"));
+  QCOMPARE(program.Caption("seta1"), U("Salmos 22"));
+  program.Click("livro_atual");
+  QVERIFY(program.MemoText().startsWith(U("Salmos - Salmos 23\n\n")));
+}
+
+void ReadingViewTest::bookListOpensBooksAndSkipsHeaders() {
+  ProgramDir program;
+  MainWindow& window = program.Start();
+  auto* books = program.Child<QComboBox>("ComboBox4");
+  const QString before = program.MemoText();
+
+  for (int header : {0, 40, 41}) {  // "[...]", the blank row, "[...]"
+    program.Choose("ComboBox4", header);
+    QCOMPARE(program.MemoText(), before);
+  }
+
+  const int samuel = books->findText(U("I Samuel"));
+  QCOMPARE(samuel, 9);
+  program.Choose("ComboBox4", samuel);
+  QCOMPARE(window.State().Navigation.ChapterCount, 31);
+  QCOMPARE(program.Caption("livro_atual"), U("I Samuel 1/31"));
+  QCOMPARE(program.Caption("seta1"), U("I Samuel 1"));
+  QCOMPARE(program.Caption("seta2"), U("I Samuel 2"));
+  QVERIFY(program.MemoText().startsWith(U("I Samuel - I Samuel 1\n\nI Samuel 1 \n1 I Samuel 1:1")));
+
+  program.Choose("ComboBox4", books->findText(U("Isaías")));
+  QCOMPARE(window.State().Navigation.ChapterCount, 66);
+  QVERIFY(program.MemoText().startsWith(U("Isaías - Isaías 1\n\n")));
+  program.Click("seta2");
+  QVERIFY(program.MemoText().startsWith(U("Isaías - Isaías 2\n\n")));
+  QVERIFY(program.platform.Records.empty());
+}
+
+void ReadingViewTest::inlineExpansionInTheReadingPane_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("expected");  // what follows the "]", empty: nothing inserted
+
+  QTest::newRow("psalm 23") << "[sl 23]"
+                            << U("\nSalmos - sl 23\nSalmos 23 \n1 Salmos 23:1 (1)\n"
+                                 "2 Salmos 23:2 (1)\n3 Salmos 23:3 (1)\n");
+  QTest::newRow("one verse") << "see [Salmos 2.2]"
+                             << U("\nSalmos - Salmos 2.2\n2 Salmos 2:2 (1)\n");
+  QTest::newRow("unknown book") << "[xyz 1]" << QString();
+  // The walk back looks at 30 characters: a reference of 29 still expands.
+  QTest::newRow("29 characters") << "[" + QString("sl 2").leftJustified(29) + "]"
+                                 << U("\nSalmos - sl 2\nSalmos 2 \n1 Salmos 2:1 (1)\n"
+                                      "2 Salmos 2:2 (1)\n3 Salmos 2:3 (1)\n");
+  QTest::newRow("30 characters") << "[" + QString("sl 2").leftJustified(30) + "]" << QString();
+  QTest::newRow("no opening bracket") << "sl 23]" << QString();
+}
+
+void ReadingViewTest::inlineExpansionInTheReadingPane() {
+  QFETCH(QString, typed);
+  QFETCH(QString, expected);
+  ProgramDir program;
+  MainWindow& window = program.Start();
+  auto* memo = program.Child<QPlainTextEdit>("memo1");
+  memo->clear();
+  QTest::keyClicks(memo, typed);
+
+  QCOMPARE(memo->toPlainText(), typed + expected);
+  QCOMPARE(memo->textCursor().position(), (typed + expected).size());
+  QVERIFY(program.platform.Records.empty());
+  // The lookup flags are back to normal for the next lookup.
+  QVERIFY(window.State().Navigation.ShowReference);
+  QVERIFY(!window.State().Navigation.ReadingViewRequested);
+}
+
+void ReadingViewTest::inlineExpansionInTheNotesEditor() {
+  ProgramDir program;
+  MainWindow& window = program.Start();
+  program.Trigger("editor");
+  auto* notes = program.Child<QTextEdit>("RichEdit1");
+  const QString readingPane = program.MemoText();
+  QTest::keyClicks(notes, "Note [sl 2.3]");
+  QCOMPARE(notes->toPlainText(), U("Note [sl 2.3]\nSalmos - sl 2.3\n3 Salmos 2:3 (1)\n"));
+  QVERIFY(notes->document()->isModified());
+  // The lookup showed nothing: the notes stay in front, the reading pane as it was.
+  QCOMPARE(window.State().Views.CurrentView, lumeira::ViewId::Notes);
+  QCOMPARE(program.MemoText(), readingPane);
+  QVERIFY(program.platform.Records.empty());
+}
+
+static RegisterTests<ReadingViewTest> registered;
+
+#include "reading_view_test.moc"

@@ -1,0 +1,29 @@
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "app/ui/lumeira_application.h"
+#include "ui_test_support.h"
+
+namespace lumeira::uitest {
+
+std::vector<std::function<std::unique_ptr<QObject>()>>& TestClasses() {
+  static std::vector<std::function<std::unique_ptr<QObject>()>> classes;
+  return classes;
+}
+
+}  // namespace lumeira::uitest
+
+int main(int argc, char** argv) {
+  // Qt wants a private runtime folder; the tests make their own.
+  QTemporaryDir runtimeDir;
+  QFile::setPermissions(runtimeDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  lumeira::LumeiraApplication app(argc, argv);
+  int failures = 0;
+  for (const auto& make : lumeira::uitest::TestClasses()) {
+    const std::unique_ptr<QObject> test = make();
+    failures += QTest::qExec(test.get(), argc, argv);
+  }
+  return failures == 0 ? 0 : 1;
+}

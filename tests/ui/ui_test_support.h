@@ -1,0 +1,139 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ui/main_window.h"
+#include "base/cp1252.h"
+#include "base/file_io.h"
+#include "platform/ui/guarded.h"
+#include "scripture/data_files.h"
+#include "scripture/loader.h"
+#include "support/read_counter.h"
+#include "support/scripted_platform.h"
+#include "support/tiny_editions.h"
+
+namespace lumeira::uitest {
+
+inline QString U(const char* utf8) {
+  return QString::fromUtf8(utf8);
+}
+
+inline std::string Cp(const char* utf8) {
+  return W(utf8);
+}
+
+// A program directory with the three tiny editions (edition 1 scrambled, as the
+// importer writes it), a dictionary and the real language files, and the window
+// on it with a scripted Platform that also receives the error boxes.
+class ProgramDir {
+ public:
+  explicit ProgramDir(bool withAcf = true) {
+    appDir_ = QFile::encodeName(dir_.path()).toStdString() + "/";
+    for (int edition = withAcf ? 1 : 2; edition <= 3; ++edition) {
+      std::string text = fixtures::TinyEditionText(edition);
+      if (edition == 1) Scramble(text);
+      Write(std::string(EditionFileName(edition)), text);
+    }
+    std::string dictionary = "abc =the first letters\r\nsalmo =song\r\n";
+    Scramble(dictionary);
+    Write("dic.dat", dictionary);
+    for (const char* name : {"Portugues.txt", "English.txt", "Spanish.txt"}) {
+      Write(name, ReadFileBytes(std::string(LUMEIRA_RESOURCES_DIR "/lang/") + name));
+    }
+  }
+  ~ProgramDir() {
+    window_.reset();
+    SetErrorPlatform(nullptr);
+  }
+
+  const std::string& AppDir() const { return appDir_; }
+  void Write(const std::string& name, const std::string& bytes) {
+    WriteFileAtomic(appDir_ + name, bytes);
+  }
+  bool Exists(const std::string& name) const { return FileExists(appDir_ + name); }
+  std::string Read(const std::string& name) const { return ReadFileBytes(appDir_ + name); }
+  void Remove(const std::string& name) { QFile::remove(QString::fromStdString(appDir_ + name)); }
+
+  // Creates the window and lets the first timer tick run: the whole start-up.
+  MainWindow& Start() {
+    Create();
+    Tick();
+    return *window_;
+  }
+  MainWindow& Create() {
+    SetErrorPlatform(&platform);
+    window_ = std::make_unique<MainWindow>(platform, appDir_);
+    return *window_;
+  }
+  MainWindow& Window() { return *window_; }
+
+  // One tick of Timer1, as its timeout delivers it.
+  void Tick() { QMetaObject::invokeMethod(Child<QTimer>("Timer1"), "timeout"); }
+
+  template <typename T>
+  T* Child(const char* name) {
+    T* child = window_->findChild<T*>(QString::fromLatin1(name));
+    if (child == nullptr) qFatal("no control %s", name);
+    return child;
+  }
+  QString MemoText() { return Child<QPlainTextEdit>("memo1")->toPlainText(); }
+  QString Caption(const char* name) { return Child<QAbstractButton>(name)->text(); }
+  bool Shown(const char* name) { return !Child<QWidget>(name)->isHidden(); }
+
+  void Click(const char* name) { QTest::mouseClick(Child<QWidget>(name), Qt::LeftButton); }
+  void Trigger(const char* action) { Child<QAction>(action)->trigger(); }
+  // Opening a menu of the menu bar, as a click on its title does.
+  void OpenMenu(const char* menu) { emit Child<QMenu>(menu)->aboutToShow(); }
+
+  // Clicks a row of a list where the reader would.
+  void ClickRow(const char* list, int row) {
+    auto* view = Child<QListWidget>(list);
+    QListWidgetItem* item = view->item(row);
+    view->scrollToItem(item);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(item).center());
+  }
+
+  // Chooses a row of a drop-down list in its open list.
+  void Choose(const char* combo, int row) {
+    auto* box = Child<QComboBox>(combo);
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    const QModelIndex index = view->model()->index(row, 0);
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    if (view->isVisible()) box->hidePopup();
+  }
+
+  ScriptedPlatform platform;
+
+ private:
+  QTemporaryDir dir_;
+  std::string appDir_;
+  std::unique_ptr<MainWindow> window_;
+};
+
+// The test classes of the window, each run by the one main.
+std::vector<std::function<std::unique_ptr<QObject>()>>& TestClasses();
+
+template <typename T>
+struct RegisterTests {
+  RegisterTests() {
+    TestClasses().push_back([] { return std::make_unique<T>(); });
+  }
+};
+
+}  // namespace lumeira::uitest
