@@ -8,7 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 appdir="${1:-build/appdir}"
 runs="${2:-5}"
-module=engKJV2006eb
+# The module biblia_ing.dat is imported from, as the one list names it.
+module=$(awk '$1 == "biblia_ing.dat" {print $2}' tools/lumeira_import/sword_modules.txt)
 cli="$appdir/lumeira-cli"
 
 command -v diatheke >/dev/null || { echo "diatheke is not installed (apt-get install diatheke)"; exit 1; }

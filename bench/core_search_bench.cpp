@@ -39,7 +39,7 @@ const std::string& KingJamesText() {
 AppState KingJamesState() {
   AppState state;
   state.Scripture.ScriptureText = KingJamesText();
-  state.Scripture.Books = BookTablesFor(2);
+  state.Scripture.Books = BookTablesFor(Edition::KingJames);
   state.Language.LanguageFile.assign(198, "");
   return state;
 }

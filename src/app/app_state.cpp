@@ -9,7 +9,7 @@ std::vector<std::string> LoadData(AppState& state) {
   std::vector<std::string> missing = LoadData(state.Scripture, state.AppDir);
   CreateFolders(state.AppDir + "Pesquisa");
   CreateFolders(state.AppDir + "Font");
-  state.Search.Scan.SearchScope = 3;
+  state.Search.Scan.SearchScope = Scope::WholeBible;
   state.Views.ListMode = kBibleListMode;
   return missing;
 }

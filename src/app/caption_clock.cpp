@@ -40,19 +40,20 @@ constexpr NameTable kMonths = {{
 }};
 
 template <std::size_t N>
-std::string Lookup(const std::array<std::array<std::string_view, 3>, N>& table, int uiLanguage,
-                   int index) {
-  if (uiLanguage < 1 || uiLanguage > 3 || index < 1 || index > static_cast<int>(N)) return {};
-  return W(table[static_cast<std::size_t>(index - 1)][static_cast<std::size_t>(uiLanguage - 1)]);
+std::string Lookup(const std::array<std::array<std::string_view, 3>, N>& table,
+                   InterfaceLanguage uiLanguage, int index) {
+  if (index < 1 || index > static_cast<int>(N)) return {};
+  const auto column = static_cast<std::size_t>(LanguageNumber(uiLanguage) - 1);
+  return W(table[static_cast<std::size_t>(index - 1)][column]);
 }
 
 }  // namespace
 
-std::string WeekdayName(int uiLanguage, int dayOfWeek) {
+std::string WeekdayName(InterfaceLanguage uiLanguage, int dayOfWeek) {
   return Lookup(kWeekdays, uiLanguage, dayOfWeek);
 }
 
-std::string MonthName(int uiLanguage, int month) {
+std::string MonthName(InterfaceLanguage uiLanguage, int month) {
   return Lookup(kMonths, uiLanguage, month);
 }
 
@@ -62,12 +63,12 @@ std::string CaptionTimeText(const LocalDateTime& now) {
   return buffer;
 }
 
-std::string CaptionDateText(int uiLanguage, const LocalDateTime& now) {
+std::string CaptionDateText(InterfaceLanguage uiLanguage, const LocalDateTime& now) {
   return WeekdayName(uiLanguage, now.DayOfWeek) + ", " + std::to_string(now.Day) + " de " +
          MonthName(uiLanguage, now.Month) + " de " + std::to_string(now.Year);
 }
 
-std::string CaptionText(int uiLanguage, const LocalDateTime& now) {
+std::string CaptionText(InterfaceLanguage uiLanguage, const LocalDateTime& now) {
   return W("Bíblia Lumeira 1.2 :: ") + CaptionTimeText(now) +
          " :: " + CaptionDateText(uiLanguage, now);
 }

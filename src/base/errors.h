@@ -30,4 +30,10 @@ class ConversionError : public LumeiraError {
   using LumeiraError::LumeiraError;
 };
 
+// A command line that cannot be run; the message says why.
+class UsageError : public LumeiraError {
+ public:
+  using LumeiraError::LumeiraError;
+};
+
 }  // namespace lumeira

@@ -16,15 +16,16 @@ const std::string& LanguageState::UiText(int line) const {
   return LanguageFile[static_cast<std::size_t>(line - 1)];
 }
 
-std::string LanguageFileName(int uiLanguage) {
+std::string LanguageFileName(InterfaceLanguage uiLanguage) {
   switch (uiLanguage) {
-    case 2:
+    case InterfaceLanguage::English:
       return "English.txt";
-    case 3:
+    case InterfaceLanguage::Spanish:
       return "Spanish.txt";
-    default:
-      return "Portugues.txt";
+    case InterfaceLanguage::Portuguese:
+      break;
   }
+  return "Portugues.txt";
 }
 
 std::vector<std::string> ReadLanguageFile(const std::string& path) {

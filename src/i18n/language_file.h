@@ -4,12 +4,14 @@
 #include <string_view>
 #include <vector>
 
+#include "i18n/language_state.h"
+
 namespace lumeira {
 
 inline constexpr int kLanguageFileLines = 198;
 
-// "Portugues.txt", "English.txt" or "Spanish.txt" for language 1, 2 or 3.
-std::string LanguageFileName(int uiLanguage);
+// "Portugues.txt", "English.txt" or "Spanish.txt".
+std::string LanguageFileName(InterfaceLanguage uiLanguage);
 
 // The lines of a language file, exactly 198: lines missing at its end read as
 // empty texts, lines after 198 are ignored. Throws FileError when it cannot be

@@ -11,8 +11,6 @@ namespace lumeira {
 
 namespace {
 
-constexpr int kIsaiahIndex = 22;
-
 std::string Numbered(const std::string& bookPart, int chapter) {
   return bookPart + std::to_string(chapter);
 }

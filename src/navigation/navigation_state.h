@@ -28,7 +28,7 @@ struct NavigationState {
   std::size_t PassageStart = 0;
   std::size_t PassageEnd = 0;
   std::string LookupErrorText;
-  int ChapterCount = 150;  // of the book on the chapter strip
+  int ChapterCount = kChapterCounts[kPsalmsIndex];  // of the book on the chapter strip
 };
 
 }  // namespace lumeira

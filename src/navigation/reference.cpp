@@ -58,8 +58,6 @@ const std::vector<Abbreviations>& AbbreviationTable() {
   return table;
 }
 
-constexpr int kJobIndex = 17;
-
 int MatchTable(const std::string& key, std::vector<std::string_view> Abbreviations::*column) {
   const auto& table = AbbreviationTable();
   for (int i = 0; i < static_cast<int>(table.size()); ++i) {

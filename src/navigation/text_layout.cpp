@@ -16,10 +16,10 @@ bool FindChapterHeading(std::string_view text, std::string_view bookName, int ch
                         std::size_t& scanPos, std::size_t& passageStart, ScanResults& results) {
   const std::string query = std::string(bookName) + " " + std::to_string(chapter);
   ScanSettings settings;
-  settings.SearchScope = 3;
-  settings.ExactMode = 0;
-  settings.WholeWordMode = 1;
-  settings.FirstHitMode = 1;
+  settings.SearchScope = Scope::WholeBible;
+  settings.ExactMode = false;
+  settings.WholeWordMode = true;
+  settings.FirstHitMode = true;
   const bool found = ScanScripture(text, scanPos, query, settings, results);
   if (found) passageStart = scanPos - query.size() + 1;
   return found;

@@ -5,14 +5,30 @@
 #include <string_view>
 #include <vector>
 
+#include "scripture/book_table.h"
+#include "scripture/edition.h"
+
 namespace lumeira {
 
-inline constexpr int kBookCount = 66;
-inline constexpr int kFirstNewTestamentBook = 40;  // book numbers count from 1
+// Index (0..65) of a book in the book table by its English name: how the code
+// names the few books its rules single out, instead of writing their numbers.
+consteval int BookIndex(std::string_view englishName) {
+  for (int i = 0; i < kBookCount; ++i) {
+    if (kBookTable[static_cast<std::size_t>(i)].English == englishName) return i;
+  }
+  throw "no book has that name";  // not a constant expression: the build fails
+}
+inline constexpr int kJobIndex = BookIndex("Job");
+inline constexpr int kPsalmsIndex = BookIndex("Psalms");
+inline constexpr int kIsaiahIndex = BookIndex("Isaiah");
 
 // Chapters of each book, by index 0 (Genesis) .. 65 (Revelation); the same for
 // every edition.
-extern const std::array<int, kBookCount> kChapterCounts;
+inline constexpr std::array<int, kBookCount> kChapterCounts = [] {
+  std::array<int, kBookCount> counts{};
+  for (std::size_t i = 0; i < counts.size(); ++i) counts[i] = kBookTable[i].Chapters;
+  return counts;
+}();
 
 // The two name tables of one edition: the names as the edition's chapter headings
 // write them, and the forms a typed full book name is compared with after folding.
@@ -21,9 +37,8 @@ struct BookTables {
   std::vector<std::string> FoldedBookNames;  // 66 entries
 };
 
-// The tables of edition 1 (Portuguese), 2 (English) or 3 (Spanish); any other
-// value gives edition 1's.
-const BookTables& BookTablesFor(int edition);
+// The tables of an edition.
+const BookTables& BookTablesFor(Edition edition);
 
 // Testament of book n (1..66): 1 Old, 2 New.
 inline int TestamentOf(int bookNumber) {
@@ -34,7 +49,11 @@ inline int TestamentOf(int bookNumber) {
 // single blank, "[" new-testament text "]", books 40..66.
 std::vector<std::string> BookListEntries(const BookTables& tables, const std::string& oldTestament,
                                          const std::string& newTestament);
-inline constexpr int kBookListPsalmsIndex = 19;
+
+// The row of the book list that holds the book of index 0..65.
+constexpr int BookListRow(int bookIndex) {
+  return bookIndex < kFirstNewTestamentBook - 1 ? bookIndex + 1 : bookIndex + 3;
+}
 
 // Index (0..65) of the book whose BookNames entry equals the name, or -1.
 int BookIndexByName(const BookTables& tables, std::string_view name);

@@ -9,15 +9,16 @@
 
 namespace lumeira {
 
-std::string_view EditionFileName(int edition) {
+std::string_view EditionFileName(Edition edition) {
   switch (edition) {
-    case 2:
+    case Edition::KingJames:
       return kKjvFile;
-    case 3:
+    case Edition::Spanish:
       return kSpanishFile;
-    default:
-      return kAcfFile;
+    case Edition::Portuguese:
+      break;
   }
+  return kAcfFile;
 }
 
 std::string ImportCommandFor(std::string_view fileName, const std::string& appDir) {

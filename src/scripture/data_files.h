@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "scripture/edition.h"
+
 namespace lumeira {
 
 // The data files of the program directory and what the loader does with them.
@@ -13,8 +15,8 @@ inline constexpr std::string_view kKjvFile = "biblia_ing.dat";     // edition 2,
 inline constexpr std::string_view kSpanishFile = "biblia_es.dat";  // edition 3, plain
 inline constexpr std::string_view kDictionaryFile = "dic.dat";     // dictionary, scrambled
 
-// The file name of edition 1, 2 or 3.
-std::string_view EditionFileName(int edition);
+// The data file of an edition.
+std::string_view EditionFileName(Edition edition);
 
 // The command a reader runs to make a missing data file.
 std::string ImportCommandFor(std::string_view fileName, const std::string& appDir);

@@ -3,6 +3,7 @@
 #include "base/parsing.h"
 #include "scripture/book_tables.h"
 #include "scripture/data_files.h"
+#include "scripture/layout_markers.h"
 
 namespace lumeira {
 
@@ -119,9 +120,10 @@ std::string LayOutEdition(const SourceBible& bible, const std::vector<std::strin
   for (const auto& book : bible.Books) {
     if (book.Chapters.empty()) continue;
     if (book.Number >= kFirstNewTestamentBook && !markedNewTestament) {
-      // Right after the last Old-Testament line: the heading's ">" then lies
-      // three bytes after the "+", well within the 20 the scanner allows.
-      out += '+';
+      // Right after the last Old-Testament line, so that the heading's ">"
+      // lies within the reach the scanner allows.
+      static_assert(1 + kCrLf.size() <= kNewTestamentHeadingReach);
+      out += kNewTestamentMarker;
       out += kCrLf;
       markedNewTestament = true;
     }
@@ -168,9 +170,9 @@ std::string LayOutEdition(const SourceBible& bible, const std::vector<std::strin
   return out;
 }
 
-std::string EditionFileBytes(const SourceBible& bible, int edition, EditionReport& report) {
+std::string EditionFileBytes(const SourceBible& bible, Edition edition, EditionReport& report) {
   std::string bytes = LayOutEdition(bible, BookTablesFor(edition).BookNames, report);
-  if (edition == 1) Scramble(bytes);
+  if (edition == Edition::Portuguese) Scramble(bytes);
   return bytes;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/cp1252.h"
+#include "scripture/edition.h"
 
 namespace lumeira {
 
@@ -81,7 +82,7 @@ std::string LayOutEdition(const SourceBible& bible, const std::vector<std::strin
 
 // The bytes of the data file of edition 1, 2 or 3: the layout with that
 // edition's book names, scrambled for edition 1 as the loader expects.
-std::string EditionFileBytes(const SourceBible& bible, int edition, EditionReport& report);
+std::string EditionFileBytes(const SourceBible& bible, Edition edition, EditionReport& report);
 
 // What a laid-out text holds, counted line by line; the importer checks a file
 // it wrote against its report with it. Expects the plain (descrambled) text.

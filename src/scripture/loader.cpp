@@ -57,16 +57,16 @@ std::vector<std::string> LoadData(ScriptureStore& store, const std::string& appD
   return missing;
 }
 
-bool EditionAvailable(const ScriptureStore& store, const std::string& appDir, int edition) {
-  if (edition != 2 && edition != 3) return !store.AcfTextCopy.empty();
+bool EditionAvailable(const ScriptureStore& store, const std::string& appDir, Edition edition) {
+  if (edition == Edition::Portuguese) return !store.AcfTextCopy.empty();
   std::error_code ec;
   const auto size = std::filesystem::file_size(appDir + std::string(EditionFileName(edition)), ec);
   return !ec && size > 0;
 }
 
-void LoadEditionText(ScriptureStore& store, const std::string& appDir, int edition,
+void LoadEditionText(ScriptureStore& store, const std::string& appDir, Edition edition,
                      EditionRead read) {
-  if (edition != 2 && edition != 3) {
+  if (edition == Edition::Portuguese) {
     if (store.AcfTextCopy.empty()) {
       throw FileError(appDir + std::string(kAcfFile), MissingDataFileMessage(appDir, kAcfFile));
     }

@@ -22,18 +22,18 @@ std::vector<std::string> LoadData(ScriptureStore& store, const std::string& appD
 bool LoadAcfText(ScriptureStore& store, const std::string& appDir);
 
 // Whether an edition's text is at hand (edition 1 in memory, 2 and 3 on disk).
-bool EditionAvailable(const ScriptureStore& store, const std::string& appDir, int edition);
+bool EditionAvailable(const ScriptureStore& store, const std::string& appDir, Edition edition);
 
 // How a plain edition file becomes ScriptureText: read into memory (the window,
 // which lives long and must not depend on the file afterwards), or mapped
 // read-only (a short-lived tool, which then copies nothing).
 enum class EditionRead { IntoMemory, Mapped };
 
-// Replaces ScriptureText by the text of edition 1 (from memory, no file read),
-// 2 or 3 (from its file, plain). Throws FileError, naming the file and the
+// Replaces ScriptureText by the text of the Portuguese edition (from memory, no
+// file read) or of another one (from its file, plain). Throws FileError, naming the file and the
 // command that makes it, when the text is missing or empty; ScriptureText is
 // then left as it was.
-void LoadEditionText(ScriptureStore& store, const std::string& appDir, int edition,
+void LoadEditionText(ScriptureStore& store, const std::string& appDir, Edition edition,
                      EditionRead read = EditionRead::IntoMemory);
 
 // Called with the path of every data file the loader reads; the tests that

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "scripture/book_tables.h"
+#include "scripture/edition.h"
 #include "scripture/text_buffer.h"
 
 namespace lumeira {
@@ -16,7 +17,7 @@ struct ScriptureStore {
   std::vector<std::string> DictionaryEntries;
   std::vector<std::string> DictionaryHeadwords;  // folded, same index
   bool DataLoaded = false;
-  int BibleEdition = 1;
+  Edition BibleEdition = Edition::Portuguese;
   BookTables Books;  // of the current edition
 };
 

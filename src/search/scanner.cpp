@@ -8,6 +8,7 @@
 #endif
 
 #include "base/folding.h"
+#include "scripture/layout_markers.h"
 
 namespace lumeira {
 
@@ -98,13 +99,13 @@ class StopSet {
 };
 
 // Identity, or the fold table: how each byte of the text is read.
-const std::array<unsigned char, 256>& ReadTable(int exactMode) {
+const std::array<unsigned char, 256>& ReadTable(bool exactMode) {
   static const std::array<unsigned char, 256> identity = [] {
     std::array<unsigned char, 256> t{};
     for (int i = 0; i < 256; ++i) t[i] = static_cast<unsigned char>(i);
     return t;
   }();
-  return exactMode == 1 ? identity : FoldTable();
+  return exactMode ? identity : FoldTable();
 }
 
 // Case table for the highlight comparison: every Windows-1252 letter to its
@@ -137,28 +138,16 @@ void FindHits(std::string_view text, std::size_t& scanPos, const std::string& w,
   const std::size_t n = text.size();
   const std::size_t length = w.size();
   const auto& read = ReadTable(settings.ExactMode);
-  const bool oldTestamentOnly = settings.SearchScope == 1;
-  const bool wantHighlight = settings.HighlightMode == 1;
-  const bool wholeWord = settings.WholeWordMode == 1;
+  const bool oldTestamentOnly = settings.SearchScope == Scope::OldTestament;
+  const bool wantHighlight = settings.HighlightMode;
+  const bool wholeWord = settings.WholeWordMode;
 
   if (progress) {
     progress->Show(1, n);
     progress->Move(1, 0);
   }
 
-  std::size_t pos = 0;
-  if (settings.SearchScope == 2) {
-    const std::size_t plus = text.find('+');
-    if (plus != std::string_view::npos) {
-      pos = plus + 1;  // 1-based position of the "+"
-      for (std::size_t k = 0; k <= 20 && plus + k < n; ++k) {
-        if (text[plus + k] == '>') {
-          pos = plus + k;  // just before the ">", which is read first
-          break;
-        }
-      }
-    }
-  }
+  std::size_t pos = settings.SearchScope == Scope::NewTestament ? NewTestamentScanStart(text) : 0;
 
   // Bytes that stop the hunt for a start: those that fold to the word's first
   // character (digits excepted: a digit never starts a match), and the layout's
@@ -262,8 +251,8 @@ void BuildRows(std::string_view text, const ScanSettings& settings, ScanResults&
   if (hits.empty()) return;
   if (progress) progress->Show(2, hits.size() - 1);
 
-  const bool takeVerses = !(settings.MultiWordMode == 1 && wordNumber >= 2);
-  const bool highlight = settings.HighlightMode == 1 && !results.MatchedForm.empty();
+  const bool takeVerses = !(settings.MultiWordMode && wordNumber >= 2);
+  const bool highlight = settings.HighlightMode && !results.MatchedForm.empty();
 
   // Hits come in text order, so every walk below goes forward once over the
   // text, or back no further than the previous hit: the heading of each hit is
@@ -382,7 +371,7 @@ bool FindFirstHit(std::string_view text, std::size_t& scanPos, const std::string
     if (endOfText) break;
     if (matched == length) {
       scanPos = pos;
-      const bool hit = settings.WholeWordMode != 1 || IsWordDelimiter(At(text, pos + 1));
+      const bool hit = !settings.WholeWordMode || IsWordDelimiter(At(text, pos + 1));
       if (hit) results.HitPositions.push_back(pos - length + 1);
       return hit;
     }
@@ -417,8 +406,8 @@ bool ScanScripture(std::string_view text, std::size_t& scanPos, std::string_view
                    ScanProgress* progress) {
   results.Clear();
   if (word.empty()) return false;
-  const std::string w = settings.ExactMode == 1 ? std::string(word) : FoldText(word);
-  if (settings.FirstHitMode == 1) return FindFirstHit(text, scanPos, w, settings, results);
+  const std::string w = settings.ExactMode ? std::string(word) : FoldText(word);
+  if (settings.FirstHitMode) return FindFirstHit(text, scanPos, w, settings, results);
   scanPos = 0;
   FindHits(text, scanPos, w, settings, results, progress);
   BuildRows(text, settings, results, wordNumber, progress);

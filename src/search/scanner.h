@@ -7,14 +7,19 @@
 
 namespace lumeira {
 
-// How the scanner compares and which part of the Bible it walks.
+// The part of the Bible a search walks. The numbers are what a saved search
+// holds.
+enum class Scope { OldTestament = 1, NewTestament = 2, WholeBible = 3 };
+
+// How the scanner compares and which part of the Bible it walks. Each mode is
+// on or off.
 struct ScanSettings {
-  int SearchScope = 3;  // 1 Old Testament, 2 New Testament, 3 both
-  int ExactMode = 0;    // 1: compare as written, without folding
-  int WholeWordMode = 0;
-  int HighlightMode = 0;
-  int FirstHitMode = 0;   // 1: the reference lookup's heading search
-  int MultiWordMode = 0;  // 1 while a several-word search runs
+  Scope SearchScope = Scope::WholeBible;
+  bool ExactMode = false;  // compare as written, without folding
+  bool WholeWordMode = false;
+  bool HighlightMode = false;
+  bool FirstHitMode = false;   // the reference lookup's heading search
+  bool MultiWordMode = false;  // while a several-word search runs
 };
 
 // What one search-mode scan leaves behind. Rows are indexed from 0 here; row k of

@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "base/cp1252.h"
+#include "i18n/language_lines.h"
 
 namespace lumeira {
 
@@ -24,8 +25,15 @@ int DigitCount(std::size_t value) {
 }
 
 std::string ScopeText(const SearchState& search, const LanguageState& language) {
-  const int scope = search.Scan.SearchScope;
-  return language.UiText(scope == 1 ? 69 : scope == 2 ? 70 : 71);
+  switch (search.Scan.SearchScope) {
+    case Scope::OldTestament:
+      return language.UiText(lang_line::kOldTestament);
+    case Scope::NewTestament:
+      return language.UiText(lang_line::kNewTestament);
+    case Scope::WholeBible:
+      break;
+  }
+  return language.UiText(lang_line::kWholeBible);
 }
 
 }  // namespace
@@ -96,7 +104,7 @@ QueryWords SplitQuery(std::string_view query) {
 SearchOutcome RunSearch(SearchState& search, std::string_view text, std::string_view query,
                         std::string_view boxText, ScanProgress* progress) {
   SearchOutcome outcome;
-  search.Scan.MultiWordMode = 0;
+  search.Scan.MultiWordMode = false;
   const QueryWords words = SplitQuery(query);
   outcome.WordsStatus = words.QueryStatus;
   if (words.QueryStatus == QueryWords::Status::WordTooShort ||
@@ -127,7 +135,7 @@ SearchOutcome RunSearch(SearchState& search, std::string_view text, std::string_
 
   // Several words: every word must hit the same verse; only the first word's
   // scan takes verse texts.
-  search.Scan.MultiWordMode = 1;
+  search.Scan.MultiWordMode = true;
   outcome.QueryShown = std::string(boxText);
   ScanScripture(text, search.ScanPos, words.Words[0], search.Scan, results, 1, progress);
   if (results.HitPositions.empty()) return notFound();
@@ -156,7 +164,7 @@ SearchOutcome RunSearch(SearchState& search, std::string_view text, std::string_
     if (!refs2.count(refs1[i])) continue;
     if (third && !refs3.count(refs1[i])) continue;
     std::string verse = std::move(verses1[i]);
-    if (search.Scan.HighlightMode == 1) {
+    if (search.Scan.HighlightMode) {
       for (const auto& [form, upper] : pairs) HighlightForm(verse, form, upper);
     }
     results.ResultRefs.push_back(std::move(refs1[i]));
@@ -177,8 +185,8 @@ SearchOutput BuildSearchOutput(const SearchState& search, const LanguageState& l
   const std::size_t count = results.ResultRefs.size();
   const std::string hits = std::to_string(outcome.Hits);
   const std::string verses = std::to_string(count);
-  const bool exact = search.Scan.ExactMode == 1;
-  const bool whole = search.Scan.WholeWordMode == 1;
+  const bool exact = search.Scan.ExactMode;
+  const bool whole = search.Scan.WholeWordMode;
   const std::string scope = ScopeText(search, language);
 
   out.StatusText = " " + hits + " Ocorr.. em " + verses + " Vers..";
@@ -189,16 +197,17 @@ SearchOutput BuildSearchOutput(const SearchState& search, const LanguageState& l
     estimate += results.ResultRefs[k].size() + results.ResultVerses[k].size() + 24;
   }
   text.reserve(estimate);
-  text += language.UiText(68) + " : " + outcome.QueryShown + " - " + language.UiText(66) + " " +
-          std::to_string(elapsedSeconds) + " " + language.UiText(67) + "\r\n";
+  text += language.UiText(lang_line::kSearchWord) + " : " + outcome.QueryShown + " - " +
+          language.UiText(lang_line::kTimeWord) + " " + std::to_string(elapsedSeconds) + " " +
+          language.UiText(lang_line::kSecondsWord) + "\r\n";
   text += scope + " " + hits + " ocorr.. em " + verses + " Vers..\r\n";
   if (exact || whole) {
-    text += " " + (whole ? language.UiText(73) : std::string()) + " " +
-            (exact ? language.UiText(72) : std::string()) + "\r\n";
+    text += " " + (whole ? language.UiText(lang_line::kWholeWordWord) : std::string()) + " " +
+            (exact ? language.UiText(lang_line::kExactWord) : std::string()) + "\r\n";
   }
   out.SearchTitle = outcome.QueryShown + " - " + scope + " " +
-                    (exact ? language.UiText(72) : std::string()) + " " +
-                    (whole ? language.UiText(73) : std::string());
+                    (exact ? language.UiText(lang_line::kExactWord) : std::string()) + " " +
+                    (whole ? language.UiText(lang_line::kWholeWordWord) : std::string());
 
   const int digits = DigitCount(count);
   out.ListPrefixWidth = digits + 1;
@@ -235,7 +244,7 @@ void CleanUpSearch(SearchState& search, ScanProgress* progress) {
     progress->Hide(3);
   }
   search.Results.Clear();
-  search.Scan.MultiWordMode = 0;
+  search.Scan.MultiWordMode = false;
 }
 
 }  // namespace lumeira

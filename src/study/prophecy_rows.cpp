@@ -67,10 +67,10 @@ std::string PaneText(NavigationState& navigation, const ScriptureStore& scriptur
 
 }  // namespace
 
-const std::array<std::string, kProphecyRowCount>& ProphecyRows(int edition) {
+const std::array<std::string, kProphecyRowCount>& ProphecyRows(Edition edition) {
   static const std::array<std::array<std::string, kProphecyRowCount>, 3> rows = {
       ConvertedRows(0), ConvertedRows(1), ConvertedRows(2)};
-  return rows[(edition == 2 || edition == 3) ? edition - 1 : 0];
+  return rows[static_cast<std::size_t>(EditionNumber(edition) - 1)];
 }
 
 ProphecyReferences SplitProphecyRow(std::string_view row) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "navigation/navigation_state.h"
+#include "scripture/edition.h"
 #include "scripture/scripture_state.h"
 #include "search/search_state.h"
 
@@ -18,8 +19,8 @@ namespace lumeira {
 
 inline constexpr int kProphecyRowCount = 22;
 
-// The rows of edition 1, 2 or 3 (Windows-1252), in list order.
-const std::array<std::string, kProphecyRowCount>& ProphecyRows(int edition);
+// The rows of an edition (Windows-1252), in list order.
+const std::array<std::string, kProphecyRowCount>& ProphecyRows(Edition edition);
 
 // The two references of a row. The prophecy keeps the one blank after it (the
 // whole row when no second blank follows); the fulfilment is the rest of the

@@ -10,10 +10,10 @@ constexpr char kSeparator = '\\';
 
 }  // namespace
 
-std::string ListReference(std::string_view editionOneReference, int edition) {
+std::string ListReference(std::string_view editionOneReference, Edition edition) {
   const std::size_t blank = editionOneReference.rfind(' ');
   const std::string_view label = editionOneReference.substr(0, blank);
-  const std::size_t column = (edition == 2 || edition == 3) ? edition - 1 : 0;
+  const auto column = static_cast<std::size_t>(EditionNumber(edition) - 1);
   for (const ListBookLabel& row : kListBookLabels) {
     if (row.Labels[0] == label) {
       return W(row.Labels[column]) + W(editionOneReference.substr(label.size()));
@@ -22,7 +22,7 @@ std::string ListReference(std::string_view editionOneReference, int edition) {
   return W(editionOneReference);  // not a label of the table: kept as written
 }
 
-ReadingListTexts BuildReadingLists(int edition, const std::vector<std::string>& languageFile) {
+ReadingListTexts BuildReadingLists(Edition edition, const std::vector<std::string>& languageFile) {
   ReadingListTexts lists;
   for (std::size_t n = 0; n < kReadingLists.size(); ++n) {
     const ReadingListInfo& info = kReadingLists[n];

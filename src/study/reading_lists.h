@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "scripture/edition.h"
+
 namespace lumeira {
 
 // The ten topical reading lists. Each list is a run of topics; a topic is a
@@ -46,13 +48,13 @@ extern const std::array<ListBookLabel, 49> kListBookLabels;
 // A reference of the table (edition 1 label, a blank, chapter and verses) as
 // edition 1, 2 or 3 writes it, in Windows-1252. The chapter-and-verse part is
 // kept exactly, irregular forms included.
-std::string ListReference(std::string_view editionOneReference, int edition);
+std::string ListReference(std::string_view editionOneReference, Edition edition);
 
 using ReadingListTexts = std::array<std::string, kReadingListCount>;
 
 // The ten list texts of an edition with the titles of the language file given
 // (lines 1..198 at index 0..197; a missing line is an empty title).
-ReadingListTexts BuildReadingLists(int edition, const std::vector<std::string>& languageFile);
+ReadingListTexts BuildReadingLists(Edition edition, const std::vector<std::string>& languageFile);
 
 // The rows a list text shows: "/" becomes an empty row, "." is not shown, every
 // other item is a row as it stands; anything after the last "\" is ignored.

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # lumeira-cli end to end on a small program directory: UTF-8 in and out,
 # Windows-1252 files, messages and exit codes.
-#   cli_test.sh PATH_TO_LUMEIRA_CLI
+#   cli_test.sh PATH_TO_LUMEIRA_CLI RESOURCES_DIR
 set -uo pipefail
 cli="$1"
+resources="$2"
 dir=$(mktemp -d)
+# The search's elapsed time counts from the clock's seconds: held still, every
+# line of the output is known.
+export LUMEIRA_FIXED_SECOND=7
 trap 'rm -rf "$dir"' EXIT
 failures=0
 passes=0
@@ -30,6 +34,8 @@ layout >"$dir/biblia_es.dat" <<'TEXT'
 >
 TEXT
 
+cp "$resources/lang/Portugues.txt" "$dir/"
+
 check() {  # name, expected, actual
   if [ "$2" == "$3" ]; then
     passes=$((passes + 1))
@@ -50,8 +56,10 @@ check "unknown book exits 1" 1 "$code"
 check "unknown book message" "Não encontrado; Not found." "$(printf '%s\n' "$err" | head -n 1)"
 
 out=$("$cli" search "world" --whole --edition 2 --appdir "$dir")
-check "search results" $'Busca : world -   1  \n Velho e Novo Testamento 3 ocorr.. em 2 Vers..\n Palavra Inteira \n\n1-John 3.16\n16 For God so loved the world, that he gave his only begotten Son.\n\n2-John 3.17 [2]\n17 For God sent not his Son into the world to condemn the world.\n 3 Ocorr.. em 2 Vers..' \
-  "$(printf '%s\n' "$out" | sed -e '1s/.*/Busca : world -   1  /' -e '2s/^[^0-9]*/ Velho e Novo Testamento /' -e '3s/.*/ Palavra Inteira /')"
+check "search results" $'Busca : world - Tempo 1 segundos\nVelho e Novo Testamento 3 ocorr.. em 2 Vers..\n Palavra Inteira \n\n1-John 3.16\n16 For God so loved the world, that he gave his only begotten Son.\n\n2-John 3.17 [2]\n17 For God sent not his Son into the world to condemn the world.\n 3 Ocorr.. em 2 Vers..' "$out"
+
+out=$("$cli" search "the world/Son" --scope=nt --exact --edition=2 --appdir="$dir" | head -n 3)
+check "header of a several-word exact search" $'Busca : the world/Son - Tempo 1 segundos\nNovo Testamento 2 ocorr.. em 2 Vers..\n  Exata' "$out"
 
 out=$("$cli" search "the world/Son/God" --scope nt --highlight --edition 2 --appdir "$dir" | tail -n 4)
 check "several words, highlighted" $'\n2-John 3.17\n17 For GOD sent not his SON into THE WORLD to condemn THE WORLD.\n 2 Ocorr.. em 2 Vers..' "$out"
@@ -96,6 +104,20 @@ done
 
 "$cli" bogus >/dev/null 2>&1; code=$?
 check "usage exits 2" 2 "$code"
+
+for args in "--edition 2 --edition 3" "--edition=2 --edition 2" "--scope" "--exact=1" "--verbose"; do
+  # shellcheck disable=SC2086
+  err=$("$cli" ref "jo 3.16" $args --appdir "$dir" 2>&1 >/dev/null); code=$?
+  check "bad command line $args exits 2" 2 "$code"
+  case "$err" in
+    lumeira-cli:*usage:*) passes=$((passes + 1)) ;;
+    *) failures=$((failures + 1)); printf 'FAIL bad command line %s says why\n%s\n' "$args" "$err" ;;
+  esac
+done
+
+out=$("$cli" --help); code=$?
+check "help exits 0" 0 "$code"
+check "help names the commands" "usage: lumeira-cli ref REF [--edition 1|2|3] [--appdir DIR]" "$(printf '%s\n' "$out" | head -n 1)"
 
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -84,7 +84,8 @@ TEST(ChapterStepsTest, OpenEntryTellsBooksFromReferences) {
     NavigationState navigation;
     navigation.ReferenceText = W(c.Entry);
     navigation.FreshReference = true;
-    const EntryOpening opening = PlanOpenEntry(navigation, BookTablesFor(1), c.View, c.PrefixWidth);
+    const EntryOpening opening =
+        PlanOpenEntry(navigation, BookTablesFor(Edition::Portuguese), c.View, c.PrefixWidth);
     EXPECT_EQ(opening.OpeningKind, c.Kind) << c.Entry;
     EXPECT_EQ(opening.Text, W(c.Text)) << c.Entry;
     EXPECT_FALSE(navigation.FreshReference) << c.Entry;  // entries from lists may span chapters
@@ -93,7 +94,7 @@ TEST(ChapterStepsTest, OpenEntryTellsBooksFromReferences) {
 
 TEST(ChapterStepsTest, IsaiahIsTheEditionsOwn) {
   NavigationState navigation;
-  const BookTables& english = BookTablesFor(2);
+  const BookTables& english = BookTablesFor(Edition::KingJames);
   navigation.ReferenceText = "Isaiah 53";
   EXPECT_EQ(PlanOpenEntry(navigation, english, ViewId::Reading, 0).OpeningKind,
             EntryOpening::Kind::Lookup);
@@ -105,7 +106,7 @@ TEST(ChapterStepsTest, IsaiahIsTheEditionsOwn) {
 
 TEST(ChapterStepsTest, OpeningABookSetsItsChapterCount) {
   NavigationState navigation;
-  const BookTables& books = BookTablesFor(1);
+  const BookTables& books = BookTablesFor(Edition::Portuguese);
   navigation.ChapterCount = 150;
   const BookOpening samuel = PlanOpenBook(navigation, books, "I Samuel");
   EXPECT_EQ(samuel.ChapterCount, 31);

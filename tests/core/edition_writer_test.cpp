@@ -42,7 +42,8 @@ SourceBible CompleteBible() {
 
 TEST(LayOutEdition, WritesTheExactLayout) {
   EditionReport report;
-  const std::string text = LayOutEdition(SmallBible(), BookTablesFor(2).BookNames, report);
+  const std::string text =
+      LayOutEdition(SmallBible(), BookTablesFor(Edition::KingJames).BookNames, report);
   const std::string expected =
       ">Genesis 1 \r\n"
       "1 In the beginning\r\n"
@@ -80,7 +81,8 @@ TEST(LayOutEdition, VersesThatDoNotRiseAreCountedNotWritten) {
   SourceBible bible;
   bible.Books.push_back({1, {Chapter(1, {{1, "one"}, {2, "two"}, {2, "again"}, {1, "back"}})}});
   EditionReport report;
-  const std::string text = LayOutEdition(bible, BookTablesFor(2).BookNames, report);
+  const std::string text =
+      LayOutEdition(bible, BookTablesFor(Edition::KingJames).BookNames, report);
   EXPECT_EQ(text, ">Genesis 1 \r\n1 one\r\n2 two\r\n>\r\n");
   EXPECT_EQ(report.DroppedVerses, 2);
 }
@@ -125,7 +127,7 @@ TEST(VerseLineText, EmbeddedNulIsABlank) {
 
 TEST(EditionFileBytes, CompleteBibleHasEveryMarkerOnce) {
   EditionReport report;
-  const std::string text = EditionFileBytes(CompleteBible(), 2, report);
+  const std::string text = EditionFileBytes(CompleteBible(), Edition::KingJames, report);
   EXPECT_EQ(report.Books, 66);
   EXPECT_EQ(report.Headings, 1189);
   EXPECT_EQ(report.VerseLines, 1189);
@@ -154,7 +156,7 @@ TEST(EditionFileBytes, TheEngineFindsWhatTheWriterWrote) {
   SourceBible bible = CompleteBible();
   bible.Books[18].Chapters[22].Verses = {{1, "O SENHOR é o meu pastor"}, {2, "verdes pastos"}};
   EditionReport report;
-  const std::string text = EditionFileBytes(bible, 1, report);
+  const std::string text = EditionFileBytes(bible, Edition::Portuguese, report);
   std::string plain = text;
   Descramble(plain);
 
@@ -170,8 +172,9 @@ TEST(EditionFileBytes, TheEngineFindsWhatTheWriterWrote) {
 TEST(EditionFileBytes, EditionOneIsScrambledWithPortugueseNames) {
   const SourceBible bible = SmallBible();
   EditionReport scrambledReport, plainReport;
-  std::string scrambled = EditionFileBytes(bible, 1, scrambledReport);
-  const std::string plain = LayOutEdition(bible, BookTablesFor(1).BookNames, plainReport);
+  std::string scrambled = EditionFileBytes(bible, Edition::Portuguese, scrambledReport);
+  const std::string plain =
+      LayOutEdition(bible, BookTablesFor(Edition::Portuguese).BookNames, plainReport);
   EXPECT_NE(scrambled, plain);
   Descramble(scrambled);
   EXPECT_EQ(scrambled, plain);
@@ -180,8 +183,8 @@ TEST(EditionFileBytes, EditionOneIsScrambledWithPortugueseNames) {
 
   // Editions 2 and 3 are stored plain, each with its own names.
   EditionReport report;
-  EXPECT_TRUE(EditionFileBytes(bible, 3, report).starts_with(W(">Génesis 1 \r\n")));
-  EXPECT_TRUE(EditionFileBytes(bible, 2, report).starts_with(">Genesis 1 \r\n"));
+  EXPECT_TRUE(EditionFileBytes(bible, Edition::Spanish, report).starts_with(W(">Génesis 1 \r\n")));
+  EXPECT_TRUE(EditionFileBytes(bible, Edition::KingJames, report).starts_with(">Genesis 1 \r\n"));
 }
 
 TEST(FindMissingParts, NamesMissingBooksAndChapters) {

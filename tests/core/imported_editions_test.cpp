@@ -17,11 +17,11 @@ class ImportedEdition : public ::testing::TestWithParam<int> {};
 TEST_P(ImportedEdition, EveryChapterOpensByItsBookName) {
   const int edition = GetParam();
   const std::string path =
-      std::string(LUMEIRA_APPDIR) + "/" + std::string(EditionFileName(edition));
+      std::string(LUMEIRA_APPDIR) + "/" + std::string(EditionFileName(*EditionFromNumber(edition)));
   if (!FileExists(path)) GTEST_SKIP() << path << " was not imported";
   AppState state;
   state.Scripture.ScriptureText = ReadWholeFile(path);
-  state.Scripture.Books = BookTablesFor(edition);
+  state.Scripture.Books = BookTablesFor(*EditionFromNumber(edition));
   for (int book = 0; book < kBookCount; ++book) {
     const std::string& name = state.Scripture.Books.BookNames[book];
     for (int chapter = 1; chapter <= kChapterCounts[book]; ++chapter) {

@@ -37,7 +37,7 @@ class ExpandReferenceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     state_.Scripture.ScriptureText = fixtures::TinyEditionText(1);
-    state_.Scripture.Books = BookTablesFor(1);
+    state_.Scripture.Books = BookTablesFor(Edition::Portuguese);
   }
   AppState state_;
 };

@@ -56,8 +56,8 @@ TEST(LoadData, AMissingFileIsReportedNotFatal) {
   EXPECT_NE(missing[1].find("dic.dat"), std::string::npos);
   EXPECT_TRUE(state.Scripture.DataLoaded);
   EXPECT_TRUE(state.Scripture.DictionaryEntries.empty());
-  EXPECT_FALSE(EditionAvailable(state.Scripture, state.AppDir, 1));
-  EXPECT_THROW(LoadEditionText(state.Scripture, state.AppDir, 1), FileError);
+  EXPECT_FALSE(EditionAvailable(state.Scripture, state.AppDir, Edition::Portuguese));
+  EXPECT_THROW(LoadEditionText(state.Scripture, state.AppDir, Edition::Portuguese), FileError);
 }
 
 TEST(LoadEditionText, SwitchesEditionsReadingOnlyThePlainFiles) {
@@ -72,26 +72,27 @@ TEST(LoadEditionText, SwitchesEditionsReadingOnlyThePlainFiles) {
   LoadData(state);
 
   const int before = DataFileReadCount();
-  LoadEditionText(state.Scripture, state.AppDir, 2);
+  LoadEditionText(state.Scripture, state.AppDir, Edition::KingJames);
   EXPECT_EQ(state.Scripture.ScriptureText, kjv);
-  LoadEditionText(state.Scripture, state.AppDir, 1);
+  LoadEditionText(state.Scripture, state.AppDir, Edition::Portuguese);
   EXPECT_EQ(state.Scripture.ScriptureText, acf);
   EXPECT_EQ(DataFileReadCount() - before, 1) << "edition 1 comes from memory";
-  LoadEditionText(state.Scripture, state.AppDir, 2, EditionRead::Mapped);
+  LoadEditionText(state.Scripture, state.AppDir, Edition::KingJames, EditionRead::Mapped);
   EXPECT_EQ(state.Scripture.ScriptureText, kjv);
-  LoadEditionText(state.Scripture, state.AppDir, 1);
+  LoadEditionText(state.Scripture, state.AppDir, Edition::Portuguese);
 
   try {
-    LoadEditionText(state.Scripture, state.AppDir, 3);
+    LoadEditionText(state.Scripture, state.AppDir, Edition::Spanish);
     FAIL() << "an empty edition file must be reported";
   } catch (const FileError& e) {
     EXPECT_NE(std::string(e.what()).find("biblia_es.dat"), std::string::npos);
     EXPECT_NE(std::string(e.what()).find("lumeira-import --appdir"), std::string::npos);
   }
   EXPECT_EQ(state.Scripture.ScriptureText, acf) << "a failed switch keeps the text";
-  EXPECT_TRUE(EditionAvailable(state.Scripture, state.AppDir, 1));
-  EXPECT_TRUE(EditionAvailable(state.Scripture, state.AppDir, 2));
-  EXPECT_FALSE(EditionAvailable(state.Scripture, state.AppDir, 3)) << "an empty file is no edition";
+  EXPECT_TRUE(EditionAvailable(state.Scripture, state.AppDir, Edition::Portuguese));
+  EXPECT_TRUE(EditionAvailable(state.Scripture, state.AppDir, Edition::KingJames));
+  EXPECT_FALSE(EditionAvailable(state.Scripture, state.AppDir, Edition::Spanish))
+      << "an empty file is no edition";
 }
 
 TEST(LanguageFile, ReadsExactly198LinesWithMissingOnesEmpty) {
@@ -104,8 +105,8 @@ TEST(LanguageFile, ReadsExactly198LinesWithMissingOnesEmpty) {
   EXPECT_EQ(lines[3], "last");
   EXPECT_EQ(lines[197], "");
   EXPECT_THROW(ReadLanguageFile(dir.File("Spanish.txt")), FileError);
-  EXPECT_EQ(LanguageFileName(1), "Portugues.txt");
-  EXPECT_EQ(LanguageFileName(3), "Spanish.txt");
+  EXPECT_EQ(LanguageFileName(InterfaceLanguage::Portuguese), "Portugues.txt");
+  EXPECT_EQ(LanguageFileName(InterfaceLanguage::Spanish), "Spanish.txt");
 }
 
 TEST(ChoiceFile, ReadsOneTwoOrThreeAndTakesAnythingElseAsOne) {

@@ -42,7 +42,7 @@ TEST(ProphecyRows, SplitIntoTwoReferences) {
 TEST(ProphecyRows, EveryRowOfEveryEditionSplitsAtItsColumn) {
   for (int edition = 1; edition <= 3; ++edition) {
     for (int row = 1; row <= kProphecyRowCount; ++row) {
-      const std::string& text = ProphecyRows(edition)[row - 1];
+      const std::string& text = ProphecyRows(*EditionFromNumber(edition))[row - 1];
       const ProphecyReferences refs = SplitProphecyRow(text);
       int column = edition == 1 ? 21 : edition == 3 ? 20 : 19;
       if (edition == 2 && row == 19) column = 18;
@@ -50,7 +50,7 @@ TEST(ProphecyRows, EveryRowOfEveryEditionSplitsAtItsColumn) {
       SCOPED_TRACE(Cp1252ToUtf8(text));
       EXPECT_EQ(text.find(refs.Fulfilment), static_cast<std::size_t>(column));
       // Both halves name a book of the edition.
-      const BookTables& books = BookTablesFor(edition);
+      const BookTables& books = BookTablesFor(*EditionFromNumber(edition));
       for (const std::string& ref : {refs.Prophecy, refs.Fulfilment}) {
         const std::string name = ref.substr(0, ref.find(' '));
         EXPECT_GE(BookIndexByName(books, name), 0) << Cp1252ToUtf8(name);
@@ -61,7 +61,7 @@ TEST(ProphecyRows, EveryRowOfEveryEditionSplitsAtItsColumn) {
 
 TEST(ProphecyRows, PairShowsBothPassagesRawUnderTheirHeadings) {
   AppState state;
-  state.Scripture.Books = BookTablesFor(1);
+  state.Scripture.Books = BookTablesFor(Edition::Portuguese);
   state.Scripture.ScriptureText =
       testing::FixtureBible().Book("Salmos", 42, 3).Book("Mateus", 27, 60).Build();
   const ProphecyPairTexts pair =
@@ -80,7 +80,7 @@ TEST(ProphecyRows, PairShowsBothPassagesRawUnderTheirHeadings) {
 
 TEST(ProphecyRows, ReferenceNotFoundLeavesTheReferenceAndItsMessage) {
   AppState state;
-  state.Scripture.Books = BookTablesFor(1);
+  state.Scripture.Books = BookTablesFor(Edition::Portuguese);
   state.Scripture.ScriptureText = testing::FixtureBible().Book("Salmos", 2, 3).Build();
   const ProphecyPairTexts pair = ShowProphecyPair(state.Navigation, state.Scripture, state.Search,
                                                   "Salmos 2.1   Mateus 1.1", "P", "C");

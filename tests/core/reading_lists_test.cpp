@@ -43,7 +43,7 @@ constexpr ListShape kShapes[kReadingListCount] = {{22, 108}, {8, 47}, {6, 40},  
                                                   {8, 18},   {7, 21}, {20, 72}, {13, 15}, {8, 9}};
 
 TEST(ReadingLists, EachListInterleavesTitlesReferencesAndEmptyRows) {
-  const ReadingListTexts lists = BuildReadingLists(1, NumberedTitles());
+  const ReadingListTexts lists = BuildReadingLists(Edition::Portuguese, NumberedTitles());
   int nextTitle = kFirstTitleLine;
   for (int n = 0; n < kReadingListCount; ++n) {
     SCOPED_TRACE("list " + std::to_string(n + 1));
@@ -81,7 +81,8 @@ TEST(ReadingLists, ShortLanguageFileGivesTopicsWithoutTitleRows) {
   // Only line 106 (the first title of list 3) is present.
   std::vector<std::string> lines(106);
   lines[105] = "Arrependimento\\";
-  const std::vector<std::string> rows = ReadingListRows(BuildReadingLists(1, lines)[2]);
+  const std::vector<std::string> rows =
+      ReadingListRows(BuildReadingLists(Edition::Portuguese, lines)[2]);
   ASSERT_GE(rows.size(), 9u);
   EXPECT_EQ(rows[0], "Arrependimento");
   EXPECT_EQ(rows[1], "MATEUS 3.1-2");
@@ -129,7 +130,8 @@ TEST(ReadingLists, LabelsOfTheThreeEditions) {
   };
   for (const Case& c : cases) {
     std::vector<std::string> rows;
-    for (const std::string& list : BuildReadingLists(c.edition, NumberedTitles())) {
+    for (const std::string& list :
+         BuildReadingLists(*EditionFromNumber(c.edition), NumberedTitles())) {
       const auto listRows = ReadingListRows(list);
       rows.insert(rows.end(), listRows.begin(), listRows.end());
     }
@@ -142,8 +144,8 @@ TEST(ReadingLists, LabelsOfTheThreeEditions) {
 // of its own, so every list shows exactly its titles, references and empty rows.
 TEST(ReadingLists, ShippedLanguageFilesTitleEveryTopic) {
   for (int language = 1; language <= 3; ++language) {
-    const std::string path =
-        std::string(LUMEIRA_FIXTURES_DIR) + "/../../resources/lang/" + LanguageFileName(language);
+    const std::string path = std::string(LUMEIRA_FIXTURES_DIR) + "/../../resources/lang/" +
+                             LanguageFileName(*LanguageFromNumber(language));
     const std::string bytes = ReadFileBytes(path);
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), kLanguageFileLines) << path;
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'),
@@ -157,7 +159,7 @@ TEST(ReadingLists, ShippedLanguageFilesTitleEveryTopic) {
       EXPECT_EQ(title.back(), '\\') << path << " line " << line;
       titles.insert(title);
     }
-    const ReadingListTexts lists = BuildReadingLists(language, lines);
+    const ReadingListTexts lists = BuildReadingLists(*EditionFromNumber(language), lines);
     for (int n = 0; n < kReadingListCount; ++n) {
       const auto rows = ReadingListRows(lists[n]);
       EXPECT_EQ(static_cast<int>(rows.size()), 2 * kShapes[n].topics - 1 + kShapes[n].references)
@@ -172,7 +174,7 @@ TEST(ReadingLists, EveryLabelResolvesToItsBook) {
   for (int edition = 1; edition <= 3; ++edition) {
     for (const ListBookLabel& label : kListBookLabels) {
       const std::string text = W(label.Labels[edition - 1]);
-      EXPECT_EQ(ResolveBookIndex(text, BookTablesFor(edition)), label.Book - 1)
+      EXPECT_EQ(ResolveBookIndex(text, BookTablesFor(*EditionFromNumber(edition))), label.Book - 1)
           << "edition " << edition << " " << Cp1252ToUtf8(text);
     }
   }
@@ -190,11 +192,11 @@ class ImportedListEdition : public ::testing::TestWithParam<int> {};
 TEST_P(ImportedListEdition, EveryRegularReferenceOpensItsPassage) {
   const int edition = GetParam();
   const std::string path =
-      std::string(LUMEIRA_APPDIR) + "/" + std::string(EditionFileName(edition));
+      std::string(LUMEIRA_APPDIR) + "/" + std::string(EditionFileName(*EditionFromNumber(edition)));
   if (!FileExists(path)) GTEST_SKIP() << path << " was not imported";
   AppState state;
   state.Scripture.ScriptureText = ReadWholeFile(path);
-  state.Scripture.Books = BookTablesFor(edition);
+  state.Scripture.Books = BookTablesFor(*EditionFromNumber(edition));
 
   // Entries the lists have always carried that name no passage as written.
   const std::set<std::string> irregular = {W("I REIS 2.12-11"), W("I REIS 43")};
@@ -202,7 +204,7 @@ TEST_P(ImportedListEdition, EveryRegularReferenceOpensItsPassage) {
   for (const ReadingTopic& topic : kReadingTopics) {
     for (std::string_view reference : topic.References) {
       if (reference.empty()) break;
-      const std::string row = ListReference(reference, edition);
+      const std::string row = ListReference(reference, *EditionFromNumber(edition));
       const int book =
           std::find_if(kListBookLabels.begin(), kListBookLabels.end(), [&](const ListBookLabel& l) {
             return reference.starts_with(l.Labels[0]);

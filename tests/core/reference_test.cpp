@@ -16,7 +16,7 @@ using testing::PortugueseFixture;
 AppState StateWith(const std::string& text, int edition) {
   AppState state;
   state.Scripture.ScriptureText = text;
-  state.Scripture.Books = BookTablesFor(edition);
+  state.Scripture.Books = BookTablesFor(*EditionFromNumber(edition));
   return state;
 }
 
@@ -254,7 +254,7 @@ TEST(ResolveBookIndex, UsesTheTablesInOrderThenTheFoldedNames) {
       {"lamentacoes", 1, 24}, {"", 1, -1},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ResolveBookIndex(W(c.key), BookTablesFor(c.edition)), c.index)
+    EXPECT_EQ(ResolveBookIndex(W(c.key), BookTablesFor(*EditionFromNumber(c.edition))), c.index)
         << c.key << " in edition " << c.edition;
   }
 }

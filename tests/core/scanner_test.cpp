@@ -36,10 +36,10 @@ struct Scan {
 
 ScanResults ScanFor(const std::string& text, const Scan& s) {
   ScanSettings settings;
-  settings.SearchScope = s.scope;
-  settings.ExactMode = s.exact;
-  settings.WholeWordMode = s.whole;
-  settings.HighlightMode = s.highlight;
+  settings.SearchScope = static_cast<Scope>(s.scope);  // as a saved search stores it
+  settings.ExactMode = s.exact == 1;
+  settings.WholeWordMode = s.whole == 1;
+  settings.HighlightMode = s.highlight == 1;
   ScanResults results;
   std::size_t pos = 0;
   ScanScripture(text, pos, W(s.word), settings, results);
@@ -186,7 +186,7 @@ TEST(HighlightForm, ComparesAccentedLettersByCaseOnly) {
 TEST(ScanScripture, SeveralWordModeTakesNoVerseTextForLaterWords) {
   const std::string text = ScannerFixture();
   ScanSettings settings;
-  settings.MultiWordMode = 1;
+  settings.MultiWordMode = true;
   ScanResults results;
   std::size_t pos = 0;
   ScanScripture(text, pos, "velho", settings, results, 2);
@@ -232,8 +232,8 @@ TEST(ScanScripture, MovesTheProgressBarsToTheirEnds) {
 TEST(ScanScripture, FirstHitModeStopsAtTheFirstFullMatch) {
   const std::string text = ScannerFixture();
   ScanSettings settings;
-  settings.FirstHitMode = 1;
-  settings.WholeWordMode = 1;
+  settings.FirstHitMode = true;
+  settings.WholeWordMode = true;
   ScanResults results;
   std::size_t pos = 0;
   EXPECT_TRUE(ScanScripture(text, pos, "mateus 1", settings, results));

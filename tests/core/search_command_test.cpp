@@ -77,7 +77,7 @@ class SearchCommandTest : public ::testing::Test {
     bible.Verse("Salmos", 1, 5, "Amor amor amor");
     bible.Book("Mateus", 1, 2).Verse("Mateus", 1, 2, "fé e amor");
     state.Scripture.ScriptureText = bible.Build();
-    state.Scripture.Books = BookTablesFor(1);
+    state.Scripture.Books = BookTablesFor(Edition::Portuguese);
     state.Language.LanguageFile.assign(198, "");
     state.Language.LanguageFile[65] = "Tempo";
     state.Language.LanguageFile[66] = "segundos";
@@ -137,9 +137,9 @@ TEST_F(SearchCommandTest, NumbersRowsWithLeadingZerosFromTenRowsOn) {
 }
 
 TEST_F(SearchCommandTest, ModesAppearInTheHeadingAndTitleInTheirOwnOrders) {
-  state.Search.Scan.ExactMode = 1;
-  state.Search.Scan.WholeWordMode = 1;
-  state.Search.Scan.SearchScope = 1;
+  state.Search.Scan.ExactMode = true;
+  state.Search.Scan.WholeWordMode = true;
+  state.Search.Scan.SearchScope = Scope::OldTestament;
   const SearchOutcome outcome = Search("amor");
   ASSERT_EQ(outcome.SearchStatus, SearchOutcome::Status::Found);
   const SearchOutput out = BuildSearchOutput(state.Search, state.Language, outcome, 7);
@@ -151,7 +151,7 @@ TEST_F(SearchCommandTest, ModesAppearInTheHeadingAndTitleInTheirOwnOrders) {
 }
 
 TEST_F(SearchCommandTest, SeveralWordsKeepTheVersesWhereAllOccur) {
-  state.Search.Scan.HighlightMode = 1;
+  state.Search.Scan.HighlightMode = true;
   SearchOutcome outcome = Search("amor/fé");
   ASSERT_EQ(outcome.SearchStatus, SearchOutcome::Status::Found);
   EXPECT_EQ(outcome.Hits, 3u);

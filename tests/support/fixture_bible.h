@@ -43,7 +43,7 @@ class FixtureBible {
   // Windows-1252, CR LF, plain (not scrambled).
   std::string Build() const {
     SourceBible bible;
-    std::vector<std::string> names = BookTablesFor(1).BookNames;
+    std::vector<std::string> names = BookTablesFor(Edition::Portuguese).BookNames;
     for (const auto& b : books_) {
       const int number = BookNumberOf(b.name);
       names[static_cast<std::size_t>(number - 1)] = W(b.name);
@@ -76,7 +76,7 @@ class FixtureBible {
 
   static int BookNumberOf(const std::string& name) {
     for (int edition = 1; edition <= 3; ++edition) {
-      const int index = BookIndexByName(BookTablesFor(edition), W(name));
+      const int index = BookIndexByName(BookTablesFor(*EditionFromNumber(edition)), W(name));
       if (index >= 0) return index + 1;
     }
     throw std::invalid_argument("no book is named " + name);

@@ -36,7 +36,7 @@ void FlagsStripTest::languageFlagWritesOnlyOnChange() {
   const QString oldHeader = program.Child<QComboBox>("ComboBox4")->itemText(0);
 
   program.Child<QAbstractButton>("Image3")->click();
-  QCOMPARE(window.State().Language.UiLanguage, 3);
+  QCOMPARE(window.State().Language.UiLanguage, lumeira::InterfaceLanguage::Spanish);
   QCOMPARE(program.Read("lang.txt"), std::string("3\r\n"));
   QVERIFY(program.Shown("mis"));
   QVERIFY(!program.Shown("mib"));
@@ -50,7 +50,7 @@ void FlagsStripTest::languageFlagWritesOnlyOnChange() {
   QCOMPARE(program.Child<QWidget>("pes4")->toolTip(), U("Vazio - Vacío - Empty"));
   QCOMPARE(program.Child<QAbstractButton>("button1")->text(), U("BUSCAR"));
   // Edition and book list are untouched, header rows included.
-  QCOMPARE(window.State().Scripture.BibleEdition, 1);
+  QCOMPARE(window.State().Scripture.BibleEdition, lumeira::Edition::Portuguese);
   QCOMPARE(program.Child<QComboBox>("ComboBox4")->itemText(0), oldHeader);
   QCOMPARE(window.State().Language.UiText(66), Cp("Tiempo"));
 
@@ -75,7 +75,7 @@ void FlagsStripTest::missingLanguageFileKeepsTheLanguage() {
   const auto errors = program.platform.TextsOf(ScriptedPlatform::Kind::ErrorBox);
   QCOMPARE(errors.size(), std::size_t{1});
   QVERIFY(errors[0].find("Spanish.txt") != std::string::npos);
-  QCOMPARE(window.State().Language.UiLanguage, 1);
+  QCOMPARE(window.State().Language.UiLanguage, lumeira::InterfaceLanguage::Portuguese);
   QVERIFY(!program.Exists("lang.txt"));
   QVERIFY(program.Shown("mib"));
   QVERIFY(!program.Shown("mis"));
@@ -88,7 +88,7 @@ void FlagsStripTest::editionSwitchOneTwoOneReadsEnglishOnce() {
   const int reads = lumeira::DataFileReadCount();
 
   program.Child<QAbstractButton>("Image5")->click();
-  QCOMPARE(window.State().Scripture.BibleEdition, 2);
+  QCOMPARE(window.State().Scripture.BibleEdition, lumeira::Edition::KingJames);
   QCOMPARE(program.Read("langb.txt"), std::string("2\r\n"));
   QVERIFY(program.Shown("mbi"));
   QVERIFY(!program.Shown("mbb"));
@@ -106,7 +106,7 @@ void FlagsStripTest::editionSwitchOneTwoOneReadsEnglishOnce() {
   QVERIFY(!program.Exists("langb.txt"));
 
   program.Child<QAbstractButton>("Image4")->click();
-  QCOMPARE(window.State().Scripture.BibleEdition, 1);
+  QCOMPARE(window.State().Scripture.BibleEdition, lumeira::Edition::Portuguese);
   QCOMPARE(program.Caption("livro_atual"), U("Salmos 1/150"));
   QVERIFY(program.MemoText().startsWith(U("Salmos - Salmos 1\n\nSalmos 1 \n1 Salmos 1:1 (1)")));
   QCOMPARE(program.Read("langb.txt"), std::string("1\r\n"));
@@ -147,7 +147,7 @@ void FlagsStripTest::missingEditionFileKeepsTheEdition() {
   QCOMPARE(errors.size(), std::size_t{1});
   QVERIFY(errors[0].find("biblia_es.dat") != std::string::npos);
   QVERIFY(errors[0].find("lumeira-import") != std::string::npos);
-  QCOMPARE(window.State().Scripture.BibleEdition, 1);
+  QCOMPARE(window.State().Scripture.BibleEdition, lumeira::Edition::Portuguese);
   QVERIFY(!program.Exists("langb.txt"));
   QVERIFY(program.Shown("mbb"));
   QVERIFY(!program.Shown("mbs"));
@@ -156,7 +156,7 @@ void FlagsStripTest::missingEditionFileKeepsTheEdition() {
 
   // The window goes on: the next switch works.
   program.Child<QAbstractButton>("Image5")->click();
-  QCOMPARE(window.State().Scripture.BibleEdition, 2);
+  QCOMPARE(window.State().Scripture.BibleEdition, lumeira::Edition::KingJames);
 }
 
 void FlagsStripTest::unreadableChoiceFileIsReportedAndStartUpGoesOn_data() {

@@ -84,8 +84,8 @@ void MainWindowTest::startUpOpensPsalmOneOfTheStoredChoices() {
   program.Tick();
   const auto& state = window.State();
   QVERIFY(state.Scripture.DataLoaded);
-  QCOMPARE(state.Language.UiLanguage, language);
-  QCOMPARE(state.Scripture.BibleEdition, edition);
+  QCOMPARE(state.Language.UiLanguage, *lumeira::LanguageFromNumber(language));
+  QCOMPARE(state.Scripture.BibleEdition, *lumeira::EditionFromNumber(edition));
   QCOMPARE(state.Views.ListMode, 12);
   QCOMPARE(state.Views.CurrentView, lumeira::ViewId::Reading);
   QCOMPARE(state.Navigation.ChapterCount, 150);
@@ -151,7 +151,7 @@ void MainWindowTest::startUpWithoutEditionOneFallsBackOnce() {
   QCOMPARE(messages.size(), std::size_t{1});
   QVERIFY(messages[0].find("biblia_c.dat") != std::string::npos);
   QVERIFY(program.platform.TextsOf(ScriptedPlatform::Kind::ErrorBox).empty());
-  QCOMPARE(window.State().Scripture.BibleEdition, openedEdition);
+  QCOMPARE(window.State().Scripture.BibleEdition, *lumeira::EditionFromNumber(openedEdition));
   QCOMPARE(program.Caption("livro_atual"), chapterCaption);
   QVERIFY(program.MemoText().contains(QString("(%1)").arg(openedEdition)));
   QVERIFY(program.Shown(openedEdition == 2 ? "mbi" : "mbs"));
@@ -232,7 +232,7 @@ void MainWindowTest::viewSwitchBeforeStartUpLoadsTheData() {
   program.Write("langb.txt", "2\r\n");
   program.Tick();
   QCOMPARE(lumeira::DataFileReadCount() - reads, 3);  // + biblia_ing.dat
-  QCOMPARE(window.State().Scripture.BibleEdition, 2);
+  QCOMPARE(window.State().Scripture.BibleEdition, lumeira::Edition::KingJames);
   QCOMPARE(program.Caption("livro_atual"), U("Psalms 1/150"));
 }
 

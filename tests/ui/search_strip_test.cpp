@@ -81,7 +81,7 @@ void SearchStripTest::searchBoxMessagesAndScope() {
 
   // Old Testament only: Matthew is not there; what was shown stays.
   QTest::mouseClick(program.Child<QRadioButton>("RadioButton1"), Qt::LeftButton);
-  QCOMPARE(window.State().Search.Scan.SearchScope, 1);
+  QCOMPARE(window.State().Search.Scan.SearchScope, lumeira::Scope::OldTestament);
   QVERIFY(program.Child<QRadioButton>("RadioButton1")->font().bold());
   QVERIFY(!program.Child<QRadioButton>("RadioButton3")->font().bold());
   search("Mateus 1:2");
@@ -101,10 +101,10 @@ void SearchStripTest::searchBoxMessagesAndScope() {
   QVERIFY(program.platform.Records.empty());
 
   QTest::mouseClick(program.Child<QCheckBox>("cb2"), Qt::LeftButton);
-  QCOMPARE(window.State().Search.Scan.WholeWordMode, 1);
+  QVERIFY(window.State().Search.Scan.WholeWordMode);
   QVERIFY(program.Child<QCheckBox>("cb2")->font().bold());
   QTest::mouseClick(program.Child<QCheckBox>("cb2"), Qt::LeftButton);
-  QCOMPARE(window.State().Search.Scan.WholeWordMode, 0);
+  QVERIFY(!window.State().Search.Scan.WholeWordMode);
 }
 
 void SearchStripTest::nothingElseRunsWhileAScanRuns() {

@@ -46,7 +46,7 @@ class ProgramDir {
     for (int edition = withAcf ? 1 : 2; edition <= 3; ++edition) {
       std::string text = fixtures::TinyEditionText(edition);
       if (edition == 1) Scramble(text);
-      Write(std::string(EditionFileName(edition)), text);
+      Write(std::string(EditionFileName(*EditionFromNumber(edition))), text);
     }
     std::string dictionary = "abc =the first letters\r\nsalmo =song\r\n";
     Scramble(dictionary);

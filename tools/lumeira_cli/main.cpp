@@ -13,16 +13,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <iostream>
+#include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
-#include "app/program_directory.h"
+#include "base/command_line.h"
 #include "base/cp1252.h"
 #include "base/errors.h"
 #include "base/file_io.h"
+#include "base/parsing.h"
+#include "base/program_directory.h"
 #include "i18n/language_file.h"
 #include "navigation/reference.h"
 #include "scripture/loader.h"
@@ -32,10 +34,21 @@ namespace {
 
 using namespace lumeira;
 
-int Usage() {
-  std::cerr << "usage: lumeira-cli ref REF [--edition 1|2|3] [--appdir DIR]\n"
-               "       lumeira-cli search QUERY [--scope ot|nt|all] [--exact] [--whole]"
-               " [--highlight] [--edition 1|2|3] [--appdir DIR]\n";
+// The parts of the program's state a lookup and a search need, without the
+// window's (and without what the web and mail panels link).
+struct CliState {
+  std::string AppDir;
+  ScriptureStore Scripture;
+  SearchState Search;
+  NavigationState Navigation;
+  LanguageState Language;
+};
+
+int Usage(std::ostream& out = std::cerr) {
+  out << "usage: lumeira-cli ref REF [--edition 1|2|3] [--appdir DIR]\n"
+         "       lumeira-cli search QUERY [--scope ot|nt|all] [--exact] [--whole]"
+         " [--highlight] [--edition 1|2|3] [--appdir DIR]\n"
+         "Options take their value after a blank or an \"=\"; each may be given once.\n";
   return 2;
 }
 
@@ -81,60 +94,56 @@ struct Options {
   std::string command;
   std::string argument;
   std::string appDir;
-  int edition = 0;
-  int scope = 3;
+  std::optional<Edition> edition;  // the stored one when not given
+  Scope scope = Scope::WholeBible;
   bool exact = false;
   bool whole = false;
   bool highlight = false;
+  bool help = false;
 };
 
-bool ParseOptions(int argc, char** argv, Options& o) {
-  std::vector<std::string> positional;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-    if (a == "--appdir") {
-      const char* v = value();
-      if (!v) return false;
-      o.appDir = v;
-    } else if (a == "--edition") {
-      const char* v = value();
-      if (!v) return false;
-      const std::string e = v;
-      if (e != "1" && e != "2" && e != "3") return false;
-      o.edition = std::stoi(e);
-    } else if (a == "--scope") {
-      const char* v = value();
-      if (!v) return false;
-      const std::string s = v;
-      if (s == "ot") {
-        o.scope = 1;
-      } else if (s == "nt") {
-        o.scope = 2;
-      } else if (s == "all") {
-        o.scope = 3;
-      } else {
-        return false;
-      }
-    } else if (a == "--exact") {
-      o.exact = true;
-    } else if (a == "--whole") {
-      o.whole = true;
-    } else if (a == "--highlight") {
-      o.highlight = true;
-    } else if (a.size() > 2 && a.compare(0, 2, "--") == 0) {
-      return false;
-    } else {
-      positional.push_back(a);
+// The command line by the rule of every Lumeira program (base/command_line.h).
+// Throws UsageError.
+Options ParseOptions(int argc, char** argv) {
+  const CommandLine line =
+      ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), {{"appdir", true},
+                                                                         {"edition", true},
+                                                                         {"scope", true},
+                                                                         {"exact", false},
+                                                                         {"whole", false},
+                                                                         {"highlight", false},
+                                                                         {"help", false, "h"}});
+  Options o;
+  o.help = line.Has("help");
+  if (o.help) return o;
+  o.appDir = line.Value("appdir").value_or("");
+  if (const auto edition = line.Value("edition")) {
+    o.edition = EditionFromNumber(ParseSmallInteger(*edition).value_or(0));
+    if (!o.edition)
+      throw UsageError("Unknown edition \"" + *edition + "\": the editions are 1, 2 and 3.");
+  }
+  if (const auto scope = line.Value("scope")) {
+    if (*scope == "ot") {
+      o.scope = Scope::OldTestament;
+    } else if (*scope == "nt") {
+      o.scope = Scope::NewTestament;
+    } else if (*scope != "all") {
+      throw UsageError("Unknown scope \"" + *scope + "\": the scopes are ot, nt and all.");
     }
   }
-  if (positional.size() != 2) return false;
-  o.command = positional[0];
-  o.argument = positional[1];
-  return o.command == "ref" || o.command == "search";
+  o.exact = line.Has("exact");
+  o.whole = line.Has("whole");
+  o.highlight = line.Has("highlight");
+  if (line.Positional.size() != 2) throw UsageError("A command and its text are needed.");
+  o.command = line.Positional[0];
+  o.argument = line.Positional[1];
+  if (o.command != "ref" && o.command != "search") {
+    throw UsageError("Unknown command \"" + o.command + "\".");
+  }
+  return o;
 }
 
-int ShowReference(AppState& state, const std::string& reference) {
+int ShowReference(CliState& state, const std::string& reference) {
   state.Navigation.ReferenceText = reference;
   state.Navigation.FreshReference = true;
   state.Navigation.ShowReference = true;
@@ -146,12 +155,18 @@ int ShowReference(AppState& state, const std::string& reference) {
   return 0;
 }
 
+// The seconds field of the wall clock, which the search's elapsed time is
+// counted from. LUMEIRA_FIXED_SECOND (0..59) holds it still, so that a test
+// can compare the whole output.
 int CurrentSecond() {
+  if (const char* fixed = std::getenv("LUMEIRA_FIXED_SECOND")) {
+    if (const auto second = ParseSmallInteger(fixed); second && *second < 60) return *second;
+  }
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   return static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(now).count() % 60);
 }
 
-int Search(AppState& state, const std::string& query) {
+int Search(CliState& state, const std::string& query) {
   const BoxRequest request = ParseBoxRequest(query);
   if (request.RequestKind == BoxRequest::Kind::Ignore) {
     SayError(
@@ -192,36 +207,54 @@ int CheckOutput(int status) {
 
 int Run(int argc, char** argv) {
   Options options;
-  if (!ParseOptions(argc, argv, options)) return Usage();
   try {
-    AppState state;
-    const char* environment = std::getenv("LUMEIRA_APPDIR");
-    state.AppDir = ResolveProgramDirectory(options.appDir, environment ? environment : "",
-                                           ProgramFolder(argv[0]));
-    state.Language.UiLanguage = ReadChoiceFile(state.AppDir + "lang.txt");
-    state.Scripture.BibleEdition =
-        options.edition ? options.edition : ReadChoiceFile(state.AppDir + "langb.txt");
-    const std::string languagePath = state.AppDir + LanguageFileName(state.Language.UiLanguage);
-    if (FileExists(languagePath)) state.Language.LanguageFile = ReadLanguageFile(languagePath);
-    if (state.Scripture.BibleEdition == 1) LoadAcfText(state.Scripture, state.AppDir);
-    LoadEditionText(state.Scripture, state.AppDir, state.Scripture.BibleEdition,
-                    EditionRead::Mapped);
-    state.Scripture.Books = BookTablesFor(state.Scripture.BibleEdition);
-
-    state.Search.Scan.SearchScope = options.scope;
-    state.Search.Scan.ExactMode = options.exact ? 1 : 0;
-    state.Search.Scan.WholeWordMode = options.whole ? 1 : 0;
-    state.Search.Scan.HighlightMode = options.highlight ? 1 : 0;
-    const std::string argument = Utf8ToCp1252(options.argument);
-    return options.command == "ref" ? ShowReference(state, argument) : Search(state, argument);
-  } catch (const LumeiraError& e) {
-    SayError(e.what());
-    return 1;
+    options = ParseOptions(argc, argv);
+  } catch (const UsageError& e) {
+    std::cerr << "lumeira-cli: " << e.what() << "\n";
+    return Usage();
   }
+  if (options.help) {
+    Usage(std::cout);
+    return 0;
+  }
+  CliState state;
+  const char* environment = std::getenv("LUMEIRA_APPDIR");
+  state.AppDir = ResolveProgramDirectory(options.appDir, environment ? environment : "",
+                                         ProgramFolder(argv[0]));
+  state.Language.UiLanguage = *LanguageFromNumber(ReadChoiceFile(state.AppDir + "lang.txt"));
+  state.Scripture.BibleEdition =
+      options.edition.value_or(*EditionFromNumber(ReadChoiceFile(state.AppDir + "langb.txt")));
+  const std::string languagePath = state.AppDir + LanguageFileName(state.Language.UiLanguage);
+  if (FileExists(languagePath)) state.Language.LanguageFile = ReadLanguageFile(languagePath);
+  if (state.Scripture.BibleEdition == Edition::Portuguese) {
+    LoadAcfText(state.Scripture, state.AppDir);
+  }
+  LoadEditionText(state.Scripture, state.AppDir, state.Scripture.BibleEdition, EditionRead::Mapped);
+  state.Scripture.Books = BookTablesFor(state.Scripture.BibleEdition);
+
+  state.Search.Scan.SearchScope = options.scope;
+  state.Search.Scan.ExactMode = options.exact;
+  state.Search.Scan.WholeWordMode = options.whole;
+  state.Search.Scan.HighlightMode = options.highlight;
+  const std::string argument = Utf8ToCp1252(options.argument);
+  return options.command == "ref" ? ShowReference(state, argument) : Search(state, argument);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return CheckOutput(Run(argc, argv));
+  // Nothing may end the tool with an abort: every failure is a line on standard
+  // error and status 1.
+  try {
+    return CheckOutput(Run(argc, argv));
+  } catch (const LumeiraError& e) {
+    SayError(e.what());
+  } catch (const std::bad_alloc&) {
+    std::cerr << "lumeira-cli: out of memory\n";
+  } catch (const std::exception& e) {
+    std::cerr << "lumeira-cli: " << MessageToUtf8(e.what()) << "\n";
+  } catch (...) {
+    std::cerr << "lumeira-cli: unexpected error\n";
+  }
+  return 1;
 }

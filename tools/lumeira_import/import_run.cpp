@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <ostream>
 
+#include "base/command_line.h"
 #include "base/cp1252.h"
 #include "base/file_io.h"
+#include "base/parsing.h"
 #include "bible_builder.h"
 #include "bible_source.h"
 #include "book_ids.h"
@@ -14,6 +16,7 @@
 #include "scripture/book_tables.h"
 #include "scripture/data_files.h"
 #include "scripture/edition_writer.h"
+#include "scripture/layout_markers.h"
 #include "source_checks.h"
 #include "sword_source.h"
 
@@ -147,10 +150,10 @@ std::string Seconds(double seconds) {
 // Reads back a Bible file just written (under the name `written`, to become
 // `path`) and compares its layout with what the writer reported, so that a file
 // the program cannot read never passes.
-void CheckEditionFile(const std::string& written, const std::string& path, int edition,
+void CheckEditionFile(const std::string& written, const std::string& path, Edition edition,
                       const EditionReport& report) {
   std::string text = ReadWholeFile(written);
-  if (edition == 1) Descramble(text);
+  if (edition == Edition::Portuguese) Descramble(text);
   const LayoutCounts counts = CountLayout(text);
   const auto expect = [&](bool ok, const std::string& what) {
     if (!ok) CheckFailed(path, what);
@@ -172,13 +175,14 @@ void CheckEditionFile(const std::string& written, const std::string& path, int e
   expect(counts.OtherLines == 0, std::to_string(counts.OtherLines) + " lines of no known kind");
   expect(counts.VersesOutOfStep == 0,
          std::to_string(counts.VersesOutOfStep) + " verse numbers that do not rise by one");
-  const std::size_t marker = text.find('+');
-  const std::size_t nextHeading = text.find('>', marker);
-  expect(nextHeading != std::string::npos && nextHeading - marker <= 20,
-         "the first New-Testament heading is not within 20 bytes after the \"+\"");
+  // The scanner's rule: a New-Testament search starts at this heading.
+  const std::size_t start = NewTestamentScanStart(text);
+  expect(start < text.size() && text[start] == kHeadingMarker,
+         "the first New-Testament heading is not within " +
+             std::to_string(kNewTestamentHeadingReach) + " bytes after the \"+\"");
 }
 
-void ImportEdition(int edition, const std::string& source, const std::string& appDir,
+void ImportEdition(Edition edition, const std::string& source, const std::string& appDir,
                    std::ostream& out) {
   const auto start = std::chrono::steady_clock::now();
   const std::string fileName(EditionFileName(edition));
@@ -190,7 +194,7 @@ void ImportEdition(int edition, const std::string& source, const std::string& ap
   } catch (const LumeiraError& e) {
     throw LumeiraError(std::string(e.what()) + ". Nothing was written to " + path + ".");
   }
-  out << fileName << ": edition " << edition << " from " << description << "\n";
+  out << fileName << ": edition " << EditionNumber(edition) << " from " << description << "\n";
   RefuseProblems(builder, description, path);
   if (!builder.SkippedBooks().empty()) {
     std::string ids;
@@ -220,7 +224,7 @@ void ImportEdition(int edition, const std::string& source, const std::string& ap
   });
 
   out << "  written: " << path << ", " << Grouped(bytes.size()) << " bytes"
-      << (edition == 1 ? " (scrambled)" : "") << "\n";
+      << (edition == Edition::Portuguese ? " (scrambled)" : "") << "\n";
   out << "  " << report.Books << " books, " << Grouped(report.Headings) << " headings, "
       << Grouped(report.VerseLines) << " verse lines (" << Grouped(report.EmptyVerses)
       << " empty, of which " << Grouped(report.FilledGaps)
@@ -279,8 +283,13 @@ void ImportDictionary(const std::string& moduleName, const std::string& appDir, 
 std::string ImportUsage() {
   return "Usage:\n"
          "  lumeira-import --appdir DIR\n"
-         "      writes biblia_ing.dat (edition 2, SWORD module engKJV2006eb), biblia_es.dat\n"
-         "      (edition 3, spaRV1909eb) and dic.dat (dictionary, Nave) into DIR\n"
+         "      writes biblia_ing.dat (edition 2, SWORD module " +
+         std::string(kKjvModule) +
+         "), biblia_es.dat\n"
+         "      (edition 3, " +
+         std::string(kSpanishModule) + ") and dic.dat (dictionary, " +
+         std::string(kDictionaryModule) +
+         ") into DIR\n"
          "  lumeira-import --appdir DIR --edition 1 SOURCE\n"
          "      writes biblia_c.dat (edition 1, Portuguese book names) from SOURCE\n"
          "  lumeira-import --appdir DIR --edition 2|3 [SOURCE]\n"
@@ -290,41 +299,25 @@ std::string ImportUsage() {
 }
 
 ImportOptions ParseImportArguments(const std::vector<std::string>& args) {
+  const CommandLine line =
+      ParseCommandLine(args, {{"appdir", true}, {"edition", true}, {"help", false, "h"}});
   ImportOptions options;
-  bool editionGiven = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    const auto value = [&](const char* what) -> const std::string& {
-      if (i + 1 >= args.size() || args[i + 1].empty()) {
-        throw UsageError(arg + " needs " + what + ".");
-      }
-      return args[++i];
-    };
-    if (arg == "--help" || arg == "-h") {
-      options.Help = true;
-    } else if (arg == "--appdir") {
-      if (!options.AppDir.empty()) throw UsageError("--appdir is given twice.");
-      options.AppDir = value("a directory");
-    } else if (arg.starts_with("--appdir=")) {
-      if (!options.AppDir.empty()) throw UsageError("--appdir is given twice.");
-      options.AppDir = arg.substr(9);
-    } else if (arg == "--edition") {
-      if (editionGiven) throw UsageError("--edition is given twice.");
-      const std::string& edition = value("an edition number (1, 2 or 3)");
-      if (edition != "1" && edition != "2" && edition != "3") {
-        throw UsageError("Unknown edition \"" + edition + "\": the editions are 1, 2 and 3.");
-      }
-      options.Edition = edition[0] - '0';
-      editionGiven = true;
-    } else if (!arg.empty() && arg[0] == '-') {
-      throw UsageError("Unknown option " + arg + ".");
-    } else {
-      if (!options.Source.empty()) {
-        throw UsageError("Only one SOURCE can be given (" + options.Source + ", " + arg + ").");
-      }
-      options.Source = arg;
+  options.Help = line.Has("help");
+  options.AppDir = line.Value("appdir").value_or("");
+  const bool editionGiven = line.Has("edition");
+  if (editionGiven) {
+    const std::string edition = *line.Value("edition");
+    const std::optional<Edition> known = EditionFromNumber(ParseSmallInteger(edition).value_or(0));
+    if (!known || edition.size() != 1) {
+      throw UsageError("Unknown edition \"" + edition + "\": the editions are 1, 2 and 3.");
     }
+    options.Edition = EditionNumber(*known);
   }
+  if (line.Positional.size() > 1) {
+    throw UsageError("Only one SOURCE can be given (" + line.Positional[0] + ", " +
+                     line.Positional[1] + ").");
+  }
+  if (!line.Positional.empty()) options.Source = line.Positional[0];
   if (options.Help) return options;
   if (options.AppDir.empty()) throw UsageError("--appdir DIR is missing.");
   if (!editionGiven && !options.Source.empty()) {
@@ -366,13 +359,13 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
       }
     }
     if (options.Edition == 0) {
-      ImportEdition(2, kKjvModule, options.AppDir, out);
-      ImportEdition(3, kSpanishModule, options.AppDir, out);
+      ImportEdition(Edition::KingJames, kKjvModule, options.AppDir, out);
+      ImportEdition(Edition::Spanish, kSpanishModule, options.AppDir, out);
       ImportDictionary(kDictionaryModule, options.AppDir, out);
     } else {
       std::string source = options.Source;
       if (source.empty()) source = options.Edition == 2 ? kKjvModule : kSpanishModule;
-      ImportEdition(options.Edition, source, options.AppDir, out);
+      ImportEdition(*EditionFromNumber(options.Edition), source, options.AppDir, out);
     }
     out << "done in " << Seconds(SecondsSince(start)) << "\n";
   } catch (const LumeiraError& e) {

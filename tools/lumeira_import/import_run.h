@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "sword_modules.h"
 
 namespace lumeira::import {
 
@@ -22,21 +23,11 @@ struct ImportOptions {
   bool Help = false;
 };
 
-// A command line that cannot be run; the message says why.
-class UsageError : public LumeiraError {
- public:
-  using LumeiraError::LumeiraError;
-};
-
-// The arguments after the program name. Throws UsageError.
+// The arguments after the program name, by the rule of every Lumeira command
+// line (base/command_line.h). Throws UsageError.
 ImportOptions ParseImportArguments(const std::vector<std::string>& args);
 
 std::string ImportUsage();
-
-// The usual modules of editions 2 and 3 and of the dictionary.
-inline constexpr const char* kKjvModule = "engKJV2006eb";
-inline constexpr const char* kSpanishModule = "spaRV1909eb";
-inline constexpr const char* kDictionaryModule = "Nave";
 
 // Runs lumeira-import: the report goes to out, errors to err. Returns the exit
 // status: 0 done, 1 a source could not be read or written, 2 a bad command line.

@@ -1,10 +1,25 @@
+#include <exception>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
+#include "base/cp1252.h"
 #include "import_run.h"
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  return lumeira::import::RunImport(args, std::cout, std::cerr);
+  // RunImport reports what it expects to go wrong; anything else (memory
+  // running out while a whole Bible is held, a library's own exception) still
+  // ends with a line on standard error and status 1, never an abort.
+  try {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return lumeira::import::RunImport(args, std::cout, std::cerr);
+  } catch (const std::bad_alloc&) {
+    std::cerr << "lumeira-import: out of memory\n";
+  } catch (const std::exception& e) {
+    std::cerr << "lumeira-import: " << lumeira::MessageToUtf8(e.what()) << "\n";
+  } catch (...) {
+    std::cerr << "lumeira-import: unexpected error\n";
+  }
+  return 1;
 }

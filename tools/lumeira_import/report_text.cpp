@@ -17,7 +17,8 @@ std::string Grouped(std::size_t number) {
 
 std::string EnglishName(int book) {
   if (book < 1 || book > kBookCount) return "book " + std::to_string(book);
-  return Cp1252ToUtf8(BookTablesFor(2).BookNames.at(static_cast<std::size_t>(book - 1)));
+  return Cp1252ToUtf8(
+      BookTablesFor(Edition::KingJames).BookNames.at(static_cast<std::size_t>(book - 1)));
 }
 
 std::string PlaceOf(int book, int chapter, int verse) {

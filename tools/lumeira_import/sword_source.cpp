@@ -12,22 +12,12 @@
 #include "base/errors.h"
 #include "book_ids.h"
 #include "osis_reader.h"
+#include "sword_modules.h"
 #include "xml_tokens.h"
 
 namespace lumeira::import {
 
 namespace {
-
-struct KnownModule {
-  const char* Name;
-  const char* Package;
-};
-
-constexpr KnownModule kKnownModules[] = {
-    {"engKJV2006eb", "sword-text-kjv"},
-    {"spaRV1909eb", "sword-text-sparv"},
-    {"Nave", "sword-dict-naves"},
-};
 
 // libsword finds modules by their exact name; a reader typing "kjv2006" for
 // "KJV2006" should not be told the module is missing.
@@ -100,7 +90,7 @@ std::string Describe(sword::SWModule& module) {
 }  // namespace
 
 std::string DebianPackageOf(const std::string& moduleName) {
-  for (const auto& known : kKnownModules) {
+  for (const SwordModule& known : kSwordModules) {
     if (strcasecmp(known.Name, moduleName.c_str()) == 0) return known.Package;
   }
   return {};

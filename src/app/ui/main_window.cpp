@@ -16,6 +16,7 @@
 #include "app/caption_clock.h"
 #include "app/views.h"
 #include "base/cp1252.h"
+#include "i18n/language_lines.h"
 #include "i18n/ui/flags_strip.h"
 #include "mail/ui/mail_view.h"
 #include "navigation/ui/reading_view.h"
@@ -405,7 +406,7 @@ void MainWindow::SetStatusText(int panel, const std::string& text) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   auto* notes = qobject_cast<QTextEdit*>(Pane("RichEdit1"));
   if (notes != nullptr && notes->document()->isModified() && !notes->toPlainText().isEmpty()) {
-    const bool keepEditing = platform_.AskYesNo(UiText(61));
+    const bool keepEditing = platform_.AskYesNo(UiText(lang_line::kUnsavedNotesQuestion));
     OpenOtherView(ViewId::Notes);
     if (keepEditing) {
       event->ignore();

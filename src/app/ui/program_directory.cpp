@@ -3,7 +3,7 @@
 #include <QCommandLineParser>
 #include <QFile>
 
-#include "app/program_directory.h"
+#include "base/program_directory.h"
 
 namespace lumeira {
 

@@ -70,8 +70,8 @@ FlagsStrip::FlagsStrip(ViewHost& host, LanguageState& language, ScriptureStore& 
     editionBars.push_back(IndicatorBar(kEditionBars[i], this));
     Place(editionBars.back(), kFlagLefts[i + 3], 57, kFlagSize.width(), 3);
   }
-  ShowLanguageIndicator(1);
-  ShowEditionIndicator(1);
+  ShowLanguageIndicator(InterfaceLanguage::Portuguese);
+  ShowEditionIndicator(Edition::Portuguese);
 
   GuardedConnect(images[0], &QToolButton::clicked, this, &FlagsStrip::Image1Click);
   GuardedConnect(images[1], &QToolButton::clicked, this, &FlagsStrip::Image2Click);
@@ -83,17 +83,20 @@ FlagsStrip::FlagsStrip(ViewHost& host, LanguageState& language, ScriptureStore& 
   host.AddStartupStep(StartupStep::LanguageAndEdition, [this] { ApplyStoredChoices(); });
 }
 
-void FlagsStrip::ShowLanguageIndicator(int language) {
-  for (int i = 0; i < 3; ++i) languageBars[i]->setVisible(i + 1 == language);
+void FlagsStrip::ShowLanguageIndicator(InterfaceLanguage language) {
+  for (int i = 0; i < 3; ++i) languageBars[i]->setVisible(i + 1 == LanguageNumber(language));
 }
 
-void FlagsStrip::ShowEditionIndicator(int edition) {
-  for (int i = 0; i < 3; ++i) editionBars[i]->setVisible(i + 1 == edition);
+void FlagsStrip::ShowEditionIndicator(Edition edition) {
+  for (int i = 0; i < 3; ++i) editionBars[i]->setVisible(i + 1 == EditionNumber(edition));
 }
 
 void FlagsStrip::ApplyStoredChoices() {
-  language_.UiLanguage = StoredChoice("lang.txt", language_.UiLanguage);
-  scripture_.BibleEdition = StartEdition(StoredChoice("langb.txt", scripture_.BibleEdition));
+  // The files hold numbers; ReadChoiceFile makes anything else 1.
+  language_.UiLanguage =
+      *LanguageFromNumber(StoredChoice("lang.txt", LanguageNumber(language_.UiLanguage)));
+  scripture_.BibleEdition = StartEdition(
+      *EditionFromNumber(StoredChoice("langb.txt", EditionNumber(scripture_.BibleEdition))));
   ApplyLanguageFile();
   if (EditionAvailable(scripture_, Host().AppDir(), scripture_.BibleEdition)) {
     LoadEditionText(scripture_, Host().AppDir(), scripture_.BibleEdition);
@@ -113,16 +116,16 @@ int FlagsStrip::StoredChoice(const char* fileName, int current) {
   }
 }
 
-int FlagsStrip::StartEdition(int stored) {
+Edition FlagsStrip::StartEdition(Edition stored) {
   if (EditionAvailable(scripture_, Host().AppDir(), stored)) return stored;
   // The loader has reported a missing edition 1; the others it never looks at.
-  if (stored != 1) {
+  if (stored != Edition::Portuguese) {
     Host().HostPlatform().ShowMessage(
         MissingDataFileMessage(Host().AppDir(), EditionFileName(stored)));
   }
   // Open the first edition at hand without touching the stored choice, so the
   // reader's edition comes back by itself once its file is made.
-  for (int edition = 1; edition <= 3; ++edition) {
+  for (const Edition edition : kEditions) {
     if (EditionAvailable(scripture_, Host().AppDir(), edition)) return edition;
   }
   return stored;
@@ -143,9 +146,9 @@ void FlagsStrip::ApplyEditionTables() {
   Host().EditionChanged();
 }
 
-void FlagsStrip::SwitchLanguage(int language) {
+void FlagsStrip::SwitchLanguage(InterfaceLanguage language) {
   if (language_.UiLanguage == language) return;
-  const int previous = language_.UiLanguage;
+  const InterfaceLanguage previous = language_.UiLanguage;
   language_.UiLanguage = language;
   try {
     ApplyLanguageFile();
@@ -153,15 +156,15 @@ void FlagsStrip::SwitchLanguage(int language) {
     language_.UiLanguage = previous;
     throw;
   }
-  WriteChoiceFile(Host().AppDir() + "lang.txt", language);
+  WriteChoiceFile(Host().AppDir() + "lang.txt", LanguageNumber(language));
   ShowLanguageIndicator(language);
 }
 
-void FlagsStrip::SwitchEdition(int edition) {
+void FlagsStrip::SwitchEdition(Edition edition) {
   if (scripture_.BibleEdition == edition) return;
   // The text comes first: an edition whose file is missing throws here, before
   // anything on screen has changed, and the reader stays on the edition they had.
-  const int previous = scripture_.BibleEdition;
+  const Edition previous = scripture_.BibleEdition;
   scripture_.BibleEdition = edition;
   try {
     LoadEditionText(scripture_, Host().AppDir(), edition);
@@ -170,7 +173,7 @@ void FlagsStrip::SwitchEdition(int edition) {
     throw;
   }
   ApplyEditionTables();
-  WriteChoiceFile(Host().AppDir() + "langb.txt", edition);
+  WriteChoiceFile(Host().AppDir() + "langb.txt", EditionNumber(edition));
   ShowEditionIndicator(edition);
 }
 

@@ -21,26 +21,26 @@ class FlagsStrip : public View {
   FlagsStrip(ViewHost& host, LanguageState& language, ScriptureStore& scripture, QWidget* parent);
 
  private:
-  void Image1Click() { SwitchLanguage(1); }
-  void Image2Click() { SwitchLanguage(2); }
-  void Image3Click() { SwitchLanguage(3); }
-  void Image4Click() { SwitchEdition(1); }
-  void Image5Click() { SwitchEdition(2); }
-  void Image6Click() { SwitchEdition(3); }
+  void Image1Click() { SwitchLanguage(InterfaceLanguage::Portuguese); }
+  void Image2Click() { SwitchLanguage(InterfaceLanguage::English); }
+  void Image3Click() { SwitchLanguage(InterfaceLanguage::Spanish); }
+  void Image4Click() { SwitchEdition(Edition::Portuguese); }
+  void Image5Click() { SwitchEdition(Edition::KingJames); }
+  void Image6Click() { SwitchEdition(Edition::Spanish); }
 
   // Start-up: lang.txt and langb.txt, then the language before the edition.
   void ApplyStoredChoices();
   // The choice stored in lang.txt or langb.txt; one that cannot be read is
   // reported and the choice so far stays.
   int StoredChoice(const char* fileName, int current);
-  int StartEdition(int stored);
+  Edition StartEdition(Edition stored);
   void ApplyLanguageFile();
   // With the text already loaded, or none to load: tables, lists and views.
   void ApplyEditionTables();
-  void SwitchLanguage(int language);
-  void SwitchEdition(int edition);
-  void ShowLanguageIndicator(int language);
-  void ShowEditionIndicator(int edition);
+  void SwitchLanguage(InterfaceLanguage language);
+  void SwitchEdition(Edition edition);
+  void ShowLanguageIndicator(InterfaceLanguage language);
+  void ShowEditionIndicator(Edition edition);
 
   LanguageState& language_;
   ScriptureStore& scripture_;

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "base/errors.h"
+#include "i18n/language_lines.h"
 #include "navigation/chapter_steps.h"
 #include "navigation/inline_expansion.h"
 #include "navigation/reference.h"
@@ -26,8 +27,6 @@
 namespace lumeira {
 
 namespace {
-
-constexpr int kPsalmsIndex = 18;
 
 constexpr LanguageRow kLanguageRows[] = {
     {34, "dl3", TextTarget::Hint, "Localizar"},
@@ -148,22 +147,23 @@ void ReadingView::ApplyLanguage() {
 void ReadingView::ApplyEdition() {
   ComboBox4->clear();
   for (const std::string& entry :
-       BookListEntries(scripture_.Books, Host().UiText(69), Host().UiText(70))) {
+       BookListEntries(scripture_.Books, Host().UiText(lang_line::kOldTestament),
+                       Host().UiText(lang_line::kNewTestament))) {
     ComboBox4->addItem(ToQString(entry));
   }
-  ComboBox4->setCurrentIndex(kBookListPsalmsIndex);
+  ComboBox4->setCurrentIndex(BookListRow(kPsalmsIndex));
   const std::string& psalms = scripture_.Books.BookNames[kPsalmsIndex];
-  livro_atual->setText(ToQString(psalms + " 1/150"));
+  livro_atual->setText(ToQString(psalms + " 1/" + std::to_string(kChapterCounts[kPsalmsIndex])));
   // The step buttons follow, so the strip never shows two editions' names.
   seta1->setText(ToQString(psalms + " 1"));
   seta2->setText(ToQString(psalms + " 2"));
-  navigation_.ChapterCount = 150;
+  navigation_.ChapterCount = kChapterCounts[kPsalmsIndex];
   navigation_.ReferenceText = psalms + " 1";
   // Without the edition's text there is nothing to open: the loader has said
   // which files are missing.
-  const int edition = scripture_.BibleEdition;
+  const Edition edition = scripture_.BibleEdition;
   if (EditionAvailable(scripture_, Host().AppDir(), edition)) {
-    if (edition == 2 || edition == 3) Host().ShowReadingView();
+    if (edition != Edition::Portuguese) Host().ShowReadingView();
     RunLookup();
   }
   // The list holds the Bible again.

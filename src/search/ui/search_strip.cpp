@@ -180,28 +180,28 @@ void SearchStrip::RunBoxSearch(const std::string& query, const std::string& boxT
   CleanUpSearch(search_, &progress);
 }
 
-void SearchStrip::SelectScope(int scope) {
+void SearchStrip::SelectScope(Scope scope) {
   search_.Scan.SearchScope = scope;
-  SetBold(RadioButton1, scope == 1);
-  SetBold(RadioButton2, scope == 2);
-  SetBold(RadioButton3, scope == 3);
+  SetBold(RadioButton1, scope == Scope::OldTestament);
+  SetBold(RadioButton2, scope == Scope::NewTestament);
+  SetBold(RadioButton3, scope == Scope::WholeBible);
 }
 
 // Every click toggles the flag, so flag and tick stay together as long as the
 // box is only ever changed by the reader.
 void SearchStrip::cb1Click() {
-  search_.Scan.ExactMode = 1 - search_.Scan.ExactMode;
-  SetBold(cb1, search_.Scan.ExactMode == 1);
+  search_.Scan.ExactMode = !search_.Scan.ExactMode;
+  SetBold(cb1, search_.Scan.ExactMode);
 }
 
 void SearchStrip::cb2Click() {
-  search_.Scan.WholeWordMode = 1 - search_.Scan.WholeWordMode;
-  SetBold(cb2, search_.Scan.WholeWordMode == 1);
+  search_.Scan.WholeWordMode = !search_.Scan.WholeWordMode;
+  SetBold(cb2, search_.Scan.WholeWordMode);
 }
 
 void SearchStrip::cb3Click() {
-  search_.Scan.HighlightMode = 1 - search_.Scan.HighlightMode;
-  SetBold(cb3, search_.Scan.HighlightMode == 1);
+  search_.Scan.HighlightMode = !search_.Scan.HighlightMode;
+  SetBold(cb3, search_.Scan.HighlightMode);
 }
 
 }  // namespace lumeira

@@ -49,10 +49,10 @@ class SearchStrip : public View {
   void Button1Click();
   void HandleBoxRequest();
   void RunBoxSearch(const std::string& query, const std::string& boxText, int startSecond);
-  void RadioButton1Click() { SelectScope(1); }
-  void RadioButton2Click() { SelectScope(2); }
-  void RadioButton3Click() { SelectScope(3); }
-  void SelectScope(int scope);
+  void RadioButton1Click() { SelectScope(Scope::OldTestament); }
+  void RadioButton2Click() { SelectScope(Scope::NewTestament); }
+  void RadioButton3Click() { SelectScope(Scope::WholeBible); }
+  void SelectScope(Scope scope);
   void cb1Click();
   void cb2Click();
   void cb3Click();

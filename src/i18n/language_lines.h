@@ -1,0 +1,95 @@
+#pragma once
+
+namespace lumeira {
+
+// The lines of a language file (Portugues.txt, English.txt, Spanish.txt), by
+// what they hold. Line numbers count from 1, as LanguageState::UiText takes
+// them; lines 13, 32, 33, 63 and 74 are empty in every language.
+namespace lang_line {
+
+// Captions and hints of the window's controls.
+inline constexpr int kSelfHelpMenu = 1;              // ajuda
+inline constexpr int kSpecialCircumstancesMenu = 2;  // ajudace
+inline constexpr int kTroublingFeelingsMenu = 3;     // confrontando
+inline constexpr int kGodsPlanMenu = 4;              // plano
+inline constexpr int kFamousTextsMenu = 5;           // textos
+inline constexpr int kBeginningMenu = 6;             // comeco
+inline constexpr int kPeopleOfFaithMenu = 7;         // pessoas
+inline constexpr int kLifeOfJesusMenu = 8;           // vida
+inline constexpr int kResurrectionMenu = 9;          // ressurreicao
+inline constexpr int kMiraclesMenu = 10;             // milagres
+inline constexpr int kOtherStoriesMenu = 11;         // historias
+inline constexpr int kHymnsMenu = 12;                // hinos
+inline constexpr int kProphecyMenu = 14;             // prof
+inline constexpr int kNotesMenu = 15;                // editor
+inline constexpr int kHelpMenu = 16;                 // ajudap
+inline constexpr int kSearchLabel = 17;              // Label1 caption
+inline constexpr int kSearchLabelHint = 18;
+inline constexpr int kOldTestamentButton = 19;  // RadioButton1
+inline constexpr int kOldTestamentButtonHint = 20;
+inline constexpr int kNewTestamentButton = 21;  // RadioButton2
+inline constexpr int kNewTestamentButtonHint = 22;
+inline constexpr int kWholeBibleButton = 23;  // RadioButton3
+inline constexpr int kWholeBibleButtonHint = 24;
+inline constexpr int kExactBox = 25;  // cb1
+inline constexpr int kExactBoxHint = 26;
+inline constexpr int kWholeWordBox = 27;  // cb2
+inline constexpr int kWholeWordBoxHint = 28;
+inline constexpr int kHighlightBox = 29;  // cb3
+inline constexpr int kHighlightBoxHint = 30;
+inline constexpr int kSaveInSlotBox = 31;        // cb4, followed by the slot number
+inline constexpr int kFindHint = 34;             // dl26 and dl3
+inline constexpr int kPreviousChapterHint = 35;  // seta1
+inline constexpr int kNextChapterHint = 36;      // seta2
+inline constexpr int kBackHint = 37;             // dl29
+inline constexpr int kCopyListHint = 38;         // dl4
+inline constexpr int kFontHint = 39;             // dl5
+inline constexpr int kBackgroundHint = 40;       // dl6
+inline constexpr int kNewNoteHint = 41;          // dl18
+inline constexpr int kSaveNoteHint = 42;         // dl14
+inline constexpr int kOpenNoteHint = 43;         // dl21
+inline constexpr int kDeleteNoteHint = 44;       // dl15
+inline constexpr int kAddressLabel = 45;         // Label2
+inline constexpr int kGoButton = 46;             // dlb
+inline constexpr int kBrowserBackHint = 47;      // browser_v
+inline constexpr int kBrowserForwardHint = 48;   // browser_a
+inline constexpr int kUndoItem = 49;             // Desfazer1
+inline constexpr int kCutItem = 50;              // Recortar1
+inline constexpr int kCopyItem = 51;             // Copiar1
+inline constexpr int kPasteItem = 52;            // Colar1
+inline constexpr int kSelectAllItem = 53;        // SelecionarTudo1
+inline constexpr int kFontItem = 54;             // Fonte1
+inline constexpr int kBackgroundItem = 55;       // CordeFundo1
+inline constexpr int kOpenWithWordItem = 56;     // AbrirComWord1
+inline constexpr int kOpenWithNotepadItem = 57;  // AbiriComBlocodeNotas1
+inline constexpr int kLastControlLine = 57;
+
+// The prophecy view.
+inline constexpr int kProphecyHeading = 58;    // before the prophecy's reference
+inline constexpr int kFulfilmentHeading = 59;  // before the fulfilment's reference
+inline constexpr int kProphecyViewTitle = 60;
+
+// Questions and texts of the notes view.
+inline constexpr int kUnsavedNotesQuestion = 61;    // on leaving the editor
+inline constexpr int kUnsavedChangesQuestion = 62;  // before opening another note
+inline constexpr int kNotesInList = 64;
+inline constexpr int kFilesSuffix = 65;  // " arquivo(s)"
+
+// The search's results text, title and scope names.
+inline constexpr int kTimeWord = 66;     // "Tempo"
+inline constexpr int kSecondsWord = 67;  // "segundos"
+inline constexpr int kSearchWord = 68;   // "Busca"
+inline constexpr int kOldTestament = 69;
+inline constexpr int kNewTestament = 70;
+inline constexpr int kWholeBible = 71;
+inline constexpr int kExactWord = 72;
+inline constexpr int kWholeWordWord = 73;
+inline constexpr int kSaveInSlot = 75;  // "Salvar em", before the slot number
+
+// The titles of the reading-list topics, in the order of their menu items.
+inline constexpr int kFirstTopicTitle = 76;
+inline constexpr int kLastTopicTitle = 198;
+
+}  // namespace lang_line
+
+}  // namespace lumeira
