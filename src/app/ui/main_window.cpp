@@ -25,6 +25,7 @@
 #include "platform/ui/guarded.h"
 #include "platform/ui/text_codec.h"
 #include "scripture/loader.h"
+#include "search/ui/find_command.h"
 #include "search/ui/search_strip.h"
 #include "study/ui/prophecy_view.h"
 #include "web/ui/web_view.h"
@@ -100,6 +101,7 @@ MainWindow::MainWindow(Platform& platform, std::string appDir, QWidget* parent)
       new SearchStrip(*this, state_.Search, state_.Scripture, state_.Language, *reading, Panel1),
       nullptr);
   AddView(new FlagsStrip(*this, state_.Language, state_.Scripture, Panel1), nullptr);
+  AddView(new FindCommand(*this, state_.Search.Find, central), nullptr);
   panels_[ViewId::Reading] = reading;
   panels_[ViewId::Prophecy] = new ProphecyView(*this, central);
   panels_[ViewId::Notes] = new NotesView(*this, central);
