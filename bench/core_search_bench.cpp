@@ -12,6 +12,7 @@
 #include "base/file_io.h"
 #include "navigation/reference.h"
 #include "scripture/data_files.h"
+#include "search/scanner.h"
 #include "search/search_command.h"
 
 namespace {
@@ -81,6 +82,30 @@ BENCHMARK_CAPTURE(Search, phrase, "the Lord is my shepherd")->Unit(benchmark::kM
 BENCHMARK_CAPTURE(Search, three_words, "faith/hope/charity")->Unit(benchmark::kMillisecond);
 // The largest results text a reader can ask for (about 3.5 MB).
 BENCHMARK_CAPTURE(Search, single_word_the, "the")->Unit(benchmark::kMillisecond);
+
+// A data file with one verse line of the given size full of hits: building the
+// result rows must cost time in proportion to the text, not to the line's
+// length once per hit.
+void BM_RowsOfOneLongVerseLine(benchmark::State& st) {
+  const auto lineBytes = static_cast<std::size_t>(st.range(0));
+  std::string text = ">Salmos 1 \r\n1 o amor\r\n2 ";
+  while (text.size() < lineBytes) text += "love ";
+  text += "\r\n3 fim\r\n>\r\n";
+  ScanSettings settings;
+  ScanResults results;
+  for (auto _ : st) {
+    std::size_t pos = 0;
+    ScanScripture(text, pos, "love", settings, results);
+    benchmark::DoNotOptimize(results.ResultVerses.data());
+  }
+  st.counters["hits"] = static_cast<double>(results.HitPositions.size());
+  st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * text.size());
+}
+BENCHMARK(BM_RowsOfOneLongVerseLine)
+    ->Arg(256 << 10)
+    ->Arg(512 << 10)
+    ->Arg(1 << 20)
+    ->Unit(benchmark::kMillisecond);
 
 void Lookup(benchmark::State& st, const char* reference) {
   AppState state = KingJamesState();

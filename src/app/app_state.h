@@ -8,6 +8,7 @@
 #include "navigation/navigation_state.h"
 #include "scripture/scripture_state.h"
 #include "search/search_state.h"
+#include "study/study_state.h"
 
 namespace lumeira {
 
@@ -21,6 +22,7 @@ struct AppState {
   SearchState Search;
   NavigationState Navigation;
   LanguageState Language;
+  StudyState Study;
   ViewState Views;
 };
 

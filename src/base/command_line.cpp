@@ -23,15 +23,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args,
     const std::size_t equals = longForm ? arg.find('=') : std::string::npos;
     const std::string name =
         arg.substr(longForm ? 2 : 1, equals == std::string::npos ? std::string::npos : equals - 2);
-    const OptionSpec* spec = nullptr;
+    const OptionSpec* option = nullptr;
     for (const OptionSpec& candidate : specs) {
-      if (longForm ? candidate.Name == name : candidate.ShortName == name) spec = &candidate;
+      if (longForm ? candidate.Name == name : candidate.ShortName == name) option = &candidate;
     }
-    if (spec == nullptr) throw UsageError("Unknown option " + arg + ".");
-    const std::string key(spec->Name);
+    if (option == nullptr) throw UsageError("Unknown option " + arg + ".");
+    const std::string key(option->Name);
     if (line.Has(key)) throw UsageError("--" + key + " is given twice.");
     std::string value;
-    if (spec->TakesValue) {
+    if (option->TakesValue) {
       if (equals != std::string::npos) {
         value = arg.substr(equals + 1);
       } else if (i + 1 < args.size()) {

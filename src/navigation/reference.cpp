@@ -107,6 +107,21 @@ std::string SecondChapterMessage(const std::string& heading, int chapter) {
          std::to_string(chapter);
 }
 
+// A range whose end is not after its start shows its start alone; an end in
+// the start's own chapter ("gn 3.5-3.10", from a list) is a verse range.
+void KeepRangesForward(ReferenceParts& parts) {
+  if (parts.ToChapter == parts.FromChapter && parts.FromVerse > 0 && parts.ToChapterVerse > 0) {
+    parts.ToVerse = parts.ToChapterVerse;
+    parts.ToChapter = 0;
+    parts.ToChapterVerse = 0;
+  }
+  if (parts.ToChapter > 0 && parts.ToChapter <= parts.FromChapter) {
+    parts.ToChapter = 0;
+    parts.ToChapterVerse = 0;
+  }
+  if (parts.ToVerse > 0 && parts.ToVerse <= parts.FromVerse) parts.ToVerse = 0;
+}
+
 }  // namespace
 
 std::string TwoSeparatorsMessage() {
@@ -210,6 +225,7 @@ LookupOutcome LookupReference(NavigationState& navigation, const ScriptureStore&
     navigation.FreshReference = false;
   }
   if (parts.FromChapter == 0) parts.FromChapter = 1;
+  KeepRangesForward(parts);
   navigation.Reference = parts;
 
   const int index = parts.TwoSeparators ? -1 : ResolveBookIndex(parts.BookKey, scripture.Books);

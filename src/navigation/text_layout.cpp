@@ -30,7 +30,8 @@ bool FindVerse(std::string_view text, int verse, std::size_t& scanPos) {
   const std::size_t n = text.size();
   while (scanPos < n) {
     ++scanPos;
-    if (text.compare(scanPos - 1, key.size(), key) == 0) return true;
+    const bool lineStart = scanPos == 1 || text[scanPos - 2] == '\n';
+    if (lineStart && text.compare(scanPos - 1, key.size(), key) == 0) return true;
     if (text[scanPos - 1] == '>') return false;
   }
   return false;

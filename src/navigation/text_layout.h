@@ -26,7 +26,9 @@ void FindBookStart(std::string_view text, std::string_view bookName, std::size_t
 bool FindChapterHeading(std::string_view text, std::string_view bookName, int chapter,
                         std::size_t& scanPos, std::size_t& passageStart, ScanResults& results);
 
-// The first "V " after scanPos, before the next ">"; scanPos on its first digit.
+// The first line after scanPos, before the next ">", that begins with "V ":
+// the verse line of V. A key found anywhere else ("1 " inside "11 ", or a
+// number in a verse's text) is no verse. scanPos on its first digit.
 bool FindVerse(std::string_view text, int verse, std::size_t& scanPos);
 
 // scanPos := the next CR (one past the end when there is none).

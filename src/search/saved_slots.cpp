@@ -59,20 +59,31 @@ std::string StagingName(const std::string& path, const char* kind) {
   return path + "." + kind + "." + std::to_string(::getpid()) + "." + std::to_string(counter++);
 }
 
+// A file's new content, written in pieces so that a big results text is not
+// copied once more only to be written.
+struct NewContent {
+  std::string Path;
+  std::vector<std::string_view> Pieces;
+};
+
 // Writes a temporary file; a failure is reported under the name of the file it
 // stands for.
-void WriteTemporary(const std::string& temp, const std::string& bytes, const std::string& path) {
+void WriteTemporary(const std::string& temp, const NewContent& content) {
   std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-  if (out) out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  for (std::string_view piece : content.Pieces) {
+    if (out) out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+  }
   if (out) out.flush();
-  if (!out) throw FileError(path, SaveFailure(path, W("erro de gravação - write error")));
+  if (!out) {
+    throw FileError(content.Path, SaveFailure(content.Path, W("erro de gravação - write error")));
+  }
 }
 
 // Replaces several files together: either every file gets its new content or
 // every file keeps its old one. New contents go to temporary files first; each
 // old file gets a second name (a hard link) before the renames, so a rename that
 // fails part of the way can be undone.
-void ReplaceFilesTogether(const std::vector<std::pair<std::string, std::string>>& files) {
+void ReplaceFilesTogether(const std::vector<NewContent>& files) {
   struct Staged {
     std::string Path, Temp, Backup;
     bool HadOld = false, Replaced = false;
@@ -93,9 +104,9 @@ void ReplaceFilesTogether(const std::vector<std::pair<std::string, std::string>>
     }
   };
   try {
-    for (const auto& [path, bytes] : files) {
-      staged.push_back({path, StagingName(path, "new"), "", false, false});
-      WriteTemporary(staged.back().Temp, bytes, path);
+    for (const NewContent& file : files) {
+      staged.push_back({file.Path, StagingName(file.Path, "new"), "", false, false});
+      WriteTemporary(staged.back().Temp, file);
     }
     for (Staged& s : staged) {
       std::error_code ec;
@@ -142,7 +153,7 @@ std::string SlotListFile(const std::string& appDir, int slot) {
 
 SavedSlots ScanSlots(const std::string& appDir) {
   CreateFolders(SlotFolder(appDir));
-  SavedSlots slots;
+  SavedSlots found;
   int firstFree = -1;
   for (int n = 0; n < kSlotCount; ++n) {
     const std::string path = SlotTitleFile(appDir, n);
@@ -150,39 +161,40 @@ SavedSlots ScanSlots(const std::string& appDir) {
       if (firstFree < 0) firstFree = n;
       continue;
     }
-    slots.InUse[n] = true;
-    slots.Titles[n] = FirstLine(ReadFileBytes(path));
+    found.InUse[n] = true;
+    found.Titles[n] = FirstLine(ReadFileBytes(path));
   }
   if (firstFree < 0) {
-    slots.SaveSlot = 0;
-    slots.CurrentSlot = 0;
+    found.SaveSlot = 0;
+    found.CurrentSlot = 0;
   } else {
-    slots.SaveSlot = firstFree;
-    slots.CurrentSlot = firstFree - 1;  // -1 when slot 0 is free: none is red
+    found.SaveSlot = firstFree;
+    found.CurrentSlot = firstFree - 1;  // -1 when slot 0 is free: none is red
   }
-  return slots;
+  return found;
 }
 
-bool SaveSlotFiles(const std::string& appDir, SavedSlots& slots, const SavedSearch& search) {
-  const int slot = slots.SaveSlot;
-  std::string list = std::to_string(search.ListPrefixWidth) + "\r\n";
-  for (const std::string& row : search.Rows) {
-    list += row;
-    list += "\r\n";
+bool SaveSlotFiles(const std::string& appDir, SavedSlots& slotState, const std::string& title,
+                   const std::string& statusText, std::string_view resultsText,
+                   const std::vector<std::string>& rows, int listPrefixWidth) {
+  const int slot = slotState.SaveSlot;
+  const std::string head = title + "\r\n" + statusText + "\r\n";
+  const std::string width = std::to_string(listPrefixWidth);
+  std::vector<std::string_view> list = {width, "\r\n"};
+  list.reserve(rows.size() * 2 + 3);
+  for (const std::string& row : rows) {
+    list.push_back(row);
+    list.push_back("\r\n");
   }
-  list += "\r\n";
-  std::string results;
-  results.reserve(search.ResultsText.size() + 2);
-  results += search.ResultsText;
-  results += "\r\n";
+  list.push_back("\r\n");
   ReplaceFilesTogether({
-      {SlotTitleFile(appDir, slot), search.Title + "\r\n" + search.StatusText + "\r\n"},
-      {SlotResultsFile(appDir, slot), std::move(results)},
+      {SlotTitleFile(appDir, slot), {head}},
+      {SlotResultsFile(appDir, slot), {resultsText, "\r\n"}},
       {SlotListFile(appDir, slot), std::move(list)},
   });
-  const bool wasFree = MarkCurrentSlot(slots, slot, search.Title);
+  const bool wasFree = MarkCurrentSlot(slotState, slot, title);
   if (!wasFree) return false;
-  slots.SaveSlot = std::min(slot + 1, kSlotCount - 1);
+  slotState.SaveSlot = std::min(slot + 1, kSlotCount - 1);
   return true;
 }
 
@@ -228,19 +240,19 @@ SavedSearch LoadSlotFiles(const std::string& appDir, int slot) {
   return search;
 }
 
-bool MarkCurrentSlot(SavedSlots& slots, int slot, const std::string& title) {
-  const bool wasFree = !slots.InUse[slot];
-  slots.Titles[slot] = title;
-  slots.InUse[slot] = true;
-  slots.CurrentSlot = slot;
+bool MarkCurrentSlot(SavedSlots& slotState, int slot, const std::string& title) {
+  const bool wasFree = !slotState.InUse[slot];
+  slotState.Titles[slot] = title;
+  slotState.InUse[slot] = true;
+  slotState.CurrentSlot = slot;
   return wasFree;
 }
 
-bool ChooseLoadedSlotForSaving(SavedSlots& slots, int slot) {
-  for (bool used : slots.InUse) {
+bool ChooseLoadedSlotForSaving(SavedSlots& slotState, int slot) {
+  for (bool used : slotState.InUse) {
     if (!used) return false;
   }
-  slots.SaveSlot = slot;
+  slotState.SaveSlot = slot;
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lumeira {
@@ -47,7 +48,9 @@ SavedSlots ScanSlots(const std::string& appDir);
 // old files are put back and FileError names the file. On success the slot
 // becomes current and, when it was free, the save slot moves on (never past 9).
 // Returns whether the save slot's texts must be shown again.
-bool SaveSlotFiles(const std::string& appDir, SavedSlots& slots, const SavedSearch& search);
+bool SaveSlotFiles(const std::string& appDir, SavedSlots& slotState, const std::string& title,
+                   const std::string& statusText, std::string_view resultsText,
+                   const std::vector<std::string>& rows, int listPrefixWidth);
 
 // Reads the slot's files. A missing or damaged pesN.txt or pesNTL.txt throws
 // FileError naming the file; a missing pesNT.txt gives an empty results text.
@@ -55,11 +58,11 @@ bool SaveSlotFiles(const std::string& appDir, SavedSlots& slots, const SavedSear
 SavedSearch LoadSlotFiles(const std::string& appDir, int slot);
 
 // Makes the slot current, in use and titled; returns whether it was free.
-bool MarkCurrentSlot(SavedSlots& slots, int slot, const std::string& title);
+bool MarkCurrentSlot(SavedSlots& slotState, int slot, const std::string& title);
 
 // After a load: once every slot is in use, the loaded one is the next to be
 // overwritten. Returns whether the save slot's texts must be shown again.
-bool ChooseLoadedSlotForSaving(SavedSlots& slots, int slot);
+bool ChooseLoadedSlotForSaving(SavedSlots& slotState, int slot);
 
 // The save box names the save slot: its hint reads " Save as... N" from the
 // start; once the save slot moves, the caption becomes language line 31, a space

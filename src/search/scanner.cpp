@@ -150,8 +150,9 @@ void FindHits(std::string_view text, std::size_t& scanPos, const std::string& w,
   std::size_t pos = settings.SearchScope == Scope::NewTestament ? NewTestamentScanStart(text) : 0;
 
   // Bytes that stop the hunt for a start: those that fold to the word's first
-  // character (digits excepted: a digit never starts a match), the heading
-  // marker, and in Old-Testament scope the New-Testament marker.
+  // character (digits excepted: a digit never starts a match), and the layout's
+  // markers, which are never part of a match: the heading marker, whose line is
+  // passed over, and the New-Testament marker.
   StopSet stops;
   const auto first = static_cast<unsigned char>(w[0]);
   for (int b = 0; b < 256; ++b) {
@@ -159,10 +160,17 @@ void FindHits(std::string_view text, std::size_t& scanPos, const std::string& w,
       stops.Add(static_cast<unsigned char>(b));
   }
   stops.Add('>');
-  if (oldTestamentOnly) stops.Add('+');
+  stops.Add('+');
+
+  const char* data = text.data();
+  // A heading line is passed over up to its CR, so heading text never matches
+  // whatever the word begins with. Returns the 1-based position of that CR.
+  const auto passHeading = [&](std::size_t from) {
+    const void* cr = std::memchr(data + from, '\r', n - from);
+    return cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - data) + 1 : n;
+  };
 
   std::size_t mark = 0;
-  const char* data = text.data();
   while (pos < n) {
     // Finding a start.
     bool started = false;
@@ -175,13 +183,12 @@ void FindHits(std::string_view text, std::size_t& scanPos, const std::string& w,
       }
       const auto c = static_cast<unsigned char>(data[index]);
       pos = index + 1;  // the 1-based position of c
-      if (c == '>' && first != '>') {
-        // A heading line is passed over up to its CR, so heading text never matches.
-        const void* cr = std::memchr(data + pos, '\r', n - pos);
-        pos = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - data) + 1 : n;
+      if (c == '>') {
+        pos = passHeading(pos);
         continue;
       }
-      if (oldTestamentOnly && c == '+') {
+      if (c == '+') {
+        if (!oldTestamentOnly) continue;
         pos = n;  // the New Testament is not scanned
         break;
       }
@@ -190,7 +197,8 @@ void FindHits(std::string_view text, std::size_t& scanPos, const std::string& w,
     }
     if (!started || pos >= n) break;
 
-    // Extending.
+    // Extending. A marker ends the attempt like any difference; a heading is
+    // then passed over as above.
     std::size_t matched = 1;
     bool endOfScan = false;
     while (matched < length) {
@@ -205,7 +213,11 @@ void FindHits(std::string_view text, std::size_t& scanPos, const std::string& w,
         endOfScan = true;
         break;
       }
-      if (read[c] != static_cast<unsigned char>(w[matched])) break;  // used up
+      if (c == '>') {
+        pos = passHeading(pos);
+        break;
+      }
+      if (c == '+' || read[c] != static_cast<unsigned char>(w[matched])) break;  // used up
       ++matched;
     }
     if (endOfScan) break;
@@ -242,12 +254,21 @@ void BuildRows(std::string_view text, const ScanSettings& settings, ScanResults&
   const bool takeVerses = !(settings.MultiWordMode && wordNumber >= 2);
   const bool highlight = settings.HighlightMode && !results.MatchedForm.empty();
 
-  // Hits come in text order, so the heading of each is found by walking the
-  // headings forward once instead of walking back from every hit.
+  // Hits come in text order, so every walk below goes forward once over the
+  // text, or back no further than the previous hit: the heading of each hit is
+  // found by walking the headings forward, its verse number by walking back to
+  // the previous hit at most (beyond it the answer is the previous hit's), and
+  // the end of its line is found once per line. A verse line of a megabyte
+  // full of hits thus costs what its length costs, not its length per hit.
   std::size_t headingPos = 0;                // 1-based position of the current ">", 0 before any
   std::size_t nextHeading = text.find('>');  // 0-based, npos when none is left
   std::string heading;
   std::string lastRef;
+  std::size_t lastHit = 0;         // 1-based, 0 before the first hit
+  std::size_t lastDigit = 0;       // nearest digit at or before lastHit, 0 when none
+  std::size_t lastVerseStart = 1;  // first digit of that digit's run
+  std::size_t lineEnd = 0;         // 0-based index of the CR ending the last line seen
+  bool lineEndKnown = false;
 
   for (std::size_t index = 0; index < hits.size(); ++index) {
     if (progress) progress->Move(2, index);
@@ -255,9 +276,17 @@ void BuildRows(std::string_view text, const ScanSettings& settings, ScanResults&
 
     // Back to the nearest digit: the end of the verse number.
     std::size_t q = hit;
-    while (q >= 1 && !IsDigit(At(text, q))) --q;
-    std::size_t verseStart = q;
-    while (verseStart > 1 && IsDigit(At(text, verseStart - 1))) --verseStart;
+    while (q > lastHit && !IsDigit(At(text, q))) --q;
+    std::size_t verseStart = lastVerseStart;
+    if (q == lastHit) {
+      q = lastDigit;
+    } else {
+      verseStart = q;
+      while (verseStart > 1 && IsDigit(At(text, verseStart - 1))) --verseStart;
+    }
+    lastHit = hit;
+    lastDigit = q;
+    lastVerseStart = verseStart;
     const std::string verseNumber =
         q >= 1 ? std::string(text.substr(verseStart - 1, q - verseStart + 1)) : std::string();
     if (q == 0) verseStart = 1;
@@ -288,9 +317,12 @@ void BuildRows(std::string_view text, const ScanSettings& settings, ScanResults&
       results.ResultVerses.emplace_back();
       continue;
     }
-    std::size_t cr = text.find('\r', hit - 1);
-    if (cr == std::string_view::npos) cr = text.size();
-    std::string verse(text.substr(verseStart - 1, cr - (verseStart - 1)));
+    if (!lineEndKnown || hit - 1 > lineEnd) {
+      lineEnd = text.find('\r', hit - 1);
+      if (lineEnd == std::string_view::npos) lineEnd = text.size();
+      lineEndKnown = true;
+    }
+    std::string verse(text.substr(verseStart - 1, lineEnd - (verseStart - 1)));
     if (highlight) HighlightForm(verse, results.MatchedForm, results.MatchedUpper);
     results.ResultVerses.push_back(std::move(verse));
   }

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+#include "search/find_text.h"
+#include "search/saved_slots.h"
 #include "search/scanner.h"
 
 namespace lumeira {
@@ -16,6 +18,8 @@ struct SearchState {
   std::string SearchBuffer;  // the results text of the last search
   int ListPrefixWidth = 0;   // the row number's digits and its "-"
   std::string SearchTitle;
+  SavedSlots Slots;  // the ten saved searches
+  FindState Find;    // find in text, shared by every pane
 };
 
 }  // namespace lumeira

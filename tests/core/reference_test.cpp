@@ -120,6 +120,47 @@ TEST(LookupReference, ShowsEveryAcceptedForm) {
   }
 }
 
+// A verse key matches a whole verse number at the start of a line only, so
+// "1 " is not found inside "11 " or in a verse's text; and a range whose end is
+// not after its start shows the start alone.
+TEST(LookupReference, RangesEndAtAWholeVerseNumberAndNeverRunBackward) {
+  AppState state = StateWith(FixtureBible()
+                                 .Book("Gênesis", 2, 12)
+                                 .Verse("Gênesis", 1, 2, "havia 5 pães e 2 peixes")
+                                 .Build(),
+                             1);
+  const auto verse = [](int v, int chapter = 1) {
+    return std::to_string(v) + " verso " + std::to_string(v) + " do capitulo " +
+           std::to_string(chapter);
+  };
+  const std::string v2 = "2 havia 5 pães e 2 peixes";
+  struct Case {
+    const char* reference;
+    bool fresh;
+    std::string passage;
+  };
+  const Case cases[] = {
+      {"gn 1.1-1", true, verse(1) + "\r"},
+      {"gn 1.3-2", true, verse(3) + "\r"},
+      {"gn 1.3-3", true, verse(3) + "\r"},
+      {"gn 1.1-2", true, verse(1) + "\r\n" + v2 + "\r"},
+      {"gn 1.1-5", true,
+       verse(1) + "\r\n" + v2 + "\r\n" + verse(3) + "\r\n" + verse(4) + "\r\n" + verse(5) + "\r"},
+      {"gn 1.10-11", true, verse(10) + "\r\n" + verse(11) + "\r"},
+      {"gn 1.11", true, verse(11) + "\r"},
+      // From a list, where ranges may span chapters.
+      {"gn 2-1", false, "Gênesis 2 \r\n" + Chapter(2, 12)},
+      {"gn 2.3-1.1", false, verse(3, 2) + "\r"},
+      {"gn 2.2-2.3", false, verse(2, 2) + "\r\n" + verse(3, 2) + "\r"},
+  };
+  for (const auto& c : cases) {
+    const Shown shown = Lookup(state, c.reference, c.fresh);
+    ASSERT_TRUE(shown.found) << c.reference << ": " << shown.display;
+    EXPECT_EQ(shown.display, "Gênesis - " + std::string(c.reference) + "\r\n\r\n" + c.passage)
+        << c.reference;
+  }
+}
+
 TEST(LookupReference, APassageAcrossTheTestamentsLosesTheMarker) {
   AppState state =
       StateWith(FixtureBible().Book("Malaquias", 1, 2).Book("Mateus", 1, 1).Build(), 1);

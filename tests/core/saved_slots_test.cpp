@@ -24,11 +24,16 @@ SavedSearch LoveSearch() {
   return s;
 }
 
+bool Save(const std::string& appDir, SavedSlots& slots, const SavedSearch& s) {
+  return SaveSlotFiles(appDir, slots, s.Title, s.StatusText, s.ResultsText, s.Rows,
+                       s.ListPrefixWidth);
+}
+
 TEST(SlotFiles, SaveWritesTheThreeFilesAndLoadGivesTheSearchBack) {
   TempDir dir;
   SavedSlots slots = ScanSlots(dir.Dir());
   slots.SaveSlot = 4;
-  ASSERT_TRUE(SaveSlotFiles(dir.Dir(), slots, LoveSearch()));
+  ASSERT_TRUE(Save(dir.Dir(), slots, LoveSearch()));
 
   EXPECT_EQ(ReadFileBytes(dir.File("Pesquisa/pes4.txt")),
             "love - Velho e Novo Testamento  \r\n 3 Ocorr.. em 2 Vers..\r\n");
@@ -104,7 +109,7 @@ TEST(SlotFiles, AFailedSaveKeepsTheEarlierSlotWhole) {
   slots.SaveSlot = 3;
   SavedSearch earlier = LoveSearch();
   earlier.Title = "earlier";
-  ASSERT_TRUE(SaveSlotFiles(dir.Dir(), slots, earlier));
+  ASSERT_TRUE(Save(dir.Dir(), slots, earlier));
   const std::string titleBefore = ReadFileBytes(dir.File("Pesquisa/pes3.txt"));
 
   // The last of the three files cannot be replaced: a folder stands in its way.
@@ -117,7 +122,7 @@ TEST(SlotFiles, AFailedSaveKeepsTheEarlierSlotWhole) {
   later.Title = "later";
   later.ResultsText = "another text";
   try {
-    SaveSlotFiles(dir.Dir(), slots, later);
+    Save(dir.Dir(), slots, later);
     ADD_FAILURE() << "saved";
   } catch (const FileError& error) {
     EXPECT_EQ(error.Path(), dir.File("Pesquisa/pes3TL.txt"));
@@ -186,7 +191,7 @@ TEST(SlotSequence, SaveSlotAndCurrentSlotFollowSavesLoadsAndRestarts) {
         SavedSearch search = LoveSearch();
         search.Title = "search " + std::to_string(++saves);
         const int slot = slots.SaveSlot;
-        SaveSlotFiles(dir.Dir(), slots, search);
+        Save(dir.Dir(), slots, search);
         EXPECT_EQ(slots.Titles[slot], search.Title) << c.what;
       } else {
         const int slot = action[1] - '0';

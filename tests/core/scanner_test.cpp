@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "base/cp1252.h"
 #include "support/fixture_bible.h"
 
@@ -73,6 +75,78 @@ TEST(ScanScripture, CountsHitsByTheScannersRules) {
   for (const auto& c : cases) {
     EXPECT_EQ(ScanFor(text, c.scan).HitPositions.size(), c.hits) << c.scan.word << ": " << c.why;
   }
+}
+
+// Whatever a query begins with, headings and the layout's markers are never
+// part of a match: a ">" and its heading line are passed over, the "+" is no
+// text, and a match may run across verse lines but not into a heading.
+TEST(ScanScripture, NoQueryMatchesAHeadingOrAMarker) {
+  const std::string text = FixtureBible()
+                               .Book("Gênesis", 2, 2)
+                               .Verse("Gênesis", 1, 1, "no princípio")
+                               .Verse("Gênesis", 1, 2, "a terra")
+                               .Verse("Gênesis", 2, 1, "assim foram")
+                               .Verse("Gênesis", 2, 2, "e havendo")
+                               .Book("Mateus", 1, 1)
+                               .Verse("Mateus", 1, 1, "livro")
+                               .Build();
+  struct Case {
+    const char* word;
+    int scope;
+    std::vector<std::string> refs;  // the rows found
+  };
+  const Case cases[] = {
+      {">Gênesis", 3, {}},
+      {">genesis 2", 3, {}},
+      {">", 3, {}},
+      {">Mateus", 2, {}},
+      {"+\r\n>Mateus", 3, {}},
+      {"+\r", 3, {}},
+      {"\r\n>Gênesis 2", 3, {}},
+      {"terra\r\n>", 3, {}},
+      {"\r\n+", 3, {}},
+      {"havendo\r\n+", 3, {}},
+      // Across a verse line end is not across a heading: the row is the verse
+      // the match begins in.
+      {"\r\n2 a", 3, {"Gênesis 1.1"}},
+      {"terra\r\n", 3, {"Gênesis 1.2"}},
+      // A digit never starts a match.
+      {"2 a", 3, {}},
+      {"1 livro", 2, {}},
+  };
+  for (const auto& c : cases) {
+    const ScanResults r = ScanFor(text, {c.word, c.scope});
+    std::vector<std::string> refs;
+    for (const auto& ref : r.ResultRefs) refs.push_back(Cp1252ToUtf8(ref));
+    EXPECT_EQ(refs, c.refs) << "'" << c.word << "'";
+    EXPECT_EQ(r.HitPositions.size(), c.refs.size()) << "'" << c.word << "'";
+  }
+}
+
+// A verse line of a quarter of a megabyte full of hits. The rows are the same
+// as on short lines; how long building them takes is measured in bench/.
+TEST(ScanScripture, BuildsTheRowsOfAVeryLongVerseLine) {
+  std::string longVerse;
+  for (int i = 0; i < 50000; ++i) longVerse += "amor ";
+  // A number inside the text makes the rows after it count from it.
+  const std::string text = FixtureBible()
+                               .Book("Salmos", 2, 3)
+                               .Verse("Salmos", 1, 2, longVerse + "7 amor")
+                               .Verse("Salmos", 2, 1, "o amor")
+                               .Build();
+  const ScanResults r = ScanFor(text, {"amor", 3, 0, 0, 1});
+  ASSERT_EQ(r.HitPositions.size(), 50002u);
+  ASSERT_EQ(r.ResultCount(), 3);
+  EXPECT_EQ(r.ResultRefs[0], "Salmos 1.2");
+  EXPECT_EQ(r.ResultExtra[0], 49999);
+  EXPECT_EQ(r.ResultVerses[0].size(), 2 + longVerse.size() + 6);
+  EXPECT_TRUE(r.ResultVerses[0].starts_with("2 AMOR AMOR "));
+  EXPECT_TRUE(r.ResultVerses[0].ends_with("AMOR 7 AMOR"));
+  EXPECT_EQ(r.ResultRefs[1], "Salmos 1.7");
+  EXPECT_EQ(r.ResultVerses[1], "7 AMOR");
+  EXPECT_EQ(r.ResultExtra[1], 0);
+  EXPECT_EQ(r.ResultRefs[2], "Salmos 2.1");
+  EXPECT_EQ(r.ResultVerses[2], "1 o AMOR");
 }
 
 TEST(ScanScripture, BuildsOneRowPerVerseWithItsReference) {

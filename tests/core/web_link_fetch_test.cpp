@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-#include "local_http_server.h"
+#include "support/local_http_server.h"
 #include "web/http_transport.h"
 #include "web/link_fetch.h"
 #include "web/link_list.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "local_http_server.h"
+#include "support/local_http_server.h"
 #include "web/http_transport.h"
 #include "web/web_panel.h"
 

@@ -206,7 +206,7 @@ void FlagsStripTest::unreadableChoiceFileIsReportedAndStartUpGoesOn() {
   QCOMPARE(program.Child<QComboBox>("ComboBox4")->count(), 69);
   QVERIFY(program.Shown("StatusBar1"));
   QVERIFY(program.Child<QAction>("prof")->isVisible());
-  QCOMPARE(window.State().Views.ListMode, 12);
+  QCOMPARE(window.State().Views.ListMode, 3);  // the reading list "plano" is shown last
 }
 
 static RegisterTests<FlagsStripTest> registered;

@@ -86,7 +86,7 @@ void MainWindowTest::startUpOpensPsalmOneOfTheStoredChoices() {
   QVERIFY(state.Scripture.DataLoaded);
   QCOMPARE(state.Language.UiLanguage, *lumeira::LanguageFromNumber(language));
   QCOMPARE(state.Scripture.BibleEdition, *lumeira::EditionFromNumber(edition));
-  QCOMPARE(state.Views.ListMode, 12);
+  QCOMPARE(state.Views.ListMode, 3);  // the start-up ends on the reading list "plano"
   QCOMPARE(state.Views.CurrentView, lumeira::ViewId::Reading);
   QCOMPARE(state.Navigation.ChapterCount, 150);
   QVERIFY(!program.Shown("Label7"));

@@ -29,7 +29,6 @@ void SearchStripTest::searchBoxOpensReferencesAndListsResults() {
   ProgramDir program;
   MainWindow& window = program.Start();
   auto* box = program.Child<QLineEdit>("Edit1");
-  auto* list = program.Child<QListWidget>("ListBox1");
 
   // "#" and a reference, from another view: the reading view comes forward.
   program.Trigger("editor");
@@ -42,8 +41,7 @@ void SearchStripTest::searchBoxOpensReferencesAndListsResults() {
   box->clear();
   QTest::keyClicks(box, "Samuel 2:3");
   QTest::mouseClick(program.Child<QPushButton>("button1"), Qt::LeftButton);
-  QCOMPARE(list->count(), 1);
-  QCOMPARE(list->item(0)->text(), U("1-I Samuel 2.3"));
+  QCOMPARE(program.ListRows("ListBox1"), QStringList{U("1-I Samuel 2.3")});
   QCOMPARE(window.StatusText(3), std::string(" 1 Ocorr.. em 1 Vers.."));
   QVERIFY(program.MemoText().startsWith(U("Busca : Samuel 2:3 - Tempo 1 segundos\n")));
   QVERIFY(program.MemoText().contains(U("\n1-I Samuel 2.3\n3 I Samuel 2:3 (1)\n")));
@@ -76,7 +74,7 @@ void SearchStripTest::searchBoxMessagesAndScope() {
   QVERIFY(button->isEnabled());
 
   search("Mateus 1:2");
-  QCOMPARE(program.Child<QListWidget>("ListBox1")->count(), 1);
+  QCOMPARE(program.ListRows("ListBox1").size(), 1);
   const QString results = program.MemoText();
 
   // Old Testament only: Matthew is not there; what was shown stays.
@@ -89,7 +87,7 @@ void SearchStripTest::searchBoxMessagesAndScope() {
            std::vector<std::string>{Cp("Não encontrado; Not found.")});
   QVERIFY(!program.Child<QWidget>("dl4")->isEnabled());
   QCOMPARE(program.MemoText(), results);
-  QCOMPARE(program.Child<QListWidget>("ListBox1")->count(), 1);
+  QCOMPARE(program.ListRows("ListBox1").size(), 1);
 
   program.platform.ClearRecords();
   search("ab/cd/ef/gh");
@@ -113,7 +111,7 @@ void SearchStripTest::nothingElseRunsWhileAScanRuns() {
   auto* box = program.Child<QLineEdit>("Edit1");
   box->setText(U("Samuel 2:3"));
   QTest::keyClick(box, Qt::Key_Return);
-  QCOMPARE(program.Child<QListWidget>("ListBox1")->count(), 1);
+  QCOMPARE(program.ListRows("ListBox1").size(), 1);
   window.setWindowTitle("before");
 
   // While the scan repaints its progress bars a tick, a click on the old
@@ -131,9 +129,7 @@ void SearchStripTest::nothingElseRunsWhileAScanRuns() {
 
   QVERIFY(arrived);
   QCOMPARE(window.windowTitle(), U("before"));
-  auto* list = program.Child<QListWidget>("ListBox1");
-  QCOMPARE(list->count(), 1);
-  QCOMPARE(list->item(0)->text(), U("1-Mateus 1.2"));
+  QCOMPARE(program.ListRows("ListBox1"), QStringList{U("1-Mateus 1.2")});
   QVERIFY(program.MemoText().startsWith(U("Busca : Mateus 1:2 - ")));
   QVERIFY(program.platform.Records.empty());
 

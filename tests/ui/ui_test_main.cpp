@@ -3,6 +3,7 @@
 
 #include "app/ui/lumeira_application.h"
 #include "ui_test_support.h"
+#include "web/ui/web_engine_setup.h"
 
 namespace lumeira::uitest {
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   QFile::setPermissions(runtimeDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  lumeira::PrepareWebEngine();
   lumeira::LumeiraApplication app(argc, argv);
   int failures = 0;
   for (const auto& make : lumeira::uitest::TestClasses()) {

@@ -101,10 +101,20 @@ class ProgramDir {
 
   // Clicks a row of a list where the reader would.
   void ClickRow(const char* list, int row) {
-    auto* view = Child<QListWidget>(list);
-    QListWidgetItem* item = view->item(row);
-    view->scrollToItem(item);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(item).center());
+    auto* view = Child<QAbstractItemView>(list);
+    const QModelIndex index = view->model()->index(row, 0);
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+  }
+
+  // The rows of a list as it shows them.
+  QStringList ListRows(const char* list) {
+    QAbstractItemModel* model = Child<QAbstractItemView>(list)->model();
+    QStringList rows;
+    for (int row = 0; row < model->rowCount(); ++row) {
+      rows.append(model->index(row, 0).data().toString());
+    }
+    return rows;
   }
 
   // Chooses a row of a drop-down list in its open list.

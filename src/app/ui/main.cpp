@@ -6,8 +6,10 @@
 #include "app/ui/window_start.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/qt_platform.h"
+#include "web/ui/web_engine_setup.h"
 
 int main(int argc, char** argv) {
+  lumeira::PrepareWebEngine();
   lumeira::LumeiraApplication app(argc, argv);
   const lumeira::ProgramDirectoryChoice appDir =
       lumeira::ProgramDirectory(app.arguments(), qEnvironmentVariable("LUMEIRA_APPDIR"),

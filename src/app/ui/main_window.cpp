@@ -25,8 +25,10 @@
 #include "platform/ui/guarded.h"
 #include "platform/ui/text_codec.h"
 #include "scripture/loader.h"
+#include "search/ui/find_command.h"
 #include "search/ui/search_strip.h"
 #include "study/ui/prophecy_view.h"
+#include "study/ui/study_aids.h"
 #include "web/ui/web_view.h"
 
 namespace lumeira {
@@ -100,8 +102,12 @@ MainWindow::MainWindow(Platform& platform, std::string appDir, QWidget* parent)
       new SearchStrip(*this, state_.Search, state_.Scripture, state_.Language, *reading, Panel1),
       nullptr);
   AddView(new FlagsStrip(*this, state_.Language, state_.Scripture, Panel1), nullptr);
+  AddView(new FindCommand(*this, state_.Search.Find, central), nullptr);
   panels_[ViewId::Reading] = reading;
-  panels_[ViewId::Prophecy] = new ProphecyView(*this, central);
+  AddView(new StudyAids(*this, state_.Study, state_.Scripture, state_.Language, *reading, central),
+          nullptr);
+  panels_[ViewId::Prophecy] =
+      new ProphecyView(*this, state_.Navigation, state_.Scripture, state_.Search, central);
   panels_[ViewId::Notes] = new NotesView(*this, central);
   panels_[ViewId::Web] = new WebView(*this, central);
   panels_[ViewId::Mail] = new MailView(*this, central);

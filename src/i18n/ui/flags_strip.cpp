@@ -43,7 +43,7 @@ FlagsStrip::FlagsStrip(ViewHost& host, LanguageState& language, ScriptureStore& 
                        QWidget* parent)
     : View(host, parent), language_(language), scripture_(scripture) {
   setObjectName("FlagsStrip");
-  setGeometry(kLeft, kTop, 216, 33);
+  setGeometry(kLeft, kTop, 220, 33);
 
   QFont small = font();
   small.setPixelSize(10);

@@ -1,44 +1,88 @@
 #include "mail/ui/mail_view.h"
 
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextEdit>
 #include <QToolButton>
-#include <QVBoxLayout>
 
+#include "mail/address_book.h"
+#include "mail/mail_files.h"
+#include "mail/mail_send.h"
+#include "platform/platform.h"
 #include "platform/ui/form_controls.h"
 #include "platform/ui/guarded.h"
+#include "platform/ui/text_codec.h"
 
 namespace lumeira {
 
+namespace {
+
+constexpr int kListWidth = 210;     // listbox4, on the right edge
+constexpr int kGroupWidth = 170;    // grupo
+constexpr int kGroupGap = 10;       // between grupo and listbox4
+constexpr int kButtonsBelow = 200;  // room under grupo for its buttons
+constexpr int kButtonIndent = 16;   // the group buttons stand this far in from grupo's edge
+constexpr int kMargin = 6;
+
+QPushButton* Button(const char* name, const char* caption, QWidget* parent) {
+  return Named(new QPushButton(U(caption), parent), name);
+}
+
+QLineEdit* Field(const char* name, QWidget* parent) {
+  return Named(new QLineEdit(parent), name);
+}
+
+// Sets a text only when it differs, so a cursor stays where the reader left it.
+void SetText(QLineEdit* edit, const std::string& text) {
+  const QString shown = ToQString(text);
+  if (edit->text() != shown) edit->setText(shown);
+}
+
+QString JoinLines(const std::vector<std::string>& lines) {
+  QStringList joined;
+  for (const std::string& line : lines) joined << ToQString(line);
+  return joined.join('\n');
+}
+
+std::vector<std::string> SplitText(const QString& text) {
+  std::vector<std::string> lines;
+  for (const QString& line : text.split('\n')) lines.push_back(FromQString(line));
+  return lines;
+}
+
+// Brings a check list in line with the given items without recreating the rows
+// that stay, so a row that is being clicked is never deleted under the click.
+template <typename Entry, typename TextOf>
+void SyncList(QListWidget* list, const std::vector<Entry>& entries, int current, TextOf textOf) {
+  while (list->count() > static_cast<int>(entries.size())) delete list->takeItem(list->count() - 1);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    QListWidgetItem* item = nullptr;
+    if (static_cast<int>(i) < list->count()) {
+      item = list->item(static_cast<int>(i));
+    } else {
+      item = new QListWidgetItem(list);
+      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    }
+    const QString text = ToQString(textOf(entries[i]));
+    if (item->text() != text) item->setText(text);
+    const Qt::CheckState state = entries[i].Checked ? Qt::Checked : Qt::Unchecked;
+    if (item->checkState() != state) item->setCheckState(state);
+  }
+  if (list->currentRow() != current) list->setCurrentRow(current);
+}
+
+}  // namespace
+
 MailView::MailView(ViewHost& host, QWidget* parent) : View(host, parent) {
   setObjectName("Panel9");
-  auto* grid = new QGridLayout(this);
-  int row = 0;
-  for (const char* name : {"dest", "ass", "snome", "semail", "slogin", "ssenha", "ssmtp"}) {
-    grid->addWidget(Named(new QLabel(U(name), this), (std::string("label_") + name).c_str()), row,
-                    0);
-    grid->addWidget(Named(new QLineEdit(this), name), row, 1);
-    ++row;
-  }
-  grid->addWidget(Named(new QTextEdit(this), "texto"), row++, 0, 1, 2);
-  grid->addWidget(Named(new QPlainTextEdit(this), "Memo4"), row++, 0, 1, 2);
-  auto* buttons = new QVBoxLayout;
-  buttons->addWidget(Named(new QPushButton(U("enviar"), this), "enviar"));
-  for (int i = 2; i <= 12; ++i) {
-    auto* button = new QPushButton(QString("Button%1").arg(i), this);
-    button->setObjectName(QString("Button%1").arg(i));
-    buttons->addWidget(button);
-  }
-  buttons->addWidget(Named(new QLabel(this), "Label15"));
-  buttons->addStretch(1);
-  grid->addLayout(buttons, 0, 2, row, 1);
-  grid->addWidget(Named(new QListWidget(this), "grupo"), 0, 3, row, 1);
-  grid->addWidget(Named(new QListWidget(this), "listbox4"), 0, 4, row, 1);
+  BuildFields();
+  BuildGroupArea();
 
   // The envelope on the tool strip.
   SpeedButton1 = Named(new QToolButton(host.ToolStrip()), "SpeedButton1");
@@ -49,11 +93,313 @@ MailView::MailView(ViewHost& host, QWidget* parent) : View(host, parent) {
   SpeedButton1->setAutoRaise(true);
   SpeedButton1->setToolTip(U("Enviar Email"));
   SpeedButton1->setGeometry(448, 30, 28, 26);
+
+  ConnectHandlers();
+  ShowPanel();
+}
+
+void MailView::BuildFields() {
+  fieldsArea_ = new QWidget(this);
+  auto* grid = new QGridLayout(fieldsArea_);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setVerticalSpacing(4);
+  auto label = [&](const char* name, const char* caption) {
+    return Named(new QLabel(U(caption), fieldsArea_), name);
+  };
+
+  dest = Field("dest", fieldsArea_);
+  Button2 = Button("Button2", "ADD to List", fieldsArea_);
+  Button3 = Button("Button3", "Exclude of List", fieldsArea_);
+  auto* toRow = new QHBoxLayout;
+  toRow->addWidget(dest, 1);
+  toRow->addWidget(Button2);
+  toRow->addWidget(Button3);
+  grid->addWidget(label("Label9", "To"), 0, 0);
+  grid->addLayout(toRow, 0, 1, 1, 3);
+
+  ass = Field("ass", fieldsArea_);
+  grid->addWidget(label("Label10", "Subject"), 1, 0);
+  grid->addWidget(ass, 1, 1, 1, 3);
+
+  texto = Named(new QPlainTextEdit(fieldsArea_), "texto");
+  grid->addWidget(label("Label11", "Text"), 2, 0, Qt::AlignTop);
+  grid->addWidget(texto, 2, 1, 1, 3);
+  grid->setRowStretch(2, 1);
+
+  Button4 = Button("Button4", "Add File", fieldsArea_);
+  Button5 = Button("Button5", "Clear", fieldsArea_);
+  Label16 = Named(new QLabel(fieldsArea_), "Label16");
+  auto* fileRow = new QHBoxLayout;
+  fileRow->addWidget(Button4);
+  fileRow->addWidget(Button5);
+  fileRow->addWidget(Label16);
+  fileRow->addStretch(1);
+  grid->addLayout(fileRow, 3, 1, 1, 3);
+
+  snome = Field("snome", fieldsArea_);
+  semail = Field("semail", fieldsArea_);
+  slogin = Field("slogin", fieldsArea_);
+  ssenha = Field("ssenha", fieldsArea_);
+  ssenha->setEchoMode(QLineEdit::Password);
+  ssenha->setStyleSheet("lineedit-password-character: 42");  // "*"
+  ssmtp = Field("ssmtp", fieldsArea_);
+  grid->addWidget(label("Label12", "Name"), 4, 0);
+  grid->addWidget(snome, 4, 1);
+  grid->addWidget(label("Label13", "Email"), 4, 2);
+  grid->addWidget(semail, 4, 3);
+  grid->addWidget(label("Label14", "Login"), 5, 0);
+  grid->addWidget(slogin, 5, 1);
+  grid->addWidget(label("Label17", "Password"), 5, 2);
+  grid->addWidget(ssenha, 5, 3);
+  grid->addWidget(label("Label18", "SMTP:"), 6, 0);
+  grid->addWidget(ssmtp, 6, 1);
+  CheckBox2 = Named(new QCheckBox(U("Send for all the groups "), fieldsArea_), "CheckBox2");
+  grid->addWidget(CheckBox2, 6, 2, 1, 2);
+
+  Memo4 = Named(new QPlainTextEdit(fieldsArea_), "Memo4");
+  Memo4->setReadOnly(true);
+  Memo4->setFixedHeight(52);
+  enviar = Button("enviar", "1 - Send", fieldsArea_);
+  enviar->setMinimumHeight(40);
+  grid->addWidget(label("status", "Status:"), 7, 0, Qt::AlignTop);
+  grid->addWidget(Memo4, 7, 1, 1, 2);
+  grid->addWidget(enviar, 7, 3);
+}
+
+void MailView::BuildGroupArea() {
+  grupo = Named(new QListWidget(this), "grupo");
+  listbox4 = Named(new QListWidget(this), "listbox4");
+  const char* captions[] = {"Create Group", "Open Mial Folder", "Open Log File", "Copy Group",
+                            "Paste",        "Delete",           "Rename"};
+  for (int i = 0; i < 7; ++i) {
+    const std::string name = "Button" + std::to_string(i + 6);
+    groupButtons_.push_back(Button(name.c_str(), captions[i], this));
+  }
+  Label15 = Named(new QLabel(this), "Label15");
+  Label15->setTextFormat(Qt::PlainText);
+}
+
+void MailView::ConnectHandlers() {
   GuardedConnect(SpeedButton1, &QToolButton::clicked, this, &MailView::SpeedButton1Click);
+  GuardedConnect(enviar, &QPushButton::clicked, this, &MailView::enviarClick);
+  GuardedConnect(Button2, &QPushButton::clicked, this, &MailView::Button2Click);
+  GuardedConnect(Button3, &QPushButton::clicked, this, &MailView::Button3Click);
+  GuardedConnect(Button4, &QPushButton::clicked, this, &MailView::Button4Click);
+  GuardedConnect(Button5, &QPushButton::clicked, this, &MailView::Button5Click);
+  void (MailView::*groupHandlers[])() = {&MailView::Button6Click,  &MailView::Button7Click,
+                                         &MailView::Button8Click,  &MailView::Button9Click,
+                                         &MailView::Button10Click, &MailView::Button11Click,
+                                         &MailView::Button12Click};
+  for (std::size_t i = 0; i < groupButtons_.size(); ++i) {
+    GuardedConnect(groupButtons_[i], &QPushButton::clicked, this, groupHandlers[i]);
+  }
+  // A click or the arrow keys change the current row; toggling a check box
+  // changes the item.
+  GuardedConnect(grupo, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (!showing_) grupoClick(row);
+  });
+  GuardedConnect(grupo, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+    if (!showing_) grupoClickCheck(grupo->row(item), item->checkState() == Qt::Checked);
+  });
+  GuardedConnect(listbox4, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (!showing_) listbox4Click(row);
+  });
+  GuardedConnect(listbox4, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+    if (!showing_) listbox4ClickCheck(listbox4->row(item), item->checkState() == Qt::Checked);
+  });
+}
+
+void MailView::resizeEvent(QResizeEvent* event) {
+  View::resizeEvent(event);
+  LayOut();
+}
+
+// listbox4 fills the right edge; grupo ends 10 pixels left of it and is 200
+// pixels shorter; the group buttons and Label15 stand 16 pixels in from grupo's
+// left edge, in the room below it; the fields take the rest.
+void MailView::LayOut() {
+  const int h = height() - 2 * kMargin;
+  listbox4->setGeometry(width() - kMargin - kListWidth, kMargin, kListWidth, h);
+  grupo->setGeometry(listbox4->x() - kGroupWidth - kGroupGap, kMargin, kGroupWidth,
+                     std::max(40, h - kButtonsBelow));
+  const int left = grupo->x() + kButtonIndent;
+  const int step = kButtonsBelow / static_cast<int>(groupButtons_.size() + 1);
+  int top = grupo->y() + grupo->height() + 4;
+  for (QPushButton* button : groupButtons_) {
+    button->setGeometry(left, top, kGroupWidth - kButtonIndent, step - 3);
+    top += step;
+  }
+  Label15->setGeometry(left, top, kGroupWidth - kButtonIndent, step - 3);
+  fieldsArea_->setGeometry(kMargin, kMargin, std::max(100, grupo->x() - 2 * kMargin), h);
+}
+
+void MailView::ReadFields() {
+  panel_.dest = FromQString(dest->text());
+  panel_.ass = FromQString(ass->text());
+  panel_.texto = SplitText(texto->toPlainText());
+  panel_.snome = FromQString(snome->text());
+  panel_.semail = FromQString(semail->text());
+  panel_.slogin = FromQString(slogin->text());
+  panel_.ssenha = FromQString(ssenha->text());
+  panel_.ssmtp = FromQString(ssmtp->text());
+  panel_.CheckBox2 = CheckBox2->isChecked();
+}
+
+void MailView::ShowPanel() {
+  showing_ = true;
+  SetText(dest, panel_.dest);
+  SetText(ass, panel_.ass);
+  const QString text = JoinLines(panel_.texto);
+  if (texto->toPlainText() != text) texto->setPlainText(text);
+  SetText(snome, panel_.snome);
+  SetText(semail, panel_.semail);
+  SetText(slogin, panel_.slogin);
+  SetText(ssenha, panel_.ssenha);
+  SetText(ssmtp, panel_.ssmtp);
+  CheckBox2->setChecked(panel_.CheckBox2);
+  Memo4->setPlainText(ToQString(panel_.Memo4));
+  SyncList(grupo, panel_.Groups, panel_.SelectedGroup,
+           [](const GroupEntry& group) { return group.Name; });
+  SyncList(listbox4, panel_.Addresses, panel_.SelectedAddress,
+           [](const AddressEntry& entry) { return entry.Text; });
+  Label15->setText(ToQString(TotalText(panel_)));
+  Label16->setText(QString::number(panel_.Attachments.size()));
+  enviar->setText(ToQString(SendCaption(panel_)));
+  showing_ = false;
+}
+
+// The send runs on the window's thread: the status is painted at once, and
+// only painting happens meanwhile (clicks and keys wait for the send to end).
+void MailView::ShowStatusNow() {
+  Memo4->setPlainText(ToQString(panel_.Memo4));
+  Memo4->repaint();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void MailView::SpeedButton1Click() {
-  Host().OpenOtherView(ViewId::Mail);
+  ReadFields();
+  if (!panel_.GroupsLoaded) LoadGroups(panel_, Host().AppDir());
+  if (!Host().OpenOtherView(ViewId::Mail)) return;
+  Host().SetStatusText(3, "Send Mail");
+  ReadSenderDetails(panel_, Host().AppDir());
+  ShowPanel();
+  LayOut();
+}
+
+void MailView::enviarClick() {
+  ReadFields();
+  SendContext context;
+  context.AppDir = Host().AppDir();
+  context.platform = &Host().HostPlatform();
+  // The log stamps a send with the caption clock's time and date texts.
+  const std::string caption = FromQString(window()->windowTitle());
+  const auto first = caption.find(" :: ");
+  const auto second = first == std::string::npos ? first : caption.find(" :: ", first + 4);
+  if (second != std::string::npos) {
+    context.Stamp = {caption.substr(second + 4), caption.substr(first + 4, second - first - 4)};
+  }
+  context.ShowStatus = [this] { ShowStatusNow(); };
+  BusyScope busy;
+  setCursor(Qt::WaitCursor);
+  try {
+    lumeira::enviarClick(panel_, context);
+  } catch (...) {
+    unsetCursor();
+    ShowPanel();
+    throw;
+  }
+  unsetCursor();
+  ShowPanel();
+}
+
+void MailView::Button2Click() {
+  ReadFields();
+  lumeira::Button2Click(panel_, Host().AppDir(), Host().HostPlatform());
+  ShowPanel();
+}
+
+void MailView::Button3Click() {
+  ReadFields();
+  lumeira::Button3Click(panel_, Host().AppDir(), Host().HostPlatform());
+  ShowPanel();
+}
+
+void MailView::Button4Click() {
+  ReadFields();
+  if (const auto path = Host().HostPlatform().OpenFileDialog()) {
+    panel_.Attachments.push_back(*path);
+  }
+  ShowPanel();
+}
+
+void MailView::Button5Click() {
+  ReadFields();
+  panel_.Attachments.clear();
+  ShowPanel();
+}
+
+void MailView::Button6Click() {
+  ReadFields();
+  lumeira::Button6Click(panel_, Host().HostPlatform());
+  ShowPanel();
+}
+
+void MailView::Button7Click() {
+  lumeira::Button7Click(Host().AppDir(), Host().HostPlatform());
+}
+
+void MailView::Button8Click() {
+  ReadFields();
+  lumeira::Button8Click(panel_, Host().AppDir(), Host().HostPlatform());
+  ShowPanel();
+}
+
+void MailView::Button9Click() {
+  ReadFields();
+  lumeira::Button9Click(panel_);
+  ShowPanel();
+}
+
+void MailView::Button10Click() {
+  ReadFields();
+  lumeira::Button10Click(panel_, Host().AppDir());
+  ShowPanel();
+}
+
+void MailView::Button11Click() {
+  ReadFields();
+  lumeira::Button11Click(panel_, Host().AppDir(), Host().HostPlatform());
+  ShowPanel();
+}
+
+void MailView::Button12Click() {
+  ReadFields();
+  lumeira::Button12Click(panel_, Host().AppDir(), Host().HostPlatform());
+  ShowPanel();
+}
+
+void MailView::grupoClick(int row) {
+  ReadFields();
+  lumeira::grupoClick(panel_, Host().AppDir(), row);
+  ShowPanel();
+}
+
+void MailView::grupoClickCheck(int row, bool checked) {
+  ReadFields();
+  lumeira::grupoClickCheck(panel_, Host().AppDir(), row, checked);
+  ShowPanel();
+}
+
+void MailView::listbox4Click(int row) {
+  ReadFields();
+  lumeira::listbox4Click(panel_, row);
+  ShowPanel();
+}
+
+void MailView::listbox4ClickCheck(int row, bool checked) {
+  ReadFields();
+  lumeira::listbox4ClickCheck(panel_, Host().AppDir(), row, checked);
+  ShowPanel();
 }
 
 }  // namespace lumeira

@@ -1,22 +1,87 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "mail/mail_panel.h"
 #include "platform/ui/view_host.h"
 
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
 class QToolButton;
 
 namespace lumeira {
 
-// The mail panel Panel9: the message and server fields, the buttons enviar and
-// Button2..Button12, the status box Memo4 and the lists grupo and listbox4.
-// Opened by SpeedButton1 on the tool strip, which this view puts there.
+// The mail panel Panel9: the message and sender fields, the group list grupo
+// with its buttons, the address list listbox4, the attachments, the status box
+// Memo4 and the send button enviar. Opened by SpeedButton1 on the tool strip,
+// which this view puts there. What the panel holds lives in a MailPanel; each
+// handler copies the fields in, runs the mail engine and shows the result.
 class MailView : public View {
  public:
   MailView(ViewHost& host, QWidget* parent);
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  void BuildFields();
+  void BuildGroupArea();
+  void ConnectHandlers();
+  void LayOut();
+
+  // Fields -> panel_, and panel_ -> every control.
+  void ReadFields();
+  void ShowPanel();
+  void ShowStatusNow();
+
   void SpeedButton1Click();
+  void enviarClick();
+  void Button2Click();
+  void Button3Click();
+  void Button4Click();
+  void Button5Click();
+  void Button6Click();
+  void Button7Click();
+  void Button8Click();
+  void Button9Click();
+  void Button10Click();
+  void Button11Click();
+  void Button12Click();
+  void grupoClick(int row);
+  void grupoClickCheck(int row, bool checked);
+  void listbox4Click(int row);
+  void listbox4ClickCheck(int row, bool checked);
+
+  MailPanel panel_;
+  bool showing_ = false;  // ShowPanel is filling the controls
 
   QToolButton* SpeedButton1 = nullptr;
+  QWidget* fieldsArea_ = nullptr;
+  QLineEdit* dest = nullptr;
+  QLineEdit* ass = nullptr;
+  QPlainTextEdit* texto = nullptr;
+  QLineEdit* snome = nullptr;
+  QLineEdit* semail = nullptr;
+  QLineEdit* slogin = nullptr;
+  QLineEdit* ssenha = nullptr;
+  QLineEdit* ssmtp = nullptr;
+  QCheckBox* CheckBox2 = nullptr;
+  QPlainTextEdit* Memo4 = nullptr;
+  QLabel* Label15 = nullptr;
+  QLabel* Label16 = nullptr;
+  QListWidget* grupo = nullptr;
+  QListWidget* listbox4 = nullptr;
+  QPushButton* enviar = nullptr;
+  std::vector<QPushButton*> groupButtons_;  // Button6 .. Button12
+  QPushButton* Button2 = nullptr;
+  QPushButton* Button3 = nullptr;
+  QPushButton* Button4 = nullptr;
+  QPushButton* Button5 = nullptr;
 };
 
 }  // namespace lumeira

@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QListWidget>
+#include <QListView>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,12 +17,15 @@
 #include "navigation/chapter_steps.h"
 #include "navigation/inline_expansion.h"
 #include "navigation/reference.h"
+#include "navigation/ui/list_rows_model.h"
+#include "navigation/ui/reading_pane_text.h"
 #include "platform/platform.h"
 #include "platform/ui/form_controls.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/text_codec.h"
 #include "scripture/book_tables.h"
 #include "scripture/loader.h"
+#include "search/saved_slots.h"
 
 namespace lumeira {
 
@@ -113,10 +116,13 @@ ReadingView::ReadingView(ViewHost& host, NavigationState& navigation,
   memo1->setFont(memoFont);
   memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  ListBox1 = Named(new QListWidget(this), "ListBox1");
+  ListBox1 = Named(new QListView(this), "ListBox1");
   ListBox1->setFixedWidth(181);
   ListBox1->setFont(QFont("Arial"));
   ListBox1->setUniformItemSizes(true);  // tens of thousands of result rows
+  ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  listRows_ = new ListRowsModel(ListBox1);
+  ListBox1->setModel(listRows_);
   body->addWidget(memo1, 1);
   body->addWidget(ListBox1);
   column->addLayout(body, 1);
@@ -127,13 +133,14 @@ ReadingView::ReadingView(ViewHost& host, NavigationState& navigation,
   GuardedConnect(seta2, &QPushButton::clicked, this, &ReadingView::seta2Click);
   GuardedConnect(livro_atual, &QPushButton::clicked, this, &ReadingView::livro_atualClick);
   GuardedConnect(ComboBox4, &QComboBox::activated, this, &ReadingView::ComboBox4Select);
-  GuardedConnect(ListBox1, &QListWidget::itemClicked, this, &ReadingView::ListBox1Click);
+  GuardedConnect(ListBox1, &QListView::clicked, this, &ReadingView::ListBox1Click);
+  GuardedConnect(dl4, &QToolButton::clicked, this, &ReadingView::dl4Click);
 
   // At the end of the loader the list gets its first row selected.
   host.AddStartupStep(StartupStep::DisplayPreferences, [this] {
-    if (ListBox1->count() > 0) {
-      ListBox1->setCurrentRow(ListBox1->count() - 1);
-      ListBox1->setCurrentRow(0);
+    if (ListRowCount() > 0) {
+      SelectListRow(ListRowCount() - 1);
+      SelectListRow(0);
     }
   });
   host.AddStartupStep(StartupStep::EditionApplied, [this] { memo1->setFocus(); });
@@ -187,9 +194,9 @@ void ReadingView::ShowMessages(const std::vector<std::string>& messages) {
   for (const std::string& message : messages) Host().HostPlatform().ShowMessage(message);
 }
 
-void ReadingView::SetMemoText(const std::string& text) {
+void ReadingView::SetMemoText(std::string_view text) {
   FlagGuard guard(settingMemoText_);
-  memo1->setPlainText(ToPaneText(text));
+  memo1->setPlainText(ToReadingPaneText(text));
 }
 
 void ReadingView::ShowFromStart() {
@@ -233,18 +240,39 @@ void ReadingView::OpenTypedReference(const std::string& reference) {
   navigation_.ReadingViewRequested = false;
 }
 
-void ReadingView::ShowSearchResults(const std::vector<std::string>& rows,
-                                    const std::string& resultsText) {
-  ListBox1->clear();
+void ReadingView::ShowSearchResults(std::vector<std::string> rows, std::string_view resultsText) {
+  SetListRows(std::move(rows));
   dl4->setEnabled(true);
-  QStringList items;
-  items.reserve(static_cast<qsizetype>(rows.size()));
-  for (const std::string& row : rows) items.append(ToQString(row));
-  ListBox1->addItems(items);
   Host().ShowReadingView();
   SetMemoText(resultsText);
   ShowFromStart();
   memo1->ensureCursorVisible();
+}
+
+const std::vector<std::string>& ReadingView::ListRows() const {
+  return listRows_->Rows();
+}
+
+void ReadingView::SetListRows(std::vector<std::string> rows) {
+  listRows_->SetRows(std::move(rows));
+}
+
+int ReadingView::ListRowCount() const {
+  return listRows_->rowCount();
+}
+
+int ReadingView::SelectedListRow() const {
+  const QModelIndex current = ListBox1->currentIndex();
+  return current.isValid() ? current.row() : -1;
+}
+
+void ReadingView::SelectListRow(int row) {
+  ListBox1->setCurrentIndex(listRows_->index(row));
+}
+
+// The list copy: the rows as plain text, each on its own line.
+void ReadingView::dl4Click() {
+  Host().HostPlatform().SetClipboardText(ListCopyText(ListRows()));
 }
 
 void ReadingView::ApplyStep(const std::string& current, const std::string& previous,
@@ -285,9 +313,9 @@ void ReadingView::ComboBox4Select(int index) {
 }
 
 void ReadingView::ListBox1Click() {
-  const int row = ListBox1->currentRow();
+  const int row = SelectedListRow();
   if (row < 0) throw LumeiraError("List index out of bounds (" + std::to_string(row) + ")");
-  navigation_.ReferenceText = FromQString(ListBox1->item(row)->text());
+  navigation_.ReferenceText = ListRows()[static_cast<std::size_t>(row)];
   OpenEntry();
 }
 

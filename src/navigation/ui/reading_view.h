@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "navigation/navigation_state.h"
@@ -10,12 +11,14 @@
 #include "search/ui/search_strip.h"
 
 class QComboBox;
-class QListWidget;
+class QListView;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 
 namespace lumeira {
+
+class ListRowsModel;
 
 // The reading view Panel4: the chapter strip Panel5 (seta1, livro_atual, seta2,
 // the book list ComboBox4 and the small bar Panel8 with dl3..dl6), the reading
@@ -45,8 +48,16 @@ class ReadingView : public View, public SearchResultsTarget {
   // SearchResultsTarget
   void StartFreshReference() override;
   void OpenTypedReference(const std::string& reference) override;
-  void ShowSearchResults(const std::vector<std::string>& rows,
-                         const std::string& resultsText) override;
+  void ShowSearchResults(std::vector<std::string> rows, std::string_view resultsText) override;
+  const std::vector<std::string>& ListRows() const override;
+
+  // The list ListBox1, for every list the reading view shows (search results,
+  // reading lists, chapters): its rows as the engine's texts, and the row the
+  // reader has selected (-1 for none).
+  void SetListRows(std::vector<std::string> rows);
+  int ListRowCount() const;
+  int SelectedListRow() const;
+  void SelectListRow(int row);
 
  private:
   void seta1Click();
@@ -54,12 +65,13 @@ class ReadingView : public View, public SearchResultsTarget {
   void livro_atualClick();
   void ComboBox4Select(int index);
   void ListBox1Click();
+  void dl4Click();
   void Memo1Change();
   void RichEdit1Change();
 
   void OpenEntry();
   void ApplyStep(const std::string& current, const std::string& previous, const std::string& next);
-  void SetMemoText(const std::string& text);
+  void SetMemoText(std::string_view text);
   void ShowFromStart();
   void ExpandInline(QWidget* pane);
   void ShowMessages(const std::vector<std::string>& messages);
@@ -79,7 +91,8 @@ class ReadingView : public View, public SearchResultsTarget {
   QToolButton* dl5 = nullptr;
   QToolButton* dl6 = nullptr;
   QPlainTextEdit* memo1 = nullptr;
-  QListWidget* ListBox1 = nullptr;
+  QListView* ListBox1 = nullptr;
+  ListRowsModel* listRows_ = nullptr;
 };
 
 }  // namespace lumeira

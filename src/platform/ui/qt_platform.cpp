@@ -11,12 +11,14 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QNetworkInformation>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QUrl>
 
 #include "base/cp1252.h"
+#include "platform/network_route.h"
 #include "platform/ui/text_codec.h"
 
 namespace lumeira {
@@ -96,17 +98,28 @@ bool QtPlatform::ClipboardHasData() {
 }
 
 bool QtPlatform::InternetConnected() {
-  // There is no connected-state call on Linux; a default route through a
-  // network interface is what "on line" means for the link-list fetch.
-  QFile routes("/proc/net/route");
-  if (!routes.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
-  QTextStream in(&routes);
-  in.readLine();  // column titles
-  while (!in.atEnd()) {
-    const QStringList fields = in.readLine().split('\t', Qt::SkipEmptyParts);
-    if (fields.size() > 1 && fields[0] != "lo" && fields[1] == "00000000") return true;
+  // Qt's network information, where the system offers a backend for it (the
+  // desktop's network monitor) and it knows the answer.
+  static const bool haveBackend =
+      QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
+  if (haveBackend) {
+    const auto reachability = QNetworkInformation::instance()->reachability();
+    if (reachability != QNetworkInformation::Reachability::Unknown) {
+      return reachability == QNetworkInformation::Reachability::Online;
+    }
   }
-  return false;
+  // Otherwise: an interface other than loopback, up, with a default route.
+  QFile routes("/proc/net/route");
+  if (!routes.open(QIODevice::ReadOnly)) return false;
+  return HasDefaultRoute(routes.readAll().toStdString(), [](const std::string& name) {
+    QFile flags(QString::fromStdString("/sys/class/net/" + name + "/flags"));
+    QFile state(QString::fromStdString("/sys/class/net/" + name + "/operstate"));
+    if (!flags.open(QIODevice::ReadOnly) || !state.open(QIODevice::ReadOnly)) return false;
+    constexpr unsigned kInterfaceUp = 0x1;  // IFF_UP
+    bool ok = false;
+    const unsigned bits = flags.readAll().trimmed().toUInt(&ok, 16);
+    return ok && (bits & kInterfaceUp) != 0 && state.readAll().trimmed() != "down";
+  });
 }
 
 bool QtPlatform::OpenWithProgram(const std::string& path) {

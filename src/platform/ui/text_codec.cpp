@@ -56,6 +56,7 @@ QString ToPaneText(const std::string& cp1252) {
 std::string FromPaneText(const QString& text) {
   QString copy = text;
   copy.replace(QChar(0x2029), QChar('\n'));  // paragraph ends in a selection
+  copy.replace(QChar(0x2028), QChar('\n'));  // line breaks inside a long text's paragraphs
   copy.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
   return FromQString(copy);
 }

@@ -35,7 +35,7 @@ QProgressBar* ScanProgressBars::Bar(int bar) const {
 void ScanProgressBars::Show(int bar, std::size_t maximum) {
   QProgressBar* progress = Bar(bar);
   if (progress == nullptr) return;
-  progress->setProperty("fullScale", QVariant::fromValue<qulonglong>(maximum));
+  maximums_[static_cast<std::size_t>(bar - 1)] = maximum;
   progress->setRange(0, std::max(1, Scaled(maximum, maximum)));
   progress->setValue(0);
   progress->show();
@@ -45,8 +45,9 @@ void ScanProgressBars::Show(int bar, std::size_t maximum) {
 void ScanProgressBars::Move(int bar, std::size_t position) {
   QProgressBar* progress = Bar(bar);
   if (progress == nullptr) return;
-  const auto maximum = progress->property("fullScale").toULongLong();
-  progress->setValue(Scaled(position, maximum));
+  // Called once per row of a search: the bar is set only when it moves.
+  const int value = Scaled(position, maximums_[static_cast<std::size_t>(bar - 1)]);
+  if (value != progress->value()) progress->setValue(value);
   if (sinceRepaint_.elapsed() >= kRepaintEveryMs) Repaint();
 }
 

@@ -27,6 +27,7 @@ class ScanProgressBars : public ScanProgress {
   void Repaint();
 
   std::array<QProgressBar*, 3> bars_;
+  std::array<std::size_t, 3> maximums_{};  // each bar's full scale
   QElapsedTimer sinceRepaint_;
 };
 

@@ -14,6 +14,7 @@
 #include "platform/ui/text_codec.h"
 #include "search/search_command.h"
 #include "search/ui/scan_progress_bars.h"
+#include "search/ui/slot_row.h"
 
 namespace lumeira {
 
@@ -93,6 +94,9 @@ SearchStrip::SearchStrip(ViewHost& host, SearchState& search, const ScriptureSto
     button->setToolTip(U("Vazio - Vacío - Empty"));
     pes.push_back(button);
   }
+  slotRow_ = new SlotRow(host, search_, results_, cb4, pes);
+  host.AddStartupStep(StartupStep::RestoreSavedSearches,
+                      [this] { slotRow_->RestoreSavedSearches(); });
 
   for (int bar = 0; bar < 3; ++bar) {
     auto* progress = new QProgressBar(this);
@@ -116,6 +120,8 @@ SearchStrip::SearchStrip(ViewHost& host, SearchState& search, const ScriptureSto
   GuardedConnect(cb2, &QCheckBox::clicked, this, &SearchStrip::cb2Click);
   GuardedConnect(cb3, &QCheckBox::clicked, this, &SearchStrip::cb3Click);
 }
+
+SearchStrip::~SearchStrip() = default;
 
 void SearchStrip::ApplyLanguage() {
   ApplyLanguageRows(this, kLanguageRows,
@@ -172,12 +178,15 @@ void SearchStrip::RunBoxSearch(const std::string& query, const std::string& boxT
     case SearchOutcome::Status::Found:
       break;
   }
-  search_.SearchBuffer = output.ResultsText;
+  // The results text is kept once, for a save into a slot; the pane has its own.
+  search_.SearchBuffer = std::move(output.ResultsText);
   Host().SetStatusText(3, output.StatusText);
   search_.SearchTitle = output.SearchTitle;
   search_.ListPrefixWidth = output.ListPrefixWidth;
-  results_.ShowSearchResults(output.Rows, output.ResultsText);
+  results_.ShowSearchResults(std::move(output.Rows), search_.SearchBuffer);
   CleanUpSearch(search_, &progress);
+  ReleaseFreedMemory();
+  slotRow_->SaveIfTicked(output.StatusText, search_.SearchBuffer, results_.ListRows());
 }
 
 void SearchStrip::SelectScope(Scope scope) {

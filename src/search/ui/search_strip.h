@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "i18n/language_state.h"
@@ -28,8 +30,9 @@ class SearchResultsTarget {
   virtual void OpenTypedReference(const std::string& reference) = 0;
   // The result rows in the list and the results text in the reading pane,
   // with the reading view in front and the list copy enabled.
-  virtual void ShowSearchResults(const std::vector<std::string>& rows,
-                                 const std::string& resultsText) = 0;
+  virtual void ShowSearchResults(std::vector<std::string> rows, std::string_view resultsText) = 0;
+  // The rows the list shows.
+  virtual const std::vector<std::string>& ListRows() const = 0;
   // A search that found nothing disables the list copy.
   virtual void SetCopyEnabled(bool enabled) = 0;
 };
@@ -37,10 +40,14 @@ class SearchResultsTarget {
 // The search strip of the tool strip: the search box Edit1 with BUSCAR, the
 // scope radios, the mode boxes cb1..cb3, the save-slot box cb4 with the slot
 // buttons pes0..pes9, and the three progress bars of a running scan.
+class SlotRow;
+
 class SearchStrip : public View {
  public:
   SearchStrip(ViewHost& host, SearchState& search, const ScriptureStore& scripture,
               const LanguageState& language, SearchResultsTarget& results, QWidget* parent);
+
+  ~SearchStrip() override;
 
   void ApplyLanguage() override;
 
@@ -73,6 +80,7 @@ class SearchStrip : public View {
   QLineEdit* Edit1 = nullptr;
   QPushButton* button1 = nullptr;
   std::vector<QToolButton*> pes;  // pes0..pes9
+  SlotRow* slotRow_ = nullptr;
   std::vector<QProgressBar*> progressBars;
 };
 

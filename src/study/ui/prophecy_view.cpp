@@ -7,12 +7,17 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "platform/platform.h"
 #include "platform/ui/form_controls.h"
 #include "platform/ui/guarded.h"
+#include "platform/ui/text_codec.h"
+#include "study/prophecy_rows.h"
 
 namespace lumeira {
 
-ProphecyView::ProphecyView(ViewHost& host, QWidget* parent) : View(host, parent) {
+ProphecyView::ProphecyView(ViewHost& host, NavigationState& navigation,
+                           const ScriptureStore& scripture, SearchState& search, QWidget* parent)
+    : View(host, parent), navigation_(navigation), scripture_(scripture), search_(search) {
   setObjectName("Panel3");
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
@@ -38,10 +43,49 @@ ProphecyView::ProphecyView(ViewHost& host, QWidget* parent) : View(host, parent)
   row->addWidget(ListBox3);
 
   GuardedConnect(host.MenuAction("prof"), &QAction::triggered, this, &ProphecyView::profClick);
+  GuardedConnect(ListBox3, &QListWidget::itemClicked, this, &ProphecyView::ListBox3Click);
+}
+
+void ProphecyView::ApplyEdition() {
+  ListBox3->clear();
+  for (const std::string& row : ProphecyRows(scripture_.BibleEdition)) {
+    ListBox3->addItem(ToQString(row));
+  }
 }
 
 void ProphecyView::profClick() {
-  Host().OpenOtherView(ViewId::Prophecy);
+  // The built-in pair, once per run, before the first row is chosen.
+  if (Label5->text().isEmpty()) {
+    ShowPair(BuiltInFirstPair(Host().UiText(kProphecyHeadingLine),
+                              Host().UiText(kFulfilmentHeadingLine)));
+  }
+  if (!Host().OpenOtherView(ViewId::Prophecy)) return;
+  Host().SetStatusText(3, Host().UiText(kProphecyStatusLine));
+}
+
+// The click on a row of ListBox3, as the list click opens an entry while this
+// view is in front.
+void ProphecyView::ListBox3Click() {
+  const int row = ListBox3->currentRow();
+  if (row < 0) return;
+  const std::string text = FromQString(ListBox3->item(row)->text());
+  if (text.empty()) return;
+  ShowProphecyPair(text);
+}
+
+void ProphecyView::ShowProphecyPair(const std::string& row) {
+  const ProphecyPairTexts pair = lumeira::ShowProphecyPair(navigation_, scripture_, search_, row,
+                                                           Host().UiText(kProphecyHeadingLine),
+                                                           Host().UiText(kFulfilmentHeadingLine));
+  ShowPair(pair);
+  for (const std::string& message : pair.Messages) Host().HostPlatform().ShowMessage(message);
+}
+
+void ProphecyView::ShowPair(const ProphecyPairTexts& pair) {
+  memo2->setPlainText(ToPaneText(pair.ProphecyText));
+  memo3->setPlainText(ToPaneText(pair.FulfilmentText));
+  Label5->setText(ToQString(pair.ProphecyHeading));
+  Label4->setText(ToQString(pair.FulfilmentHeading));
 }
 
 }  // namespace lumeira

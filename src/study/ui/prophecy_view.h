@@ -1,6 +1,9 @@
 #pragma once
 
+#include "navigation/navigation_state.h"
 #include "platform/ui/view_host.h"
+#include "scripture/scripture_state.h"
+#include "search/search_state.h"
 
 class QLabel;
 class QListWidget;
@@ -8,16 +11,28 @@ class QTextEdit;
 
 namespace lumeira {
 
+struct ProphecyPairTexts;
+
 // The prophecy view Panel3: the prophecy side (Label5 over memo2), the
 // fulfilment side (Label4 over memo3) and the list of prophecies ListBox3.
-// Opened by the menu item "prof".
+// Opened by the menu item "prof"; a click on a row shows its pair.
 class ProphecyView : public View {
  public:
-  ProphecyView(ViewHost& host, QWidget* parent);
+  ProphecyView(ViewHost& host, NavigationState& navigation, const ScriptureStore& scripture,
+               SearchState& search, QWidget* parent);
+
+  // ListBox3 takes the rows of the new edition; the panes keep the pair shown.
+  void ApplyEdition() override;
 
  private:
   void profClick();
+  void ListBox3Click();
+  void ShowProphecyPair(const std::string& row);
+  void ShowPair(const ProphecyPairTexts& pair);
 
+  NavigationState& navigation_;
+  const ScriptureStore& scripture_;
+  SearchState& search_;
   QLabel* Label5 = nullptr;
   QTextEdit* memo2 = nullptr;
   QLabel* Label4 = nullptr;

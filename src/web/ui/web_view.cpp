@@ -1,17 +1,30 @@
 #include "web/ui/web_view.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/platform.h"
 #include "platform/ui/form_controls.h"
 #include "platform/ui/guarded.h"
+#include "platform/ui/text_codec.h"
+#include "web/address_history.h"
+#include "web/mirror_table.h"
+#include "web/ui/link_fetch_job.h"
+#include "web/ui/web_browser.h"
+#include "web/web_panel.h"
 
 namespace lumeira {
 
@@ -24,43 +37,342 @@ constexpr LanguageRow kLanguageRows[] = {
     {48, "browser_a", TextTarget::Hint, "Avançar"},
 };
 
+constexpr const char* kLinkItems[kLinkItemCount] = {"Link11", "Link21", "Link31", "link41"};
+
+// A local page is a path of the program directory; anything else is handed to
+// the browser as the reader typed it, an address without a scheme taken as a
+// web address.
+QUrl ToUrl(const std::string& address) {
+  const QString text = ToQString(address);
+  if (text.startsWith('/')) return QUrl::fromLocalFile(text);
+  return QUrl::fromUserInput(text);
+}
+
+bool IsEnter(int key) {
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// Keys that only move or modify leave the address box's list closed.
+bool OpensList(int key) {
+  switch (key) {
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+      return false;
+    default:
+      return !IsEnter(key);
+  }
+}
+
+// Keys typed while the list is open that belong to the text, not to the list.
+bool BelongsToText(const QKeyEvent* key) {
+  switch (key->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      return true;
+    default:
+      return !key->text().isEmpty() && key->text().at(0).isPrint();
+  }
+}
+
 }  // namespace
 
 WebView::WebView(ViewHost& host, QWidget* parent) : View(host, parent) {
   setObjectName("Panel6");
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(0, 0, 0, 0);
+  column_ = new QVBoxLayout(this);
+  column_->setContentsMargins(0, 0, 0, 0);
   auto* Panel7 = ColouredPanel("Panel7", kSkyBlue, this);
   auto* bar = new QHBoxLayout(Panel7);
   bar->setContentsMargins(4, 2, 4, 2);
   bar->addWidget(Named(new QLabel(Panel7), "Label2"));
   ComboBox1 = Named(new QComboBox(Panel7), "ComboBox1");
   ComboBox1->setEditable(true);
+  ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+  ComboBox1->setCompleter(nullptr);  // the box offers its list, it never completes
+  ComboBox1->setMaxVisibleItems(20);
   bar->addWidget(ComboBox1, 1);
-  bar->addWidget(Named(new QPushButton(Panel7), "dlb"));
-  bar->addWidget(IconButton("browser_v", QStyle::SP_ArrowBack, Panel7));
-  bar->addWidget(IconButton("browser_a", QStyle::SP_ArrowForward, Panel7));
-  bar->addWidget(Named(new QCheckBox(U("Off-Line"), Panel7), "CheckBox1"));
-  auto* progress = Named(new QProgressBar(Panel7), "ProgressBar4");
-  progress->setFixedWidth(120);
-  progress->setTextVisible(false);
-  bar->addWidget(progress);
-  column->addWidget(Panel7);
-  // The embedded browser takes this place.
-  WebBrowser1 = ColouredPanel("WebBrowser1", Qt::white, this);
-  column->addWidget(WebBrowser1, 1);
+  auto* dlb = Named(new QPushButton(Panel7), "dlb");
+  bar->addWidget(dlb);
+  auto* browser_v = IconButton("browser_v", QStyle::SP_ArrowBack, Panel7);
+  auto* browser_a = IconButton("browser_a", QStyle::SP_ArrowForward, Panel7);
+  bar->addWidget(browser_v);
+  bar->addWidget(browser_a);
+  CheckBox1 = Named(new QCheckBox(U("Off-Line"), Panel7), "CheckBox1");
+  // Set by the panel when there is no connection; the reader cannot change it.
+  CheckBox1->setEnabled(false);
+  bar->addWidget(CheckBox1);
+  ProgressBar4 = Named(new QProgressBar(Panel7), "ProgressBar4");
+  ProgressBar4->setFixedWidth(120);
+  ProgressBar4->setTextVisible(false);
+  ProgressBar4->hide();
+  bar->addWidget(ProgressBar4);
+  column_->addWidget(Panel7);
+  // WebBrowser1 takes this place the first time the panel is shown.
+  placeholder_ = ColouredPanel("WebBrowser1Place", Qt::white, this);
+  column_->addWidget(placeholder_, 1);
   ApplyLanguageRows(this, kLanguageRows);
 
   GuardedConnect(host.Menu("Internet1"), &QMenu::aboutToShow, this, &WebView::Internet1Click);
+  for (std::size_t i = 0; i < kLinkItemCount; ++i) {
+    linkItems_[i] = host.MenuAction(kLinkItems[i]);
+    if (linkItems_[i] == nullptr) continue;
+    GuardedConnect(linkItems_[i], &QAction::triggered, this,
+                   [this, i] { LinkClick(static_cast<int>(i)); });
+  }
+  const std::pair<const char*, const char*> helpItems[] = {
+      {"Portugus1", kHelpPagePortuguese},
+      {"English1", kHelpPageEnglish},
+      {"Spanish1", kHelpPageSpanish},
+  };
+  for (const auto& [item, page] : helpItems) {
+    if (QAction* action = host.MenuAction(item)) {
+      GuardedConnect(action, &QAction::triggered, this, [this, page] { HelpClick(page); });
+    }
+  }
+  GuardedConnect(dlb, &QPushButton::clicked, this, &WebView::dlbClick);
+  GuardedConnect(browser_v, &QToolButton::clicked, this, &WebView::browser_vClick);
+  GuardedConnect(browser_a, &QToolButton::clicked, this, &WebView::browser_aClick);
+  GuardedConnect(CheckBox1, &QCheckBox::toggled, this, &WebView::CheckBox1Click);
+  GuardedConnect(ComboBox1, &QComboBox::activated, this, &WebView::ComboBox1Select);
+  ComboBox1->lineEdit()->installEventFilter(this);
+  ComboBox1->view()->installEventFilter(this);
+
+  host.AddStartupStep(StartupStep::WaitingPage, [this] { ShowWaitingPage(); });
+  host.AddStartupStep(StartupStep::LinkFetch, [this] { FetchAtStartUp(); });
 }
+
+WebView::~WebView() = default;
 
 void WebView::ApplyLanguage() {
   ApplyLanguageRows(this, kLanguageRows,
                     [this](int line) -> const std::string& { return Host().UiText(line); });
 }
 
+// ---------------------------------------------------------------------------
+// Menu items
+
 void WebView::Internet1Click() {
+  ShowWeb("");
+  const bool connected = Host().HostPlatform().InternetConnected();
+  const PanelOpening opening = PlanPanelOpening(web_, connected);
+  if (opening.ShowOfflinePage) Open(Host().AppDir() + kOfflinePage);
+  if (opening.FetchList) StartLinkFetch();
+  LoadHistory();
+  if (opening.SetOfflineMark) CheckBox1->setChecked(true);
+}
+
+void WebView::LinkClick(int item) {
+  ShowWeb(web_.Links[item].Address);
+}
+
+void WebView::HelpClick(const char* page) {
+  Internet1Click();
+  Open(Host().AppDir() + page);
+}
+
+// ---------------------------------------------------------------------------
+// The address bar
+
+void WebView::dlbClick() {
+  const QString text = ComboBox1->currentText();
+  if (text.isEmpty()) return;
+  Open(FromQString(text));
+  RecordOpenedAddress(Host().AppDir(), FromQString(text));
+}
+
+void WebView::ComboBox1KeyDown(int key) {
+  if (IsEnter(key)) {
+    const QString text = ComboBox1->currentText();
+    if (!text.isEmpty()) OpenTyped(text);
+  } else if (OpensList(key) && ComboBox1->count() > 0 && !ComboBox1->view()->isVisible()) {
+    ComboBox1->showPopup();
+  }
+}
+
+void WebView::ComboBox1Select(int index) {
+  if (index < 0) return;
+  const QString text = ComboBox1->itemText(index);
+  ComboBox1->setEditText(text);
+  OpenTyped(text);
+}
+
+void WebView::OpenTyped(const QString& text) {
+  Open(FromQString(text));
+  web_.LastSeenAddress = FromQString(BrowserAddress());
+  RecordOpenedAddress(Host().AppDir(), FromQString(text));
+}
+
+void WebView::browser_vClick() {
+  if (WebBrowser1 == nullptr) return;
+  NoteOtherNavigation(web_);
+  WebBrowser1->back();  // nothing to go back to: nothing happens
+}
+
+void WebView::browser_aClick() {
+  if (WebBrowser1 == nullptr) return;
+  NoteOtherNavigation(web_);
+  WebBrowser1->forward();
+}
+
+void WebView::CheckBox1Click() {
+  web_.OfflineMark = CheckBox1->isChecked();
+  if (WebBrowser1 != nullptr) WebBrowser1->SetOffline(web_.OfflineMark);
+}
+
+bool WebView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return View::eventFilter(watched, event);
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (watched == ComboBox1->lineEdit()) {
+    const int code = key->key();
+    if (IsEnter(code)) {
+      RunGuarded([this, code] { ComboBox1KeyDown(code); });
+      return true;
+    }
+    // The key reaches the text first; then the list opens.
+    QTimer::singleShot(0, this,
+                       [this, code] { RunGuarded([this, code] { ComboBox1KeyDown(code); }); });
+    return false;
+  }
+  if (watched == ComboBox1->view() && BelongsToText(key)) {
+    // While the list is open the reader goes on typing into the box.
+    QCoreApplication::sendEvent(ComboBox1->lineEdit(), key);
+    return true;
+  }
+  return View::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------
+// The browser
+
+void WebView::WebBrowser1ProgressChange(int progress) {
+  ProgressBar4->setMaximum(100);
+  ProgressBar4->setValue(progress);
+  ProgressBar4->show();
+  const QString address = BrowserAddress();
+  if (FromQString(address) != web_.LastSeenAddress) {
+    ComboBox1->setEditText(address);
+    web_.LastSeenAddress = FromQString(address);
+  }
+  if (progress == 100) ProgressBar4->hide();
+}
+
+void WebView::WebBrowser1DownloadComplete() {
+  ProgressBar4->hide();
+}
+
+QString WebView::BrowserAddress() const {
+  return WebBrowser1 == nullptr ? QString() : WebBrowser1->url().toString();
+}
+
+void WebView::ShowWeb(const std::string& address) {
+  Host().SetStatusText(3, "");
   Host().OpenOtherView(ViewId::Web);
+  EnsureBrowser();
+  if (!address.empty()) {
+    Open(address);
+    ComboBox1->setEditText(ToQString(address));
+  }
+}
+
+void WebView::EnsureBrowser() {
+  if (WebBrowser1 != nullptr) return;
+  WebBrowser1 = new WebBrowser(ToUrl(Host().AppDir() + kOfflinePage), this);
+  WebBrowser1->SetOffline(CheckBox1->isChecked());
+  column_->replaceWidget(placeholder_, WebBrowser1);
+  delete placeholder_;
+  placeholder_ = nullptr;
+  GuardedConnect(WebBrowser1, &QWebEngineView::loadProgress, this,
+                 &WebView::WebBrowser1ProgressChange);
+  GuardedConnect(WebBrowser1, &QWebEngineView::loadFinished, this,
+                 &WebView::WebBrowser1DownloadComplete);
+  if (!due_.isEmpty()) WebBrowser1->setUrl(due_);
+  due_.clear();
+}
+
+void WebView::Open(const std::string& address) {
+  NoteOtherNavigation(web_);
+  Navigate(ToUrl(address));
+}
+
+void WebView::Navigate(const QUrl& url) {
+  if (WebBrowser1 != nullptr) {
+    WebBrowser1->setUrl(url);
+  } else {
+    due_ = url;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The link list
+
+void WebView::ShowWaitingPage() {
+  Navigate(ToUrl(Host().AppDir() + kWaitingPage));
+}
+
+void WebView::FetchAtStartUp() {
+  // The window stays with the reader: the list comes in beside it, and the
+  // panel shows its pages the first time it is opened.
+  if (!PlanPanelOpening(web_, true).FetchList) return;
+  StartLinkFetch();
+  LoadHistory();
+}
+
+void WebView::StartLinkFetch() {
+  MirrorTable mirrors = ReadMirrorTable(Host().AppDir());
+  ShowWaitingPage();
+  BeginLinkFetch(web_, Host().AppDir());
+  fetch_ = new LinkFetchJob(
+      std::move(mirrors), [this](const LinkFetchResult& result) { LinkFetchDone(result); }, this);
+  fetch_->Start();
+}
+
+void WebView::LinkFetchDone(const LinkFetchResult& result) {
+  // A search that lets events through holds every handler back; the list
+  // waits for it rather than being lost.
+  if (BusyScope::Busy()) {
+    QTimer::singleShot(100, this, [this, result] { LinkFetchDone(result); });
+    return;
+  }
+  if (fetch_) fetch_->deleteLater();
+  RunGuarded([this, &result] {
+    const bool pageShownOrDue = !ComboBox1->currentText().isEmpty() || !due_.isEmpty() ||
+                                (WebBrowser1 != nullptr && !WebBrowser1->url().isEmpty());
+    const auto pages = FinishLinkFetch(web_, result, pageShownOrDue, Host().AppDir());
+    ShowLinkItems();
+    for (const std::string& page : pages) Navigate(ToUrl(page));
+  });
+}
+
+void WebView::ShowLinkItems() {
+  for (std::size_t i = 0; i < kLinkItemCount; ++i) {
+    if (linkItems_[i] == nullptr) continue;
+    QString caption = ToQString(web_.Links[i].Caption);
+    linkItems_[i]->setText(caption.replace('&', "&&"));
+    if (web_.LinkItemsVisible) linkItems_[i]->setVisible(true);
+  }
+}
+
+void WebView::LoadHistory() {
+  std::vector<std::string> entries;
+  for (int i = 0; i < ComboBox1->count(); ++i)
+    entries.push_back(FromQString(ComboBox1->itemText(i)));
+  const std::size_t before = entries.size();
+  LoadAddressHistory(Host().AppDir(), entries);
+  if (entries.size() == before) return;
+  const QString text = ComboBox1->currentText();
+  ComboBox1->clear();
+  for (const std::string& entry : entries) ComboBox1->addItem(ToQString(entry));
+  ComboBox1->setEditText(text);
 }
 
 }  // namespace lumeira

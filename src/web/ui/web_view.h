@@ -1,25 +1,91 @@
 #pragma once
 
-#include "platform/ui/view_host.h"
+#include <QPointer>
+#include <QUrl>
+#include <string>
 
+#include "platform/ui/view_host.h"
+#include "web/link_fetch.h"
+#include "web/web_panel.h"
+
+class QAction;
+class QCheckBox;
 class QComboBox;
+class QProgressBar;
+class QVBoxLayout;
 
 namespace lumeira {
 
+class LinkFetchJob;
+class WebBrowser;
+
 // The web panel Panel6: the address bar Panel7 (Label2, the address box
 // ComboBox1, dlb, browser_v, browser_a, CheckBox1 "Off-Line", ProgressBar4)
-// over the browser WebBrowser1. Opened from the menu "Internet1".
+// over the browser WebBrowser1. Opened from the menu "Internet1", its four
+// link items and the three help items of "ajudap".
+//
+// The browser engine is heavy (about half a second and 150 MB), so
+// WebBrowser1 is made the first time the panel is shown; pages asked for
+// before that (the waiting page of the start-up, the pages that end the link
+// fetch) are kept and the last one is shown then.
 class WebView : public View {
  public:
   WebView(ViewHost& host, QWidget* parent);
+  ~WebView() override;
 
   void ApplyLanguage() override;
 
- private:
-  void Internet1Click();
+  // The browser, once the panel has been shown (nullptr before).
+  WebBrowser* Browser() const { return WebBrowser1; }
+  // The page the browser opens when it is made.
+  const QUrl& DueAddress() const { return due_; }
+  const WebPanelState& State() const { return web_; }
 
+ private:
+  // Menu items.
+  void Internet1Click();
+  void LinkClick(int item);
+  void HelpClick(const char* page);
+  // The address bar.
+  void dlbClick();
+  void ComboBox1KeyDown(int key);
+  void ComboBox1Select(int index);
+  void browser_vClick();
+  void browser_aClick();
+  void CheckBox1Click();
+  // The browser's events.
+  void WebBrowser1ProgressChange(int progress);
+  void WebBrowser1DownloadComplete();
+
+  // Start-up steps.
+  void ShowWaitingPage();
+  void FetchAtStartUp();
+
+  void ShowWeb(const std::string& address);
+  void EnsureBrowser();
+  // Opens an address in the browser (or keeps it for when the browser is made).
+  void Open(const std::string& address);
+  // Opens a page for the panel itself (the waiting page, the end of a fetch).
+  void Navigate(const QUrl& url);
+  void OpenTyped(const QString& text);
+  void StartLinkFetch();
+  void LinkFetchDone(const LinkFetchResult& result);
+  void ShowLinkItems();
+  void LoadHistory();
+  QString BrowserAddress() const;
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  WebPanelState web_;
+  QVBoxLayout* column_ = nullptr;
+  QWidget* placeholder_ = nullptr;
   QComboBox* ComboBox1 = nullptr;
-  QWidget* WebBrowser1 = nullptr;
+  QCheckBox* CheckBox1 = nullptr;
+  QProgressBar* ProgressBar4 = nullptr;
+  WebBrowser* WebBrowser1 = nullptr;
+  QAction* linkItems_[4] = {nullptr, nullptr, nullptr, nullptr};
+  QUrl due_;
+  QPointer<LinkFetchJob> fetch_;
 };
 
 }  // namespace lumeira

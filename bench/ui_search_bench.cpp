@@ -1,0 +1,237 @@
+// A search as the reader meets it, on the King James text, offscreen: from Enter
+// in the search box to the results text, the list and the status shown and the
+// window painted; where that time goes (scan, rows and results text, the list,
+// the pane); the memory the process holds after one search and after ten; and
+// saving a big search into a slot and loading it back.
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/ui/main_window.h"
+#include "base/file_io.h"
+#include "navigation/ui/reading_pane_text.h"
+#include "platform/ui/text_codec.h"
+#include "search/saved_slots.h"
+#include "search/search_command.h"
+#include "support/scripted_platform.h"
+
+namespace {
+
+using namespace lumeira;
+
+std::string SourceDir() {
+  if (const char* env = std::getenv("LUMEIRA_APPDIR"); env && *env) return std::string(env) + "/";
+  return std::string(LUMEIRA_APPDIR) + "/";
+}
+
+// Resident memory of this process in megabytes.
+double ResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+  }
+  return 0;
+}
+
+// A program directory of its own reading the assembled program's data files, the
+// King James edition chosen, and the window started on it.
+class Reader {
+ public:
+  Reader() {
+    appDir_ = QFile::encodeName(dir_.path()).toStdString() + "/";
+    const std::string source = SourceDir();
+    for (const char* name : {"biblia_ing.dat", "biblia_es.dat", "dic.dat", "Portugues.txt",
+                             "English.txt", "Spanish.txt"}) {
+      if (!FileExists(source + name)) {
+        std::fprintf(stderr, "%s%s is missing: build the program directory first\n", source.c_str(),
+                     name);
+        std::exit(1);
+      }
+      QFile::link(QString::fromStdString(source + name), QString::fromStdString(appDir_ + name));
+    }
+    WriteFileAtomic(appDir_ + "langb.txt", "2\r\n");
+    window_ = std::make_unique<MainWindow>(platform_, appDir_);
+    window_->resize(1280, 800);
+    window_->show();
+    // The first tick of the window's timer runs the start-up.
+    QMetaObject::invokeMethod(window_->findChild<QTimer*>("Timer1"), "timeout");
+    QCoreApplication::processEvents();
+  }
+
+  template <typename T>
+  T* Child(const char* name) {
+    return window_->findChild<T*>(QString::fromLatin1(name));
+  }
+
+  // Types the query and presses Enter; returns once the window has painted
+  // what the search shows.
+  void Search(const char* query) {
+    auto* box = Child<QLineEdit>("Edit1");
+    box->setText(QString::fromLatin1(query));
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QCoreApplication::sendEvent(box, &press);
+    Paint();
+  }
+  void Paint() {
+    window_->repaint();
+    QCoreApplication::processEvents();
+  }
+
+  const std::string& AppDir() const { return appDir_; }
+  MainWindow& Window() { return *window_; }
+  ScriptedPlatform& Platform() { return platform_; }
+
+ private:
+  QTemporaryDir dir_;
+  std::string appDir_;
+  ScriptedPlatform platform_;
+  std::unique_ptr<MainWindow> window_;
+};
+
+Reader& SharedReader() {
+  static Reader* reader = new Reader;
+  return *reader;
+}
+
+// Memory after the first search for "the" in the window just started, and
+// after ten more. Runs first, so that nothing else has grown the process yet.
+void BM_MemoryAfterSearches(benchmark::State& state) {
+  for (auto _ : state) {
+    const double started = ResidentMegabytes();
+    Reader& reader = SharedReader();
+    const double windowShown = ResidentMegabytes();
+    reader.Search("the");
+    const double afterOne = ResidentMegabytes();
+    for (int i = 0; i < 10; ++i) reader.Search("the");
+    state.counters["before_MB"] = started;
+    state.counters["started_MB"] = windowShown;
+    state.counters["after1_MB"] = afterOne;
+    state.counters["after11_MB"] = ResidentMegabytes();
+  }
+}
+BENCHMARK(BM_MemoryAfterSearches)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_EnterToResultsShown(benchmark::State& state, const char* query) {
+  Reader& reader = SharedReader();
+  reader.Search(query);
+  for (auto _ : state) reader.Search(query);
+  state.counters["rss_MB"] = ResidentMegabytes();
+}
+BENCHMARK_CAPTURE(BM_EnterToResultsShown, the, "the")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_EnterToResultsShown, love, "love")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// The parts of a search for "the", one by one.
+std::string_view Text(AppState& app) {
+  return app.Scripture.ScriptureText;
+}
+
+void BM_PartScan(benchmark::State& state) {
+  AppState& app = SharedReader().Window().State();
+  for (auto _ : state) {
+    RunSearch(app.Search, Text(app), "the", "the");
+    CleanUpSearch(app.Search);
+  }
+}
+BENCHMARK(BM_PartScan)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_PartRowsAndText(benchmark::State& state) {
+  AppState& app = SharedReader().Window().State();
+  const SearchOutcome outcome = RunSearch(app.Search, Text(app), "the", "the");
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(BuildSearchOutput(app.Search, app.Language, outcome, 1));
+  }
+  CleanUpSearch(app.Search);
+}
+BENCHMARK(BM_PartRowsAndText)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_PartPaneText(benchmark::State& state) {
+  Reader& reader = SharedReader();
+  AppState& app = reader.Window().State();
+  const SearchOutcome outcome = RunSearch(app.Search, Text(app), "the", "the");
+  const SearchOutput output = BuildSearchOutput(app.Search, app.Language, outcome, 1);
+  CleanUpSearch(app.Search);
+  auto* memo = reader.Child<QPlainTextEdit>("memo1");
+  for (auto _ : state) {
+    memo->setPlainText(ToReadingPaneText(output.ResultsText));
+    reader.Paint();
+  }
+}
+BENCHMARK(BM_PartPaneText)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Saving the search for "the" into a slot, and loading it back by its button
+// (the list, the status and the results text shown and painted).
+SavedSearch TheSearch(AppState& app) {
+  const SearchOutcome outcome = RunSearch(app.Search, Text(app), "the", "the");
+  const SearchOutput output = BuildSearchOutput(app.Search, app.Language, outcome, 1);
+  CleanUpSearch(app.Search);
+  return {output.SearchTitle, output.StatusText, output.ResultsText, output.Rows,
+          output.ListPrefixWidth};
+}
+
+void BM_SlotSave(benchmark::State& state) {
+  Reader& reader = SharedReader();
+  const SavedSearch search = TheSearch(reader.Window().State());
+  SavedSlots slotState;
+  for (auto _ : state) {
+    slotState.SaveSlot = 0;
+    SaveSlotFiles(reader.AppDir(), slotState, search.Title, search.StatusText, search.ResultsText,
+                  search.Rows, search.ListPrefixWidth);
+  }
+}
+BENCHMARK(BM_SlotSave)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_SlotLoad(benchmark::State& state) {
+  Reader& reader = SharedReader();
+  SavedSlots slotState;
+  const SavedSearch search = TheSearch(reader.Window().State());
+  SaveSlotFiles(reader.AppDir(), slotState, search.Title, search.StatusText, search.ResultsText,
+                search.Rows, search.ListPrefixWidth);
+  auto* button = reader.Child<QAbstractButton>("pes0");
+  button->setEnabled(true);
+  for (auto _ : state) {
+    button->click();
+    reader.Paint();
+  }
+}
+BENCHMARK(BM_SlotLoad)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir runtimeDir;
+  QFile::setPermissions(runtimeDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,23 @@
+#include "navigation/ui/list_rows_model.h"
+
+#include "platform/ui/text_codec.h"
+
+namespace lumeira {
+
+void ListRowsModel::SetRows(std::vector<std::string> rows) {
+  beginResetModel();
+  rows_ = std::move(rows);
+  endResetModel();
+}
+
+int ListRowsModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+QVariant ListRowsModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) return {};
+  if (role != Qt::DisplayRole) return {};
+  return ToQString(rows_[static_cast<std::size_t>(index.row())]);
+}
+
+}  // namespace lumeira

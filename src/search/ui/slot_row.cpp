@@ -1,0 +1,102 @@
+#include "search/ui/slot_row.h"
+
+#include <malloc.h>
+
+#include <QCheckBox>
+#include <QToolButton>
+
+#include "platform/ui/form_controls.h"
+#include "platform/ui/guarded.h"
+#include "platform/ui/text_codec.h"
+#include "platform/ui/view_host.h"
+#include "search/search_state.h"
+#include "search/ui/search_strip.h"
+
+namespace lumeira {
+
+namespace {
+
+// Language lines of the save box: its caption, and the hint's text before the
+// slot number once the save slot has moved.
+constexpr int kSaveBoxCaptionLine = 31;
+constexpr int kSaveBoxHintLine = 75;
+
+void SetCaptionColour(QToolButton* button, const QColor& colour) {
+  QPalette palette = button->palette();
+  palette.setColor(QPalette::ButtonText, colour);
+  button->setPalette(palette);
+}
+
+}  // namespace
+
+SlotRow::SlotRow(ViewHost& host, SearchState& search, SearchResultsTarget& results,
+                 QCheckBox* saveBox, std::vector<QToolButton*> buttons)
+    : QObject(saveBox),
+      host_(host),
+      search_(search),
+      results_(results),
+      cb4(saveBox),
+      pes(std::move(buttons)) {
+  GuardedConnect(cb4, &QCheckBox::clicked, this, &SlotRow::cb4Click);
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    GuardedConnect(pes[slot], &QToolButton::clicked, this, [this, slot] { pesClick(slot); });
+  }
+}
+
+void SlotRow::RestoreSavedSearches() {
+  search_.Slots = ScanSlots(host_.AppDir());
+  ShowSlots();
+  cb4->setToolTip(ToQString(StartSaveBoxHint(search_.Slots.SaveSlot)));
+}
+
+void SlotRow::SaveIfTicked(const std::string& statusText, std::string_view resultsText,
+                           const std::vector<std::string>& rows) {
+  if (!cb4->isChecked()) return;
+  const bool moved = SaveSlotFiles(host_.AppDir(), search_.Slots, search_.SearchTitle, statusText,
+                                   resultsText, rows, search_.ListPrefixWidth);
+  ShowSlots();
+  if (moved) ShowSaveSlot();
+}
+
+// Brings a saved search back: the files are read whole first, so a missing or
+// damaged one changes nothing shown.
+void SlotRow::pesClick(int slot) {
+  SavedSearch search = LoadSlotFiles(host_.AppDir(), slot);
+  host_.SetStatusText(3, search.StatusText);
+  search_.ListPrefixWidth = search.ListPrefixWidth;
+  search_.SearchBuffer = std::move(search.ResultsText);
+  results_.ShowSearchResults(std::move(search.Rows), search_.SearchBuffer);
+  SavedSlots& saved = search_.Slots;
+  MarkCurrentSlot(saved, slot, saved.Titles[slot]);
+  ShowSlots();
+  if (ChooseLoadedSlotForSaving(saved, slot)) ShowSaveSlot();
+  ReleaseFreedMemory();
+}
+
+void SlotRow::cb4Click() {
+  SetBold(cb4, cb4->isChecked());
+}
+
+void SlotRow::ShowSlots() {
+  const SavedSlots& saved = search_.Slots;
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    QToolButton* button = pes[slot];
+    button->setEnabled(saved.InUse[slot]);
+    button->setToolTip(ToQString(saved.InUse[slot] ? saved.Titles[slot] : EmptySlotHint()));
+    SetCaptionColour(button, slot == saved.CurrentSlot ? Qt::red : Qt::black);
+  }
+}
+
+void SlotRow::ShowSaveSlot() {
+  const int saveSlot = search_.Slots.SaveSlot;
+  cb4->setToolTip(ToQString(SaveBoxHint(host_.UiText(kSaveBoxHintLine), saveSlot)));
+  cb4->setText(ToQString(SaveBoxCaption(host_.UiText(kSaveBoxCaptionLine), saveSlot)));
+}
+
+void ReleaseFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
+}  // namespace lumeira

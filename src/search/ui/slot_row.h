@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "search/saved_slots.h"
+
+class QCheckBox;
+class QToolButton;
+
+namespace lumeira {
+
+class ViewHost;
+class SearchResultsTarget;
+struct SearchState;
+
+// The slot row of the search strip: the save box cb4 and the ten slot buttons
+// pes0..pes9. A slot button brings its search back; with the box ticked every
+// search that finds something is saved into the save slot.
+class SlotRow : public QObject {
+ public:
+  SlotRow(ViewHost& host, SearchState& search, SearchResultsTarget& results, QCheckBox* saveBox,
+          std::vector<QToolButton*> buttons);
+
+  // Start-up: which slots hold a search, the current one and the save slot.
+  void RestoreSavedSearches();
+  // After a search that found something, its results already shown.
+  void SaveIfTicked(const std::string& statusText, std::string_view resultsText,
+                    const std::vector<std::string>& rows);
+
+ private:
+  void pesClick(int slot);
+  void cb4Click();
+  void ShowSlots();
+  void ShowSaveSlot();
+
+  ViewHost& host_;
+  SearchState& search_;
+  SearchResultsTarget& results_;
+  QCheckBox* cb4;
+  std::vector<QToolButton*> pes;
+};
+
+// A big search or slot load frees tens of megabytes of working texts at once;
+// handing them back keeps the process from growing with every search.
+void ReleaseFreedMemory();
+
+}  // namespace lumeira

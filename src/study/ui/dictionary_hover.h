@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <map>
+#include <string>
+
+#include "platform/ui/view_host.h"
+#include "scripture/scripture_state.h"
+#include "study/study_state.h"
+
+class QDialog;
+class QLabel;
+class QPlainTextEdit;
+
+namespace lumeira {
+
+// The dictionary under the pointer: while the pointer moves over a text pane,
+// the entry of the word under it goes to status panel 2 (as much as fits),
+// the panel's tooltip shows the start of the entry, and a click on the panel
+// opens the whole entry in a window of its own.
+class DictionaryHoverWatcher : public QObject {
+ public:
+  DictionaryHoverWatcher(ViewHost& host, StudyState& study, const ScriptureStore& scripture,
+                         QObject* parent);
+
+  // Watches the pointer over a pane (memo1, memo2, memo3, RichEdit1).
+  void Watch(QWidget* pane);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void PaneMouseMove(QWidget* pane, const QPoint& point);
+  void ShowEntry(std::size_t index);
+  void StatusPanelClick();
+
+  ViewHost& host_;
+  StudyState& study_;
+  const ScriptureStore& scripture_;
+  std::map<QObject*, QWidget*> panes_;  // viewport -> pane
+  QLabel* panel_ = nullptr;             // status panel 2
+  std::size_t shownIndex_ = 0;
+  bool shown_ = false;
+  QPointer<QDialog> entryWindow_;
+  QPlainTextEdit* entryText_ = nullptr;
+};
+
+}  // namespace lumeira

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "i18n/language_state.h"
+#include "platform/ui/view_host.h"
+#include "scripture/scripture_state.h"
+#include "study/study_state.h"
+
+namespace lumeira {
+
+class DictionaryHoverWatcher;
+class ReadingView;
+
+// The study aids that have no panel of their own: the ten reading lists of the
+// menus "ajuda", "plano" and "textos", shown in the reading view's list, and
+// the dictionary entry of the word under the pointer in every text pane. It
+// shows nothing of its own: it stays hidden in the window.
+class StudyAids : public View {
+ public:
+  StudyAids(ViewHost& host, StudyState& study, const ScriptureStore& scripture,
+            const LanguageState& language, ReadingView& reading, QWidget* parent);
+
+  // The lists are rebuilt with the edition's labels and the topic titles of
+  // the language at that moment; a later language switch leaves them as built.
+  void ApplyEdition() override;
+  void AttachToPanes() override;
+
+ private:
+  void ajudaceClick();
+  void confrontandoClick();
+  void planoClick();
+  void comecoClick();
+  void pessoasClick();
+  void vidaClick();
+  void ressurreicaoClick();
+  void milagresClick();
+  void historiasClick();
+  void hinosClick();
+
+  // What each of the ten handlers does with its list (1..10).
+  void ShowList(int list);
+
+  StudyState& study_;
+  const ScriptureStore& scripture_;
+  const LanguageState& language_;
+  ReadingView& reading_;
+  DictionaryHoverWatcher* hover_ = nullptr;
+};
+
+}  // namespace lumeira

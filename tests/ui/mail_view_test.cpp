@@ -1,0 +1,171 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <filesystem>
+
+#include "core/smtp_test_server.h"
+#include "ui_test_support.h"
+
+using lumeira::MainWindow;
+using lumeira::ScriptedPlatform;
+using namespace lumeira::uitest;
+
+class MailViewTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void openingShowsTheFormAndTheSenderDetails();
+  void groupsAndAddressesThroughTheControls();
+  void sendToAGroupThroughTheServer();
+};
+
+namespace {
+
+QString Text(ProgramDir& program, const char* name) {
+  if (auto* edit = program.Window().findChild<QLineEdit*>(name)) return edit->text();
+  if (auto* memo = program.Window().findChild<QPlainTextEdit*>(name)) return memo->toPlainText();
+  if (auto* label = program.Window().findChild<QLabel*>(name)) return label->text();
+  return program.Caption(name);
+}
+
+void Type(ProgramDir& program, const char* field, const QString& text) {
+  auto* edit = program.Child<QLineEdit>(field);
+  edit->clear();
+  QTest::keyClicks(edit, text);
+}
+
+}  // namespace
+
+void MailViewTest::openingShowsTheFormAndTheSenderDetails() {
+  ProgramDir program;
+  program.Write("dados.txt", "Old\r\nana\r\nsmtp.x.test\r\nana@x.test\r\nAna Lima\r\nHello\r\n");
+  program.Start();
+  program.Click("SpeedButton1");
+
+  QVERIFY(program.Shown("Panel9"));
+  QVERIFY(!program.Shown("Panel4"));
+  QVERIFY(program.Child<QWidget>("dl29")->isEnabled());
+  QCOMPARE(program.Window().StatusText(3), std::string("Send Mail"));
+  QVERIFY(std::filesystem::is_directory(program.AppDir() + "Email"));
+  QCOMPARE(Text(program, "snome"), U("Ana Lima"));
+  QCOMPARE(Text(program, "slogin"), U("ana"));
+  QCOMPARE(Text(program, "ssmtp"), U("smtp.x.test"));
+  QCOMPARE(Text(program, "semail"), U("ana@x.test"));
+  QCOMPARE(Text(program, "ass"), U("Hello"));
+  QCOMPARE(Text(program, "texto"), U("First log to send. "));
+  QCOMPARE(Text(program, "Memo4"), U("Primeiro logar.Depois enviar."));
+  QCOMPARE(Text(program, "Label16"), U("0"));
+  QCOMPARE(Text(program, "Label15"), U("Total   0"));
+  QCOMPARE(program.Caption("enviar"), U("1 - Send"));
+  QCOMPARE(program.Child<QCheckBox>("CheckBox2")->text(), U("Send for all the groups "));
+  QCOMPARE(program.Child<QLineEdit>("ssenha")->echoMode(), QLineEdit::Password);
+
+  // The group list ends 10 pixels left of the address list and is 200 shorter;
+  // its buttons stand 16 pixels in from its left edge.
+  auto* grupo = program.Child<QListWidget>("grupo");
+  auto* listbox4 = program.Child<QListWidget>("listbox4");
+  QCOMPARE(grupo->geometry().right() + 1 + 10, listbox4->x());
+  QCOMPARE(grupo->height(), listbox4->height() - 200);
+  for (const char* name : {"Button6", "Button9", "Button12", "Label15"}) {
+    QCOMPARE(program.Child<QWidget>(name)->x(), grupo->x() + 16);
+  }
+
+  // Attachments: "Add File" counts them, "Clear" empties the list.
+  program.platform.OpenFileAnswers.push_back(program.AppDir() + "dados.txt");
+  program.Click("Button4");
+  QCOMPARE(Text(program, "Label16"), U("1"));
+  program.Click("Button5");
+  QCOMPARE(Text(program, "Label16"), U("0"));
+}
+
+void MailViewTest::groupsAndAddressesThroughTheControls() {
+  ProgramDir program;
+  program.Start();
+  program.Click("SpeedButton1");
+
+  program.platform.InputAnswers.push_back(std::string("my friends"));
+  program.Click("Button6");
+  auto* grupo = program.Child<QListWidget>("grupo");
+  QCOMPARE(grupo->count(), 1);
+  QCOMPARE(grupo->item(0)->text(), U("myfriends"));
+  QCOMPARE(grupo->item(0)->checkState(), Qt::Checked);
+
+  for (const char* address : {"bob@x.test", "ann @x.test"}) {
+    Type(program, "dest", U(address));
+    program.Click("Button2");
+  }
+  auto* listbox4 = program.Child<QListWidget>("listbox4");
+  QCOMPARE(listbox4->count(), 2);
+  QCOMPARE(listbox4->item(0)->text(), U("ann@x.test"));
+  QCOMPARE(Text(program, "Label15"), U("Total   2"));
+  QCOMPARE(Text(program, "dest"), QString());
+  QCOMPARE(program.Read("Email/myfriends.txt"), std::string("1\r\n1ann@x.test\r\n1bob@x.test\r\n"));
+
+  // Space on the current address toggles its mark, which is saved at once.
+  program.ClickRow("listbox4", 1);
+  QCOMPARE(Text(program, "dest"), U("bob@x.test"));
+  QTest::keyClick(listbox4, Qt::Key_Space);
+  QCOMPARE(listbox4->item(1)->checkState(), Qt::Unchecked);
+  QCOMPARE(program.Read("Email/myfriends.txt"), std::string("1\r\n1ann@x.test\r\n0bob@x.test\r\n"));
+
+  // Removing asks first; the address list keeps a selection.
+  program.platform.YesNoAnswers.push_back(true);
+  program.Click("Button3");
+  QCOMPARE(listbox4->count(), 1);
+  QCOMPARE(program.Read("Email/myfriends.txt"), std::string("1\r\n1ann@x.test\r\n"));
+
+  // A forbidden name is refused with its message.
+  program.platform.InputAnswers.push_back(std::string("a/b"));
+  program.Click("Button12");
+  QCOMPARE(program.platform.TextsOf(ScriptedPlatform::Kind::Message).back(),
+           std::string("No use /\\:*?\"<>|"));
+  QCOMPARE(grupo->item(0)->text(), U("myfriends"));
+}
+
+void MailViewTest::sendToAGroupThroughTheServer() {
+  ProgramDir program;
+  lumeira::testing::SmtpTestServer server(program.AppDir() + "server");
+  std::filesystem::create_directories(program.AppDir() + "Email");
+  program.Write("Email/friends.txt", "1\r\n1ann@x.test\r\n0bob@x.test\r\n1carl@x.test\r\n");
+  program.platform.Connected = true;
+  program.Start();
+  program.Tick();  // the caption clock
+  program.Click("SpeedButton1");
+  QCOMPARE(Text(program, "dest"), U("bob@x.test"));  // the first address of the list
+
+  Type(program, "dest", U("friends"));
+  Type(program, "ass", U("Leitura"));
+  Type(program, "snome", U("Ana Lima"));
+  Type(program, "semail", U("ana@x.test"));
+  Type(program, "slogin", U("tester"));
+  Type(program, "ssenha", U("secret"));
+  Type(program, "ssmtp", U("127.0.0.1:%1").arg(server.Port()));
+  program.Click("enviar");
+
+  QCOMPARE(Text(program, "Memo4"), U("1- Concluded operation.OK"));
+  QCOMPARE(program.Caption("enviar"), U("2 - Send"));
+  QCOMPARE(server.Count(), 1);
+  QCOMPARE(server.Envelope(1),
+           (std::vector<std::string>{"ana@x.test", "ann@x.test", "carl@x.test"}));
+  QCOMPARE(program.platform.TextsOf(ScriptedPlatform::Kind::Beep).size(), std::size_t{1});
+  const std::string log = program.Read("log.txt");
+  QVERIFY(log.find("friends\r\nann@x.test\r\ncarl@x.test\r\nSMTP: 127.0.0.1:") !=
+          std::string::npos);
+  QVERIFY(log.find(" de ") < log.find(" :: "));  // the caption's date, then its time
+  QVERIFY(program.Read("dados.txt").find("secret") == std::string::npos);
+
+  // A wrong password takes the next number and is not logged.
+  Type(program, "ssenha", U("wrong"));
+  program.Click("enviar");
+  QVERIFY(Text(program, "Memo4").startsWith(U("2-")));
+  QCOMPARE(program.Caption("enviar"), U("3 - Send"));
+  QCOMPARE(program.Read("log.txt"), log);
+}
+
+static RegisterTests<MailViewTest> registered;
+
+#include "mail_view_test.moc"
