@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -67,7 +68,7 @@ void NotesViewTest::writeSaveAndReopenANote() {
   QTest::keyClicks(notes, "bold");
   program.Click("ToolButton1");
   program.Choose("ColorBox1", 9);  // red
-  QTest::keyClicks(notes, U(" vermelho ação"));
+  TypeText(notes, U(" vermelho ação"));
   QTest::keyClick(notes, Qt::Key_Return);
   program.Click("ToolButton4");
   QTest::keyClicks(notes, "item");
@@ -110,7 +111,10 @@ void NotesViewTest::toolbarFollowsTheTextUnderTheCaret() {
   both.Font = "No Such Font At All";
   both.HalfPoints = 26;
   note.Append("bold italic ", both);
-  note.Append("plain text", lumeira::CharFormat{});
+  lumeira::CharFormat plain;  // in a font this machine has
+  const QString installed = QFontDatabase::families().value(0);
+  plain.Font = installed.toStdString();
+  note.Append("plain text", plain);
   program.Write("Anotacoes_Biblia/n.rtf", lumeira::WriteRtf(note));
   QTextEdit* notes = OpenNotes(program);
   QCOMPARE(program.Child<QListWidget>("ListBox2")->count(), 1);
@@ -129,7 +133,7 @@ void NotesViewTest::toolbarFollowsTheTextUnderTheCaret() {
     QVERIFY2(!program.Child<QToolButton>(button)->isChecked(), button);
   }
   QCOMPARE(program.Child<QComboBox>("ComboBox3")->currentText(), QString("12"));
-  QCOMPARE(program.Child<QComboBox>("ComboBox2")->currentText(), QString("Arial"));
+  QCOMPARE(program.Child<QComboBox>("ComboBox2")->currentText(), installed);
 
   // Underline on a bold selection keeps the bold.
   QTextCursor cursor(notes->document());
@@ -180,7 +184,7 @@ void NotesViewTest::exportsWriteTheirFilesAndHandThemOn() {
   QVERIFY(!program.Exists("BNOTAS.txt"));
   QVERIFY(!program.Exists("WORD.rtf"));
 
-  QTest::keyClicks(notes, U("Oração"));
+  TypeText(notes, U("Oração"));
   QTest::keyClick(notes, Qt::Key_Return);
   QTest::keyClicks(notes, "fim");
   trigger("AbiriComBlocodeNotas1");

@@ -4,7 +4,9 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -36,6 +38,15 @@ inline std::string Cp(const char* utf8) {
   return W(utf8);
 }
 
+// Types text key by key as a keyboard would, accented letters included
+// (QTest::keyClicks takes only Latin-1 key codes).
+inline void TypeText(QWidget* widget, const QString& text) {
+  for (const QChar c : text) {
+    QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+}
+
 // A program directory with the three tiny editions (edition 1 scrambled, as the
 // importer writes it), a dictionary and the real language files, and the window
 // on it with a scripted Platform that also receives the error boxes.
@@ -61,7 +72,10 @@ class ProgramDir {
   }
 
   const std::string& AppDir() const { return appDir_; }
+  // Writes a file of the program directory, making its folders as needed.
   void Write(const std::string& name, const std::string& bytes) {
+    const QString path = QString::fromStdString(appDir_ + name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
     WriteFileAtomic(appDir_ + name, bytes);
   }
   bool Exists(const std::string& name) const { return FileExists(appDir_ + name); }
