@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMimeData>
 #include <QColorDialog>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -11,6 +10,7 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QNetworkInformation>
 #include <QProcess>
 #include <QStandardPaths>
