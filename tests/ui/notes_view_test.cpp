@@ -87,6 +87,7 @@ void NotesViewTest::writeSaveAndReopenANote() {
 
   program.Click("dl18");  // saved: starts afresh without a question
   QCOMPARE(notes->toPlainText(), QString());
+  QCOMPARE(program.Child<QComboBox>("ColorBox1")->currentIndex(), 0);  // the plain colour again
   program.ClickRow("ListBox2", 0);
   program.Click("dl21");
   QCOMPARE(notes->toPlainText(), U("Plain bold vermelho ação\nitem"));

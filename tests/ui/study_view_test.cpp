@@ -152,6 +152,9 @@ void StudyViewTest::prophecyViewShowsPairs() {
   QCOMPARE(program.Child<QLabel>("Label4")->text(), U("Cumprimento Mateus 27.57-60"));
   QVERIFY(memo2->toPlainText().startsWith(U("Salmos 16.9\n\n9 Porquanto está alegre")));
   QCOMPARE(Rows(program, "ListBox3").size(), 22);
+  // Every row is readable whole: the list is at least as wide as its widest row.
+  auto* list = program.Child<QListWidget>("ListBox3");
+  QVERIFY(list->viewport()->width() >= list->sizeHintForColumn(0));
 
   // Row 7: a chapter without a verse beside a verse range.
   program.ClickRow("ListBox3", 6);

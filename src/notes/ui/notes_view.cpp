@@ -150,8 +150,12 @@ void NotesView::LoadEditor(const NoteDocument& note) {
 }
 
 void NotesView::ClearEditor() {
+  // A new document starts in the plain format, whatever the caret had before,
+  // and the toolbar shows it.
   RichEdit1->clear();
+  RichEdit1->setCurrentCharFormat(QTextCharFormat());
   RichEdit1->document()->setModified(false);
+  FollowSelection();
 }
 
 void NotesView::SetEditorModified(bool modified) {

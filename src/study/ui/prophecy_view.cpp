@@ -1,9 +1,13 @@
 #include "study/ui/prophecy_view.h"
 
+#include <algorithm>
+
 #include <QAction>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -14,6 +18,10 @@
 #include "study/prophecy_rows.h"
 
 namespace lumeira {
+
+namespace {
+constexpr int kListWidth = 181;
+}
 
 ProphecyView::ProphecyView(ViewHost& host, NavigationState& navigation,
                            const ScriptureStore& scripture, SearchState& search, QWidget* parent)
@@ -38,7 +46,8 @@ ProphecyView::ProphecyView(ViewHost& host, NavigationState& navigation,
   column->addWidget(Label4);
   column->addWidget(memo3, 1);
   ListBox3 = Named(new QListWidget(this), "ListBox3");
-  ListBox3->setFixedWidth(181);
+  ListBox3->setFixedWidth(kListWidth);
+  ListBox3->installEventFilter(this);
   row->addLayout(column, 1);
   row->addWidget(ListBox3);
 
@@ -51,6 +60,18 @@ void ProphecyView::ApplyEdition() {
   for (const std::string& row : ProphecyRows(scripture_.BibleEdition)) {
     ListBox3->addItem(ToQString(row));
   }
+  FitListWidth();
+}
+
+bool ProphecyView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ListBox3 && event->type() == QEvent::FontChange) FitListWidth();
+  return View::eventFilter(watched, event);
+}
+
+void ProphecyView::FitListWidth() {
+  const int rows = ListBox3->sizeHintForColumn(0);
+  const int frame = 2 * ListBox3->frameWidth() + ListBox3->verticalScrollBar()->sizeHint().width();
+  ListBox3->setFixedWidth(std::max(kListWidth, rows + frame + 4));
 }
 
 void ProphecyView::profClick() {

@@ -24,7 +24,14 @@ class ProphecyView : public View {
   // ListBox3 takes the rows of the new edition; the panes keep the pair shown.
   void ApplyEdition() override;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // ListBox3 is never narrower than its widest row, so both references of
+  // every row stay readable in any list font.
+  void FitListWidth();
+
   void profClick();
   void ListBox3Click();
   void ShowProphecyPair(const std::string& row);
