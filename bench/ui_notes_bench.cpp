@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include "long_study.h"
@@ -52,6 +53,31 @@ BENCHMARK(BM_OpenNote)
     ->ArgName("typical")
     ->Arg(0)
     ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+// The parts of an opening: the RTF read, and the text document built from it
+// (no editor, no layout).
+void BM_OpenNoteParts(benchmark::State& state) {
+  const bool buildDocument = state.range(1) == 1;
+  const NoteDocument note = ReadRtf(StudyRtf(FormattingOf(state)));
+  for (auto _ : state) {
+    if (buildDocument) {
+      QTextDocument document;
+      LoadNoteDocument(note, document);
+      state.PauseTiming();  // the document's destruction is not part of the build
+    } else {
+      benchmark::DoNotOptimize(ReadRtf(StudyRtf(FormattingOf(state))).Paragraphs.size());
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_OpenNoteParts)
+    ->ArgNames({"typical", "document"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
