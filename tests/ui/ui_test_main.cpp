@@ -3,6 +3,7 @@
 
 #include "app/ui/lumeira_application.h"
 #include "ui_test_support.h"
+#include "web/ui/web_browser.h"
 #include "web/ui/web_engine_setup.h"
 
 namespace lumeira::uitest {
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   lumeira::PrepareWebEngine();
+  lumeira::SetWebBrowserModuleFolder(LUMEIRA_APPDIR);
   lumeira::LumeiraApplication app(argc, argv);
   int failures = 0;
   for (const auto& make : lumeira::uitest::TestClasses()) {

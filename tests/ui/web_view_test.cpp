@@ -10,12 +10,12 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QSignalSpy>
-#include <QWebEngineView>
 
 #include "support/local_http_server.h"
 #include "ui_test_support.h"
 #include "web/address_history.h"
 #include "web/ui/web_browser.h"
+#include "web/ui/web_view.h"
 
 using lumeira::MainWindow;
 using lumeira::testing::LocalHttpServer;
@@ -33,16 +33,18 @@ std::string SixLineList(const LocalHttpServer& server) {
          "Grego & Hebraico\r\nhttps://grego.example/\r\n";
 }
 
-QWebEngineView* Browser(ProgramDir& program) {
-  return program.Window().findChild<QWebEngineView*>("WebBrowser1");
+// WebBrowser1 once the panel has made it, through the module's interface.
+lumeira::WebBrowser* Browser(ProgramDir& program) {
+  auto* panel = dynamic_cast<lumeira::WebView*>(program.Child<QWidget>("Panel6"));
+  return panel == nullptr ? nullptr : panel->Browser();
 }
 
 // Waits until the browser has finished loading a page whose address ends so.
 bool LoadsPage(ProgramDir& program, const QString& ending) {
   return QTest::qWaitFor(
       [&] {
-        QWebEngineView* browser = Browser(program);
-        return browser != nullptr && browser->url().toString().endsWith(ending) &&
+        lumeira::WebBrowser* browser = Browser(program);
+        return browser != nullptr && browser->Url().toString().endsWith(ending) &&
                program.Child<QProgressBar>("ProgressBar4")->isHidden();
       },
       kPageLoad);
@@ -147,9 +149,9 @@ void WebViewTest::helpItemsOpenTheirPageWhateverTheLanguage() {
   program.Trigger("English1");
   QVERIFY(program.Shown("Panel6"));
   QVERIFY(LoadsPage(program, "/ajuda_i.html"));
-  QTRY_COMPARE_WITH_TIMEOUT(Browser(program)->title(), U("Help — English"), kPageLoad);
+  QTRY_COMPARE_WITH_TIMEOUT(Browser(program)->Title(), U("Help — English"), kPageLoad);
   QCOMPARE(program.Child<QComboBox>("ComboBox1")->currentText(),
-           Browser(program)->url().toString());
+           Browser(program)->Url().toString());
 
   // Back to the page before, then forward again.
   program.Trigger("Spanish1");

@@ -1,75 +1,44 @@
 #include "web/ui/web_browser.h"
 
-#include <QTimer>
-#include <QWebEnginePage>
-#include <QWebEngineUrlRequestInfo>
-#include <QWebEngineUrlRequestInterceptor>
+#include <QCoreApplication>
+#include <QLibrary>
 
-#include "web/web_panel.h"
+#include "base/cp1252.h"
+#include "base/errors.h"
+#include "platform/ui/text_codec.h"
 
 namespace lumeira {
 
 namespace {
 
-bool Refused(const std::atomic<bool>& offline, const QUrl& url) {
-  return offline.load() && !OpenableOffline(url.toString().toStdString());
+std::string& ModuleFolder() {
+  static std::string folder;
+  return folder;
 }
 
-// Navigations: a refused page is replaced by the stand-in, so the reader sees
-// why nothing else opens.
-class GatedPage : public QWebEnginePage {
- public:
-  GatedPage(std::shared_ptr<std::atomic<bool>> offline, QUrl standIn, QObject* parent)
-      : QWebEnginePage(parent), offline_(std::move(offline)), standIn_(std::move(standIn)) {}
-
- protected:
-  bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
-    if (!Refused(*offline_, url)) return true;
-    if (isMainFrame) {
-      // Not from inside the decision itself: the engine is still handling it.
-      QTimer::singleShot(0, this, [this] { setUrl(standIn_); });
-    }
-    return false;
+MakeWebBrowserEntry LoadEntry() {
+  static MakeWebBrowserEntry entry = nullptr;
+  if (entry != nullptr) return entry;
+  const QString folder = ModuleFolder().empty() ? QCoreApplication::applicationDirPath()
+                                                : QString::fromStdString(ModuleFolder());
+  QLibrary module(folder + "/" + kWebBrowserModuleFile);
+  entry = reinterpret_cast<MakeWebBrowserEntry>(module.resolve(kWebBrowserModuleEntry));
+  if (entry == nullptr) {
+    throw LumeiraError(W("Não foi possível abrir o navegador - Cannot start the browser: ") +
+                       FromQString(module.fileName()) + " (" + FromQString(module.errorString()) +
+                       ")");
   }
-
-  void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int,
-                                const QString&) override {}
-
- private:
-  std::shared_ptr<std::atomic<bool>> offline_;
-  QUrl standIn_;
-};
-
-// Everything else a page asks for (pictures, scripts, frames, downloads).
-class GatedRequests : public QWebEngineUrlRequestInterceptor {
- public:
-  GatedRequests(std::shared_ptr<std::atomic<bool>> offline, QObject* parent)
-      : QWebEngineUrlRequestInterceptor(parent), offline_(std::move(offline)) {}
-
-  void interceptRequest(QWebEngineUrlRequestInfo& info) override {
-    if (Refused(*offline_, info.requestUrl())) info.block(true);
-  }
-
- private:
-  std::shared_ptr<std::atomic<bool>> offline_;
-};
+  return entry;  // the module stays loaded for the rest of the run
+}
 
 }  // namespace
 
-WebBrowser::WebBrowser(QUrl offlineStandIn, QWidget* parent)
-    : QWebEngineView(parent), offline_(std::make_shared<std::atomic<bool>>(false)) {
-  setObjectName("WebBrowser1");
-  auto* page = new GatedPage(offline_, std::move(offlineStandIn), this);
-  page->setUrlRequestInterceptor(new GatedRequests(offline_, page));
-  setPage(page);
+WebBrowser* MakeWebBrowser(WebBrowserHooks hooks, QWidget* parent) {
+  return LoadEntry()(&hooks, parent);
 }
 
-void WebBrowser::SetOffline(bool offline) {
-  offline_->store(offline);
-}
-
-bool WebBrowser::Offline() const {
-  return offline_->load();
+void SetWebBrowserModuleFolder(const std::string& folder) {
+  ModuleFolder() = folder;
 }
 
 }  // namespace lumeira

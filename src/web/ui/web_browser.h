@@ -1,27 +1,59 @@
 #pragma once
 
+#include <QString>
 #include <QUrl>
-#include <QWebEngineView>
-#include <atomic>
-#include <memory>
+#include <functional>
+#include <string>
+
+class QWidget;
 
 namespace lumeira {
 
-// The embedded browser WebBrowser1: a Qt WebEngine view with an off-line mode
-// of its own. While off line, every request for something that is not a local
-// file is refused, and a page refused that way is replaced by the stand-in page
-// (sol.htm). Script messages of the pages stay off the console.
-class WebBrowser : public QWebEngineView {
-  Q_OBJECT
-
+// The embedded browser WebBrowser1, as the web panel uses it. The engine behind
+// it (Qt WebEngine, that is Chromium) is large, so it lives in a module of its
+// own that is loaded the first time the panel needs a browser: a run that never
+// opens the panel never maps it.
+//
+// The browser has an off-line mode: while off line, every request for something
+// that `openableOffline` refuses is blocked, and a page refused that way is
+// replaced by the stand-in page (sol.htm). Script messages of the pages stay
+// off the console.
+class WebBrowser {
  public:
-  WebBrowser(QUrl offlineStandIn, QWidget* parent);
+  virtual ~WebBrowser() = default;
 
-  void SetOffline(bool offline);
-  bool Offline() const;
+  // The browser's widget; its Qt parent owns it, and this object with it.
+  virtual QWidget* Widget() = 0;
 
- private:
-  std::shared_ptr<std::atomic<bool>> offline_;
+  virtual void SetOffline(bool offline) = 0;
+  virtual bool Offline() const = 0;
+
+  virtual void SetUrl(const QUrl& url) = 0;
+  virtual QUrl Url() const = 0;
+  virtual QString Title() const = 0;
+  virtual void Back() = 0;
+  virtual void Forward() = 0;
 };
+
+// What the browser tells and asks its owner.
+struct WebBrowserHooks {
+  QUrl OfflineStandIn;
+  std::function<bool(const QUrl&)> OpenableOffline;
+  std::function<void(int percent)> LoadProgress;
+  std::function<void()> LoadFinished;
+};
+
+// Loads the browser module (the first time) and makes WebBrowser1 inside
+// `parent`. A module that cannot be loaded is a LumeiraError naming it and why.
+WebBrowser* MakeWebBrowser(WebBrowserHooks hooks, QWidget* parent);
+
+// The module is looked for beside the program; tests and benchmarks, whose
+// programs live elsewhere, name the folder of the built one.
+void SetWebBrowserModuleFolder(const std::string& folder);
+
+// The module's one entry point, and the file it is in.
+using MakeWebBrowserEntry = WebBrowser* (*)(WebBrowserHooks* hooks, QWidget* parent);
+inline constexpr const char* kWebBrowserModuleFile = "liblumeira_web_engine.so";
+inline constexpr const char* kWebBrowserModuleEntry = "lumeira_make_web_browser";
 
 }  // namespace lumeira

@@ -215,13 +215,13 @@ void WebView::OpenTyped(const QString& text) {
 void WebView::browser_vClick() {
   if (WebBrowser1 == nullptr) return;
   NoteOtherNavigation(web_);
-  WebBrowser1->back();  // nothing to go back to: nothing happens
+  WebBrowser1->Back();  // nothing to go back to: nothing happens
 }
 
 void WebView::browser_aClick() {
   if (WebBrowser1 == nullptr) return;
   NoteOtherNavigation(web_);
-  WebBrowser1->forward();
+  WebBrowser1->Forward();
 }
 
 void WebView::CheckBox1Click() {
@@ -271,7 +271,7 @@ void WebView::WebBrowser1DownloadComplete() {
 }
 
 QString WebView::BrowserAddress() const {
-  return WebBrowser1 == nullptr ? QString() : WebBrowser1->url().toString();
+  return WebBrowser1 == nullptr ? QString() : WebBrowser1->Url().toString();
 }
 
 void WebView::ShowWeb(const std::string& address) {
@@ -286,16 +286,21 @@ void WebView::ShowWeb(const std::string& address) {
 
 void WebView::EnsureBrowser() {
   if (WebBrowser1 != nullptr) return;
-  WebBrowser1 = new WebBrowser(ToUrl(Host().AppDir() + kOfflinePage), this);
+  WebBrowserHooks hooks;
+  hooks.OfflineStandIn = ToUrl(Host().AppDir() + kOfflinePage);
+  hooks.OpenableOffline = [](const QUrl& url) {
+    return OpenableOffline(url.toString().toStdString());
+  };
+  hooks.LoadProgress = [this](int percent) {
+    RunGuarded([this, percent] { WebBrowser1ProgressChange(percent); });
+  };
+  hooks.LoadFinished = [this] { RunGuarded([this] { WebBrowser1DownloadComplete(); }); };
+  WebBrowser1 = MakeWebBrowser(std::move(hooks), this);
   WebBrowser1->SetOffline(CheckBox1->isChecked());
-  column_->replaceWidget(placeholder_, WebBrowser1);
+  column_->replaceWidget(placeholder_, WebBrowser1->Widget());
   delete placeholder_;
   placeholder_ = nullptr;
-  GuardedConnect(WebBrowser1, &QWebEngineView::loadProgress, this,
-                 &WebView::WebBrowser1ProgressChange);
-  GuardedConnect(WebBrowser1, &QWebEngineView::loadFinished, this,
-                 &WebView::WebBrowser1DownloadComplete);
-  if (!due_.isEmpty()) WebBrowser1->setUrl(due_);
+  if (!due_.isEmpty()) WebBrowser1->SetUrl(due_);
   due_.clear();
 }
 
@@ -306,7 +311,7 @@ void WebView::Open(const std::string& address) {
 
 void WebView::Navigate(const QUrl& url) {
   if (WebBrowser1 != nullptr) {
-    WebBrowser1->setUrl(url);
+    WebBrowser1->SetUrl(url);
   } else {
     due_ = url;
   }
@@ -346,7 +351,7 @@ void WebView::LinkFetchDone(const LinkFetchResult& result) {
   if (fetch_) fetch_->deleteLater();
   RunGuarded([this, &result] {
     const bool pageShownOrDue = !ComboBox1->currentText().isEmpty() || !due_.isEmpty() ||
-                                (WebBrowser1 != nullptr && !WebBrowser1->url().isEmpty());
+                                (WebBrowser1 != nullptr && !WebBrowser1->Url().isEmpty());
     const auto pages = FinishLinkFetch(web_, result, pageShownOrDue, Host().AppDir());
     ShowLinkItems();
     for (const std::string& page : pages) Navigate(ToUrl(page));

@@ -1,0 +1,100 @@
+// The browser module: WebBrowser1 on Qt WebEngine. It is loaded by the web
+// panel the first time a browser is needed, and uses nothing of the program but
+// the interface it implements.
+
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineView>
+#include <atomic>
+#include <memory>
+
+#include "web/ui/web_browser.h"
+
+namespace lumeira {
+namespace {
+
+// The off-line switch and rule, shared by the page and the request filter.
+struct OfflineGate {
+  std::atomic<bool> Offline{false};
+  std::function<bool(const QUrl&)> Openable;
+
+  bool Refused(const QUrl& url) const { return Offline.load() && !Openable(url); }
+};
+
+// Navigations: a refused page is replaced by the stand-in, so the reader sees
+// why nothing else opens.
+class GatedPage : public QWebEnginePage {
+ public:
+  GatedPage(std::shared_ptr<const OfflineGate> gate, QUrl standIn, QObject* parent)
+      : QWebEnginePage(parent), gate_(std::move(gate)), standIn_(std::move(standIn)) {}
+
+ protected:
+  bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
+    if (!gate_->Refused(url)) return true;
+    if (isMainFrame) {
+      // Not from inside the decision itself: the engine is still handling it.
+      QTimer::singleShot(0, this, [this] { setUrl(standIn_); });
+    }
+    return false;
+  }
+
+  void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int,
+                                const QString&) override {}
+
+ private:
+  std::shared_ptr<const OfflineGate> gate_;
+  QUrl standIn_;
+};
+
+// Everything else a page asks for (pictures, scripts, frames, downloads).
+class GatedRequests : public QWebEngineUrlRequestInterceptor {
+ public:
+  GatedRequests(std::shared_ptr<const OfflineGate> gate, QObject* parent)
+      : QWebEngineUrlRequestInterceptor(parent), gate_(std::move(gate)) {}
+
+  void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+    if (gate_->Refused(info.requestUrl())) info.block(true);
+  }
+
+ private:
+  std::shared_ptr<const OfflineGate> gate_;
+};
+
+class EngineBrowser : public QWebEngineView, public WebBrowser {
+ public:
+  EngineBrowser(WebBrowserHooks hooks, QWidget* parent)
+      : QWebEngineView(parent), gate_(std::make_shared<OfflineGate>()) {
+    setObjectName("WebBrowser1");
+    gate_->Openable = std::move(hooks.OpenableOffline);
+    auto* page = new GatedPage(gate_, std::move(hooks.OfflineStandIn), this);
+    page->setUrlRequestInterceptor(new GatedRequests(gate_, page));
+    setPage(page);
+    if (hooks.LoadProgress) connect(this, &QWebEngineView::loadProgress, this, hooks.LoadProgress);
+    if (hooks.LoadFinished) {
+      connect(this, &QWebEngineView::loadFinished, this,
+              [finished = std::move(hooks.LoadFinished)](bool) { finished(); });
+    }
+  }
+
+  QWidget* Widget() override { return this; }
+  void SetOffline(bool offline) override { gate_->Offline.store(offline); }
+  bool Offline() const override { return gate_->Offline.load(); }
+  void SetUrl(const QUrl& url) override { setUrl(url); }
+  QUrl Url() const override { return url(); }
+  QString Title() const override { return title(); }
+  void Back() override { back(); }
+  void Forward() override { forward(); }
+
+ private:
+  std::shared_ptr<OfflineGate> gate_;
+};
+
+}  // namespace
+}  // namespace lumeira
+
+extern "C" Q_DECL_EXPORT lumeira::WebBrowser* lumeira_make_web_browser(
+    lumeira::WebBrowserHooks* hooks, QWidget* parent) {
+  return new lumeira::EngineBrowser(std::move(*hooks), parent);
+}
