@@ -5,10 +5,13 @@
 
 #include "app/views.h"
 #include "i18n/language_state.h"
+#include "mail/mail_panel.h"
 #include "navigation/navigation_state.h"
+#include "notes/notes_store.h"
 #include "scripture/scripture_state.h"
 #include "search/search_state.h"
 #include "study/study_state.h"
+#include "web/web_panel.h"
 
 namespace lumeira {
 
@@ -23,6 +26,9 @@ struct AppState {
   NavigationState Navigation;
   LanguageState Language;
   StudyState Study;
+  NotesState Notes;
+  WebPanelState Web;
+  MailPanel Mail;
   ViewState Views;
 };
 

@@ -108,9 +108,9 @@ MainWindow::MainWindow(Platform& platform, std::string appDir, QWidget* parent)
           nullptr);
   panels_[ViewId::Prophecy] =
       new ProphecyView(*this, state_.Navigation, state_.Scripture, state_.Search, central);
-  panels_[ViewId::Notes] = new NotesView(*this, central);
-  panels_[ViewId::Web] = new WebView(*this, central);
-  panels_[ViewId::Mail] = new MailView(*this, central);
+  panels_[ViewId::Notes] = new NotesView(*this, state_.Notes, central);
+  panels_[ViewId::Web] = new WebView(*this, state_.Web, central);
+  panels_[ViewId::Mail] = new MailView(*this, state_.Mail, central);
   for (ViewId id : {ViewId::Prophecy, ViewId::Notes, ViewId::Web, ViewId::Mail, ViewId::Reading}) {
     AddView(panels_[id], central);
   }

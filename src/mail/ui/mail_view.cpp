@@ -79,7 +79,8 @@ void SyncList(QListWidget* list, const std::vector<Entry>& entries, int current,
 
 }  // namespace
 
-MailView::MailView(ViewHost& host, QWidget* parent) : View(host, parent) {
+MailView::MailView(ViewHost& host, MailPanel& panel, QWidget* parent)
+    : View(host, parent), panel_(panel) {
   setObjectName("Panel9");
   BuildFields();
   BuildGroupArea();

@@ -23,7 +23,7 @@ namespace lumeira {
 // handler copies the fields in, runs the mail engine and shows the result.
 class MailView : public View {
  public:
-  MailView(ViewHost& host, QWidget* parent);
+  MailView(ViewHost& host, MailPanel& panel, QWidget* parent);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -57,7 +57,7 @@ class MailView : public View {
   void listbox4Click(int row);
   void listbox4ClickCheck(int row, bool checked);
 
-  MailPanel panel_;
+  MailPanel& panel_;
   bool showing_ = false;  // ShowPanel is filling the controls
 
   QToolButton* SpeedButton1 = nullptr;

@@ -37,8 +37,9 @@ constexpr int kCountAfterLine = 65;
 
 }  // namespace
 
-NotesView::NotesView(ViewHost& host, QWidget* parent)
-    : View(host, parent), notes_(MakeNotesState(host.AppDir())) {
+NotesView::NotesView(ViewHost& host, NotesState& notes, QWidget* parent)
+    : View(host, parent), notes_(notes) {
+  notes_ = MakeNotesState(host.AppDir());
   setObjectName("Panel2");
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);

@@ -22,7 +22,7 @@ class PanePreferences;
 // panes and the display preferences. Opened by the menu item "editor".
 class NotesView : public View, private NotesPanel {
  public:
-  NotesView(ViewHost& host, QWidget* parent);
+  NotesView(ViewHost& host, NotesState& notes, QWidget* parent);
   ~NotesView() override;
 
   void ApplyLanguage() override;
@@ -61,7 +61,7 @@ class NotesView : public View, private NotesPanel {
   void SetEditorModified(bool modified) override;
   void NoteListChanged(bool refreshed) override;
 
-  NotesState notes_;
+  NotesState& notes_;
   QToolBar* ToolBar1 = nullptr;
   QComboBox* ComboBox2 = nullptr;
   QComboBox* ComboBox3 = nullptr;

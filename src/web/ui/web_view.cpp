@@ -87,7 +87,8 @@ bool BelongsToText(const QKeyEvent* key) {
 
 }  // namespace
 
-WebView::WebView(ViewHost& host, QWidget* parent) : View(host, parent) {
+WebView::WebView(ViewHost& host, WebPanelState& web, QWidget* parent)
+    : View(host, parent), web_(web) {
   setObjectName("Panel6");
   column_ = new QVBoxLayout(this);
   column_->setContentsMargins(0, 0, 0, 0);

@@ -30,7 +30,7 @@ class WebBrowser;
 // fetch) are kept and the last one is shown then.
 class WebView : public View {
  public:
-  WebView(ViewHost& host, QWidget* parent);
+  WebView(ViewHost& host, WebPanelState& web, QWidget* parent);
   ~WebView() override;
 
   void ApplyLanguage() override;
@@ -76,7 +76,7 @@ class WebView : public View {
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-  WebPanelState web_;
+  WebPanelState& web_;
   QVBoxLayout* column_ = nullptr;
   QWidget* placeholder_ = nullptr;
   QComboBox* ComboBox1 = nullptr;
