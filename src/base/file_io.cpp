@@ -52,7 +52,7 @@ int WriteAll(int fd, const std::string& bytes) {
 
 }  // namespace
 
-std::string ReadFileBytes(const std::string& path) {
+std::string ReadFileBytes(const std::string& path, BufferPreparer prepare) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     throw FileError(path, W("Não foi possível abrir o arquivo - Cannot open the file: ") + path);
@@ -61,7 +61,12 @@ std::string ReadFileBytes(const std::string& path) {
   const std::streamoff size = in.tellg();
   in.seekg(0, std::ios::beg);
   if (size < 0) throw FileError(path, W("Erro de leitura - Read error: ") + path);
-  std::string bytes(static_cast<std::size_t>(size), '\0');
+  std::string bytes;
+  if (size > 0) {
+    bytes.reserve(static_cast<std::size_t>(size));
+    if (prepare != nullptr) prepare(bytes.data(), static_cast<std::size_t>(size));
+    bytes.resize(static_cast<std::size_t>(size));
+  }
   if (size > 0 && !in.read(bytes.data(), size)) {
     throw FileError(path, W("Erro de leitura - Read error: ") + path);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -7,7 +8,10 @@
 namespace lumeira {
 
 // Reads the whole file as bytes. Throws FileError when it cannot be opened or read.
-std::string ReadFileBytes(const std::string& path);
+// When given, prepare is called on the buffer, its room already reserved for
+// the whole file, before anything is written into it.
+using BufferPreparer = void (*)(const char* data, std::size_t size);
+std::string ReadFileBytes(const std::string& path, BufferPreparer prepare = nullptr);
 
 // Replaces the file with the given bytes: the bytes go to a temporary file of
 // its own in the same folder first (with the permissions of the file it

@@ -1,13 +1,11 @@
 #include "scripture/prefaulted_read.h"
 
 #include <cstdint>
-#include <fstream>
 
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include "base/cp1252.h"
-#include "base/errors.h"
+#include "base/file_io.h"
 
 namespace lumeira {
 
@@ -35,24 +33,7 @@ void PrepareLargeBuffer(const char* data, std::size_t size) {
 }  // namespace
 
 std::string ReadPrefaulted(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    throw FileError(path, W("Não foi possível abrir o arquivo - Cannot open the file: ") + path);
-  }
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  in.seekg(0, std::ios::beg);
-  if (size < 0) throw FileError(path, W("Erro de leitura - Read error: ") + path);
-  std::string bytes;
-  if (size > 0) {
-    bytes.reserve(static_cast<std::size_t>(size));
-    PrepareLargeBuffer(bytes.data(), static_cast<std::size_t>(size));
-    bytes.resize(static_cast<std::size_t>(size));
-  }
-  if (size > 0 && !in.read(bytes.data(), size)) {
-    throw FileError(path, W("Erro de leitura - Read error: ") + path);
-  }
-  return bytes;
+  return ReadFileBytes(path, &PrepareLargeBuffer);
 }
 
 }  // namespace lumeira

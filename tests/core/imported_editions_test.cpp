@@ -6,6 +6,7 @@
 
 #include "app/app_state.h"
 #include "base/file_io.h"
+#include "imported_edition.h"
 #include "navigation/reference.h"
 #include "scripture/data_files.h"
 
@@ -16,12 +17,10 @@ class ImportedEdition : public ::testing::TestWithParam<int> {};
 
 TEST_P(ImportedEdition, EveryChapterOpensByItsBookName) {
   const int edition = GetParam();
-  const std::string path =
-      std::string(LUMEIRA_APPDIR) + "/" + std::string(EditionFileName(*EditionFromNumber(edition)));
+  const std::string path = ImportedEditionPath(edition);
   if (!FileExists(path)) GTEST_SKIP() << path << " was not imported";
   AppState state;
-  state.Scripture.ScriptureText = ReadWholeFile(path);
-  state.Scripture.Books = BookTablesFor(*EditionFromNumber(edition));
+  LoadImportedEdition(edition, state);
   for (int book = 0; book < kBookCount; ++book) {
     const std::string& name = state.Scripture.Books.BookNames[book];
     for (int chapter = 1; chapter <= kChapterCounts[book]; ++chapter) {

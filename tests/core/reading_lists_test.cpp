@@ -11,6 +11,7 @@
 #include "base/file_io.h"
 #include "base/folding.h"
 #include "i18n/language_file.h"
+#include "imported_edition.h"
 #include "navigation/chapter_steps.h"
 #include "navigation/reference.h"
 #include "scripture/data_files.h"
@@ -191,12 +192,10 @@ class ImportedListEdition : public ::testing::TestWithParam<int> {};
 
 TEST_P(ImportedListEdition, EveryRegularReferenceOpensItsPassage) {
   const int edition = GetParam();
-  const std::string path =
-      std::string(LUMEIRA_APPDIR) + "/" + std::string(EditionFileName(*EditionFromNumber(edition)));
+  const std::string path = ImportedEditionPath(edition);
   if (!FileExists(path)) GTEST_SKIP() << path << " was not imported";
   AppState state;
-  state.Scripture.ScriptureText = ReadWholeFile(path);
-  state.Scripture.Books = BookTablesFor(*EditionFromNumber(edition));
+  LoadImportedEdition(edition, state);
 
   // Entries the lists have always carried that name no passage as written.
   const std::set<std::string> irregular = {W("I REIS 2.12-11"), W("I REIS 43")};
