@@ -18,6 +18,7 @@
 #include "mail/address_book.h"
 #include "mail/mail_files.h"
 #include "mail/mail_send.h"
+#include "mail/ui/mail_controls.h"
 #include "mail/ui/mail_send_job.h"
 #include "platform/platform.h"
 #include "platform/ui/form_controls.h"
@@ -41,83 +42,6 @@ QPushButton* Button(const char* name, const char* caption, QWidget* parent) {
 
 QLineEdit* Field(const char* name, QWidget* parent) {
   return Named(new QLineEdit(parent), name);
-}
-
-// Sets a text only when it differs, so a cursor stays where the reader left
-// it, and a character the engine's code page lacks stays as it was typed.
-void SetText(QLineEdit* edit, const std::string& text) {
-  if (FromQString(edit->text()) != text) edit->setText(ToQString(text));
-}
-
-// Whether the text survives the engine's Windows-1252 as it is.
-bool FitsCodePage(const QString& text) {
-  return ToQString(FromQString(text)) == text;
-}
-
-bool IsLineBreak(QChar c) {
-  return c == '\r' || c == '\n' || c == QChar(0x2028) || c == QChar(0x2029) || c == QChar(0x85);
-}
-
-// A one-line field takes one line: a line break pasted into it becomes a blank
-// (CR LF one blank), before anything can store it.
-void KeepOneLine(QLineEdit* edit) {
-  QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
-    if (std::none_of(text.begin(), text.end(), IsLineBreak)) return;
-    int cursor = edit->cursorPosition();
-    QString line;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-        if (i < cursor) --cursor;
-        continue;  // the LF after it becomes the blank
-      }
-      line += IsLineBreak(text[i]) ? QChar(' ') : text[i];
-    }
-    edit->setText(line);
-    edit->setCursorPosition(cursor);
-  });
-}
-
-QString JoinLines(const std::vector<std::string>& lines) {
-  QStringList joined;
-  for (const std::string& line : lines) joined << ToQString(line);
-  return joined.join('\n');
-}
-
-std::vector<std::string> SplitText(const QString& text) {
-  std::vector<std::string> lines;
-  for (const QString& line : text.split('\n')) lines.push_back(FromQString(line));
-  return lines;
-}
-
-std::vector<std::string> SplitTextUtf8(const QString& text) {
-  std::vector<std::string> lines;
-  for (const QString& line : text.split('\n')) lines.push_back(line.toStdString());
-  return lines;
-}
-
-// Brings a check list in line with the given items without recreating the rows
-// that stay, so a row that is being clicked is never deleted under the click.
-template <typename Entry, typename TextOf>
-void SyncList(QListWidget* list, const std::vector<Entry>& entries, int current, TextOf textOf) {
-  while (list->count() > static_cast<int>(entries.size())) delete list->takeItem(list->count() - 1);
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    QListWidgetItem* item = nullptr;
-    if (static_cast<int>(i) < list->count()) {
-      item = list->item(static_cast<int>(i));
-    } else {
-      item = new QListWidgetItem(list);
-      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-    }
-    const QString text = ToQString(textOf(entries[i]));
-    if (item->text() != text) item->setText(text);
-    // A new row has no check state yet (it reads as unchecked, but shows no
-    // box and cannot be checked): every row is given its state.
-    const Qt::CheckState state = entries[i].Checked ? Qt::Checked : Qt::Unchecked;
-    if (!item->data(Qt::CheckStateRole).isValid() || item->checkState() != state) {
-      item->setCheckState(state);
-    }
-  }
-  if (list->currentRow() != current) list->setCurrentRow(current);
 }
 
 }  // namespace
