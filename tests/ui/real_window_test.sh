@@ -13,6 +13,9 @@ mkdir "$work/runtime" "$work/appdir" && chmod 700 "$work/runtime"
 cp -r "$template"/. "$work/appdir/"
 rm -rf "$work/appdir/Pesquisa" "$work/appdir/Font"
 echo "a file where the folder belongs" >"$work/appdir/Pesquisa"
+# The King James edition, which the build imports: no notice for edition 1,
+# whether or not its file is there.
+printf '2\r\n' >"$work/appdir/langb.txt"
 
 XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
   xvfb-run -a -s "-screen 0 1280x800x24" bash -s "$program" "$work/appdir" <<'SCRIPT'
