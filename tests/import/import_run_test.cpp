@@ -167,7 +167,7 @@ TEST(RunImport, UnreadableSourcesAreErrorsNamingThem) {
   };
   const Case cases[] = {
       {dir.File("missing.osis.xml"), "Source file not found: " + dir.File("missing.osis.xml")},
-      {dir.File("bible.txt"), "a source file must be OSIS XML named *.osis.xml"},
+      {dir.File("bible.txt"), "it is no Bible the program knows (it is not XML)"},
       {dir.File("broken.usfx.xml"), dir.File("broken.usfx.xml") + ", line 2: tag never closed"},
   };
   for (const auto& c : cases) {

@@ -20,6 +20,11 @@ class FlagsStrip : public View {
  public:
   FlagsStrip(ViewHost& host, LanguageState& language, ScriptureStore& scripture, QWidget* parent);
 
+  // An edition's file was written anew while the program runs: its text is
+  // read again (edition 1 lives in memory) and, when open, the edition is
+  // brought up as a flag click brings it up.
+  void EditionImported(Edition edition, bool open);
+
  private:
   void Image1Click() { SwitchLanguage(InterfaceLanguage::Portuguese); }
   void Image2Click() { SwitchLanguage(InterfaceLanguage::English); }
