@@ -83,7 +83,7 @@ void ImportDialogTest::aDamagedFileLeavesTheEditionAsItWas() {
   ProgramDir program;
   program.Start();
   std::string bible = TinyZefaniaBible();
-  program.Write("biblia.xml", bible.substr(0, bible.size() / 2));
+  program.Write("biblia.xml", bible.substr(0, bible.find("</VERS>", bible.size() / 2) + 7));
   const std::string oldEdition = program.Read("biblia_ing.dat");
 
   program.Trigger("importarBiblia");

@@ -45,6 +45,12 @@ std::string FirstBytes(const std::string& path, std::size_t count) {
   return bytes;
 }
 
+// A module's .conf in its library's mods.d stands for that module.
+bool IsModuleConf(const std::string& path) {
+  const std::filesystem::path file(path);
+  return file.extension() == ".conf" && file.parent_path().filename() == "mods.d";
+}
+
 [[noreturn]] void RefuseUnknown(const std::string& source, const std::string& root) {
   throw LumeiraError(
       "Cannot read " + source + ": it is no Bible the program knows" +
@@ -66,7 +72,9 @@ SourceKind KindOfXml(std::string_view xml) {
 
 SourceKind KindOfSource(const std::string& source) {
   std::error_code ec;
-  if (std::filesystem::is_directory(source, ec)) return SourceKind::SwordFolder;
+  if (std::filesystem::is_directory(source, ec) || IsModuleConf(source)) {
+    return SourceKind::SwordFolder;
+  }
   if (!std::filesystem::is_regular_file(source, ec)) return SourceKind::SwordModule;
   // The root element comes after the declaration and perhaps a long comment.
   const std::string head = FirstBytes(source, 64 * 1024);
@@ -76,7 +84,10 @@ SourceKind KindOfSource(const std::string& source) {
 
 std::string ReadBibleSource(const std::string& source, BibleBuilder& builder) {
   std::error_code ec;
-  if (std::filesystem::is_directory(source, ec)) return ReadSwordFolderBible(source, builder);
+  if (std::filesystem::is_directory(source, ec) ||
+      (IsModuleConf(source) && std::filesystem::exists(source, ec))) {
+    return ReadSwordFolderBible(source, builder);
+  }
   if (!std::filesystem::exists(source, ec)) {
     // A path that is no module name: say the file is missing instead of
     // looking for a module called "/home/.../biblia.xml".
