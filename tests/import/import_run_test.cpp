@@ -361,3 +361,26 @@ TEST(RunImport, TwoImportsAtOnceLeaveOneWholeEdition) {
 
 }  // namespace
 }  // namespace lumeira::import
+
+namespace lumeira::import {
+namespace {
+
+// A cancelled import throws before it writes: the old edition stays whole
+// and no temporary file is left.
+TEST(ImportEditionFrom, ACancelledImportWritesNothing) {
+  TempDir dir;
+  dir.Write("acf.xml", CompleteSource(true));
+  dir.Write("biblia_c.dat", "old\r\n");
+  std::atomic<bool> cancel{true};
+  RepositoryOptions options;
+  options.Cancel = &cancel;
+  std::ostringstream out;
+  EXPECT_THROW(
+      ImportEditionFrom({Edition::Portuguese, dir.File("acf.xml"), "", dir.Dir()}, out, options),
+      ImportCancelled);
+  EXPECT_EQ(ReadFileBytes(dir.File("biblia_c.dat")), "old\r\n");
+  EXPECT_EQ(OtherFiles(dir.Dir(), {"acf.xml", "biblia_c.dat"}), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace lumeira::import
