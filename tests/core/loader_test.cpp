@@ -164,7 +164,7 @@ TEST(LoadEditionText, SwitchesEditionsReadingOnlyThePlainFiles) {
       << "an empty file is no edition";
 }
 
-TEST(LanguageFile, ReadsExactly198LinesWithMissingOnesEmpty) {
+TEST(LanguageFile, ReadsEveryLineWithMissingOnesEmpty) {
   TempDir dir;
   dir.Write("English.txt", "&Self Help\r\nHelp\r\n\r\nlast\r\n");
   const auto lines = ReadLanguageFile(dir.File("English.txt"));
