@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,14 @@ inline const std::string& ScratchDir() {
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     return pattern + "/";
   }();
+  static const bool removedAtExit = [] {
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(dir, ec);
+    });
+    return true;
+  }();
+  (void)removedAtExit;
   return dir;
 }
 
