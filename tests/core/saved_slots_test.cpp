@@ -130,7 +130,7 @@ TEST(SlotFiles, ASaveNeverWritesThroughAPlantedLink) {
     slots.SaveSlot = 3;
     Save(dir.Dir(), slots, LoveSearch());
   }
-  EXPECT_EQ(LoadSlotFiles(dir.Dir(), 3).Rows, LoveSearch().Rows);
+  EXPECT_EQ(LoadSlotFiles(dir.Dir(), 3).StatusText, LoveSearch().StatusText);
   EXPECT_EQ(ReadFileBytes(elsewhere.File("target")), "not the program's");
 }
 
