@@ -1,6 +1,7 @@
 #include "base/file_io.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -41,7 +42,7 @@ mode_t ModeFor(const std::string& path) {
 }
 
 // Writes every byte; the errno of the failure, or 0.
-int WriteAll(int fd, const std::string& bytes) {
+int WriteAll(int fd, std::string_view bytes) {
   for (std::size_t done = 0; done < bytes.size();) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
@@ -49,6 +50,89 @@ int WriteAll(int fd, const std::string& bytes) {
     done += static_cast<std::size_t>(n);
   }
   return 0;
+}
+
+std::atomic<bool> pretendNoHardLinks{false};
+
+// How a failed replacement is told: which step failed, the file and the reason.
+enum class Step { Create, Write, Replace };
+std::string DefaultMessage(Step step, const std::string& path, const std::string& reason) {
+  const char* what =
+      step == Step::Create  ? "Não foi possível gravar o arquivo - Cannot write the file: "
+      : step == Step::Write ? "Erro de gravação - Write error: "
+                            : "Não foi possível substituir o arquivo - Cannot replace the file: ";
+  return W(what) + path + " (" + reason + ")";
+}
+
+class Failure {
+ public:
+  explicit Failure(const WriteFailureMessage& message) : message_(message) {}
+  [[noreturn]] void Throw(Step step, const std::string& path, int error) const {
+    const std::string reason = std::strerror(error);
+    throw FileError(path, message_ ? message_(path, reason) : DefaultMessage(step, path, reason));
+  }
+
+ private:
+  const WriteFailureMessage& message_;
+};
+
+// A new file of our own next to path holding the pieces, flushed to the disk
+// before anyone renames it: the name. mkstemp opens it with O_EXCL.
+std::string WriteTemporary(const std::string& path, const std::vector<std::string_view>& pieces,
+                           mode_t mode, const Failure& failure) {
+  std::string temp = path + ".XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) failure.Throw(Step::Create, path, errno);
+  int error = 0;
+  for (std::string_view piece : pieces) {
+    if (error == 0) error = WriteAll(fd, piece);
+  }
+  // mkstemp makes the file for its owner alone; the program's files are
+  // ordinary ones, and a replaced file keeps its permissions.
+  if (error == 0 && ::fchmod(fd, mode) != 0) error = errno;
+  // The bytes reach the disk before the name points at them, so a power cut
+  // after the rename cannot leave an empty file.
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) {
+    ::unlink(temp.c_str());
+    failure.Throw(Step::Write, path, error);
+  }
+  return temp;
+}
+
+// Flushes the folder of path, so that a rename in it survives a power cut. A
+// file system that cannot flush a folder has nothing to flush; the file is
+// replaced by now either way, so nothing here is a failure to report.
+void SyncFolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string(".")
+                             : slash == 0               ? std::string("/")
+                                                        : path.substr(0, slash);
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// A second name for the old file, to put it back if a later rename fails: a
+// hard link, or a flushed copy where the file system has none.
+std::string KeepOld(const std::string& path, const Failure& failure) {
+  if (!pretendNoHardLinks) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+      // A free name from mkstemp; link never follows or replaces what someone
+      // may put there meanwhile, it fails and another name is tried.
+      std::string name = path + ".XXXXXX";
+      const int fd = ::mkstemp(name.data());
+      if (fd < 0) failure.Throw(Step::Create, path, errno);
+      ::close(fd);
+      ::unlink(name.c_str());
+      if (::link(path.c_str(), name.c_str()) == 0) return name;
+      if (errno != EEXIST) break;
+    }
+  }
+  const std::string old = ReadFileBytes(path);
+  return WriteTemporary(path, {old}, ModeFor(path), failure);
 }
 
 }  // namespace
@@ -81,28 +165,9 @@ std::string ReadFileBytes(const std::string& path, BufferPreparer prepare) {
 
 void WriteFileAtomic(const std::string& path, const std::string& bytes,
                      const std::function<void(const std::string& written)>& check) {
-  // A name of its own in the same folder: a rename within one file system is
-  // what makes the replacement all or nothing, mkstemp makes the file
-  // exclusively ours, and two writers of one file never share a temporary file.
-  std::string temp = path + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) {
-    const int error = errno;
-    throw FileError(path, W("Não foi possível gravar o arquivo - Cannot write the file: ") + path +
-                              " (" + std::strerror(error) + ")");
-  }
-  const auto fail = [&](const std::string& message) {
-    ::unlink(temp.c_str());
-    throw FileError(path, message);
-  };
-  int error = WriteAll(fd, bytes);
-  // mkstemp makes the file for its owner alone; the program's files are
-  // ordinary ones, and a replaced file keeps its permissions.
-  if (::fchmod(fd, ModeFor(path)) != 0 && error == 0) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error != 0) {
-    fail(W("Erro de gravação - Write error: ") + path + " (" + std::strerror(error) + ")");
-  }
+  const WriteFailureMessage defaults;
+  const Failure failure(defaults);
+  const std::string temp = WriteTemporary(path, {bytes}, ModeFor(path), failure);
   if (check) {
     try {
       check(temp);
@@ -112,10 +177,59 @@ void WriteFileAtomic(const std::string& path, const std::string& bytes,
     }
   }
   if (::rename(temp.c_str(), path.c_str()) != 0) {
-    const int renameError = errno;
-    fail(W("Não foi possível substituir o arquivo - Cannot replace the file: ") + path + " (" +
-         std::strerror(renameError) + ")");
+    const int error = errno;
+    ::unlink(temp.c_str());
+    failure.Throw(Step::Replace, path, error);
   }
+  SyncFolderOf(path);
+}
+
+void WriteFilesAtomic(const std::vector<FileContent>& files, const WriteFailureMessage& message) {
+  const Failure failure(message);
+  struct Staged {
+    std::string Path, Temp, Backup;
+    bool HadOld = false, Replaced = false;
+  };
+  std::vector<Staged> staged;
+  const auto cleanUp = [&staged](bool restore) {
+    for (Staged& s : staged) {
+      if (restore && s.Replaced) {
+        if (s.HadOld) {
+          ::rename(s.Backup.c_str(), s.Path.c_str());
+          s.Backup.clear();
+        } else {
+          ::unlink(s.Path.c_str());
+        }
+      }
+      if (!s.Temp.empty() && !s.Replaced) ::unlink(s.Temp.c_str());
+      if (!s.Backup.empty()) ::unlink(s.Backup.c_str());
+    }
+  };
+  try {
+    for (const FileContent& file : files) {
+      staged.push_back({file.Path, "", "", false, false});
+      staged.back().Temp = WriteTemporary(file.Path, file.Pieces, ModeFor(file.Path), failure);
+    }
+    for (Staged& s : staged) {
+      struct stat info {};
+      s.HadOld = ::lstat(s.Path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+      if (s.HadOld) s.Backup = KeepOld(s.Path, failure);
+    }
+    for (Staged& s : staged) {
+      if (::rename(s.Temp.c_str(), s.Path.c_str()) != 0)
+        failure.Throw(Step::Replace, s.Path, errno);
+      s.Replaced = true;
+    }
+  } catch (...) {
+    cleanUp(true);
+    throw;
+  }
+  cleanUp(false);
+  for (const Staged& s : staged) SyncFolderOf(s.Path);
+}
+
+void PretendNoHardLinksForTesting(bool pretend) {
+  pretendNoHardLinks = pretend;
 }
 
 bool FileExists(const std::string& path) {

@@ -81,6 +81,10 @@ bool LooksNumbered(std::string_view listText) {
                      [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
+// Word processors nest groups a dozen deep; a damaged note of nothing but
+// braces must not make the reader keep a saved state for each one.
+constexpr std::size_t kDeepestGroup = 256;
+
 class Reader {
  public:
   explicit Reader(std::string_view rtf) : in_(rtf) {}
@@ -91,10 +95,21 @@ class Reader {
       if (c == '{') {
         ++pos_;
         Flush();
-        stack_.push_back(state_);
+        // Beyond kDeepestGroup a group only counts its depth: its state is
+        // its parent's and stays after it ends.
+        if (stack_.size() < kDeepestGroup) {
+          stack_.push_back(state_);
+        } else {
+          ++unsavedGroups_;
+        }
         ignorableNext_ = false;
       } else if (c == '}') {
         ++pos_;
+        if (unsavedGroups_ > 0) {
+          Flush();
+          --unsavedGroups_;
+          continue;
+        }
         EndGroup();
         if (stack_.empty()) break;
       } else if (c == '\\') {
@@ -142,7 +157,9 @@ class Reader {
         }
       }
     }
-    if (!stack_.empty()) {
+    if (unsavedGroups_ > 0) {
+      --unsavedGroups_;
+    } else if (!stack_.empty()) {
       state_ = stack_.back();
       stack_.pop_back();
     }
@@ -375,10 +392,10 @@ class Reader {
   }
 
   void CommitFontName() {
-    std::string name = fontName_;
-    while (!name.empty() && name.back() == ' ') name.pop_back();
-    while (!name.empty() && name.front() == ' ') name.erase(name.begin());
-    fonts_[fontNumber_] = name;
+    const std::size_t first = fontName_.find_first_not_of(' ');
+    const std::size_t last = fontName_.find_last_not_of(' ');
+    fonts_[fontNumber_] =
+        first == std::string::npos ? std::string() : fontName_.substr(first, last - first + 1);
     fontName_.clear();
   }
 
@@ -444,6 +461,7 @@ class Reader {
   NoteDocument doc_;
   GroupState state_;
   std::vector<GroupState> stack_;
+  std::size_t unsavedGroups_ = 0;  // groups opened beyond kDeepestGroup, still open
   bool ignorableNext_ = false;
   int skip_ = 0;  // fallback characters still to drop after a \u
   char32_t highSurrogate_ = 0;

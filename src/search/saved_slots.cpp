@@ -1,13 +1,6 @@
 #include "search/saved_slots.h"
 
 #include <algorithm>
-#include <atomic>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
-
-#include <unistd.h>
 
 #include "base/cp1252.h"
 #include "base/errors.h"
@@ -15,8 +8,6 @@
 #include "base/small_file.h"
 
 namespace lumeira {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -52,85 +43,6 @@ std::string SaveFailure(const std::string& path, const std::string& reason) {
   return W("Não foi possível salvar a pesquisa; a anterior foi mantida - "
            "Cannot save the search; the earlier one was kept: ") +
          path + " (" + reason + ")";
-}
-
-// A name in the slot folder that no other save of this or another process uses.
-std::string StagingName(const std::string& path, const char* kind) {
-  static std::atomic<unsigned> counter{0};
-  return path + "." + kind + "." + std::to_string(::getpid()) + "." + std::to_string(counter++);
-}
-
-// A file's new content, written in pieces so that a big results text is not
-// copied once more only to be written.
-struct NewContent {
-  std::string Path;
-  std::vector<std::string_view> Pieces;
-};
-
-// Writes a temporary file; a failure is reported under the name of the file it
-// stands for.
-void WriteTemporary(const std::string& temp, const NewContent& content) {
-  std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-  for (std::string_view piece : content.Pieces) {
-    if (out) out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
-  }
-  if (out) out.flush();
-  if (!out) {
-    throw FileError(content.Path, SaveFailure(content.Path, W("erro de gravação - write error")));
-  }
-}
-
-// Replaces several files together: either every file gets its new content or
-// every file keeps its old one. New contents go to temporary files first; each
-// old file gets a second name (a hard link) before the renames, so a rename that
-// fails part of the way can be undone.
-void ReplaceFilesTogether(const std::vector<NewContent>& files) {
-  struct Staged {
-    std::string Path, Temp, Backup;
-    bool HadOld = false, Replaced = false;
-  };
-  std::vector<Staged> staged;
-  auto cleanUp = [&staged](bool restore) {
-    std::error_code ec;
-    for (Staged& s : staged) {
-      if (restore && s.Replaced) {
-        if (s.HadOld) {
-          fs::rename(s.Backup, s.Path, ec);
-        } else {
-          fs::remove(s.Path, ec);
-        }
-      }
-      fs::remove(s.Temp, ec);
-      if (!s.Backup.empty()) fs::remove(s.Backup, ec);
-    }
-  };
-  try {
-    for (const NewContent& file : files) {
-      staged.push_back({file.Path, StagingName(file.Path, "new"), "", false, false});
-      WriteTemporary(staged.back().Temp, file);
-    }
-    for (Staged& s : staged) {
-      std::error_code ec;
-      s.HadOld = fs::exists(fs::symlink_status(s.Path, ec));
-      if (!s.HadOld) continue;
-      s.Backup = StagingName(s.Path, "old");
-      fs::create_hard_link(s.Path, s.Backup, ec);
-      if (ec) {
-        s.Backup.clear();
-        throw FileError(s.Path, SaveFailure(s.Path, ec.message()));
-      }
-    }
-    for (Staged& s : staged) {
-      std::error_code ec;
-      fs::rename(s.Temp, s.Path, ec);
-      if (ec) throw FileError(s.Path, SaveFailure(s.Path, ec.message()));
-      s.Replaced = true;
-    }
-  } catch (const FileError&) {
-    cleanUp(true);
-    throw;
-  }
-  cleanUp(false);
 }
 
 }  // namespace
@@ -189,11 +101,15 @@ bool SaveSlotFiles(const std::string& appDir, SavedSlots& slotState, const std::
     list.push_back("\r\n");
   }
   list.push_back("\r\n");
-  ReplaceFilesTogether({
-      {SlotTitleFile(appDir, slot), {head}},
-      {SlotResultsFile(appDir, slot), {resultsText, "\r\n"}},
-      {SlotListFile(appDir, slot), std::move(list)},
-  });
+  // The three files of a slot are replaced together: a failed save keeps the
+  // earlier search whole.
+  WriteFilesAtomic(
+      {
+          {SlotTitleFile(appDir, slot), {head}},
+          {SlotResultsFile(appDir, slot), {resultsText, "\r\n"}},
+          {SlotListFile(appDir, slot), std::move(list)},
+      },
+      SaveFailure);
   const bool wasFree = MarkCurrentSlot(slotState, slot, title);
   if (!wasFree) return false;
   slotState.SaveSlot = std::min(slot + 1, kSlotCount - 1);

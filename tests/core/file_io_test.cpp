@@ -62,6 +62,49 @@ TEST(WriteFileAtomic, AFailedReplaceKeepsTheOldAndRemovesTheTemporaryFile) {
   }
 }
 
+// Several files replaced together, with hard links for the old files and with
+// the copies used where a file system has none: all or nothing, and nothing
+// left behind either way.
+TEST(WriteFilesAtomic, ReplacesAllOrNothingWithOrWithoutHardLinks) {
+  for (const bool hardLinks : {true, false}) {
+    SCOPED_TRACE(hardLinks ? "hard links" : "copies");
+    PretendNoHardLinksForTesting(!hardLinks);
+    TempDir dir;
+    dir.Write("a.txt", "old a");
+    dir.Write("b.txt", "old b");
+    ::chmod(dir.File("b.txt").c_str(), 0600);
+    WriteFilesAtomic({{dir.File("a.txt"), {"new ", "a"}},
+                      {dir.File("b.txt"), {"new b"}},
+                      {dir.File("c.txt"), {}}});
+    EXPECT_EQ(ReadFileBytes(dir.File("a.txt")), "new a");
+    EXPECT_EQ(ReadFileBytes(dir.File("b.txt")), "new b");
+    EXPECT_EQ(ReadFileBytes(dir.File("c.txt")), "");
+    struct stat info {};
+    ASSERT_EQ(::stat(dir.File("b.txt").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(FolderContents(dir), (std::vector<std::string>{"a.txt", "b.txt", "c.txt"}));
+
+    // The last file cannot be replaced (a folder stands in its way): the first
+    // two get their old contents back, and a file that was new goes again.
+    std::filesystem::create_directory(dir.File("d.txt"));
+    try {
+      WriteFilesAtomic({{dir.File("a.txt"), {"lost a"}},
+                        {dir.File("new.txt"), {"lost"}},
+                        {dir.File("d.txt"), {"lost d"}}},
+                       [](const std::string& path, const std::string& reason) {
+                         return "cannot save " + path + ": " + reason;
+                       });
+      ADD_FAILURE() << "replaced";
+    } catch (const FileError& error) {
+      EXPECT_EQ(error.Path(), dir.File("d.txt"));
+      EXPECT_EQ(std::string(error.what()), "cannot save " + dir.File("d.txt") + ": Is a directory");
+    }
+    EXPECT_EQ(ReadFileBytes(dir.File("a.txt")), "new a");
+    EXPECT_EQ(FolderContents(dir), (std::vector<std::string>{"a.txt", "b.txt", "c.txt", "d.txt"}));
+  }
+  PretendNoHardLinksForTesting(false);
+}
+
 TEST(ListFolder, ListsTheFilesSortedAndFailsOnAMissingFolder) {
   TempDir dir;
   dir.Write("b.txt", "");

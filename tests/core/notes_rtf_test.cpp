@@ -145,6 +145,30 @@ TEST(NotesRtf, ToleratesDamageAndPlainText) {
   EXPECT_EQ(ReadRtf("").PlainText(), "");
 }
 
+// Long damaged shapes that once cost time or memory growing faster than their
+// size (bench/core_notes_rtf_bench.cpp times them): their result still holds.
+TEST(NotesRtf, LongDamagedShapesKeepTheirMeaning) {
+  const std::string blanks(400000, ' ');
+  const NoteDocument font =
+      ReadRtf("{\\rtf1{\\fonttbl{\\f0" + blanks + "Courier New" + blanks + ";}}\\f0 x}");
+  ASSERT_EQ(font.Paragraphs.size(), 1u);
+  ASSERT_EQ(font.Paragraphs[0].Runs.size(), 1u);
+  EXPECT_EQ(font.Paragraphs[0].Runs[0].Format.Font, "Courier New");
+
+  // Groups nested far beyond any word processor's: the text inside is kept,
+  // and the format of the outer groups comes back when they end.
+  const std::string open(100000, '{'), close(100000, '}');
+  const NoteDocument deep = ReadRtf("{\\rtf1 " + open + "\\b bold" + close + " plain}");
+  ASSERT_EQ(deep.Paragraphs.size(), 1u);
+  const std::vector<TextRun>& runs = deep.Paragraphs[0].Runs;
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0].Text, "bold");
+  EXPECT_TRUE(runs[0].Format.Bold);
+  EXPECT_EQ(runs[1].Text, " plain");
+  EXPECT_FALSE(runs[1].Format.Bold);
+  EXPECT_EQ(ReadRtf("{\\rtf1 a" + open + "b").PlainText(), "ab");
+}
+
 // --- An independent reader: Debian's unrtf -----------------------------------
 
 std::string RunUnrtf(const std::string& path) {

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "base/cp1252.h"
 #include "base/errors.h"
 #include "base/file_io.h"
@@ -101,6 +103,35 @@ TEST(SlotFiles, AMissingOrDamagedFileFailsTheLoadNamingIt) {
       EXPECT_NE(std::string(error.what()).find(c.namedFile), std::string::npos) << c.what;
     }
   }
+}
+
+// Symbolic links planted in the slot folder under names a writer could guess
+// (the file's name with an ending, the process id, a count) are never
+// followed: what they point to stays as it was.
+TEST(SlotFiles, ASaveNeverWritesThroughAPlantedLink) {
+  TempDir dir;
+  TempDir elsewhere;
+  elsewhere.Write("target", "not the program's");
+  SavedSlots slots = ScanSlots(dir.Dir());
+  for (const char* file : {"pes3.txt", "pes3T.txt", "pes3TL.txt"}) {
+    const std::string path = dir.File(std::string("Pesquisa/") + file);
+    for (const char* ending : {".tmp", ".new", ".old", "~"}) {
+      std::filesystem::create_symlink(elsewhere.File("target"), path + ending);
+    }
+    for (int i = 0; i < 300; ++i) {
+      for (const char* kind : {".new.", ".old."}) {
+        std::filesystem::create_symlink(
+            elsewhere.File("target"),
+            path + kind + std::to_string(::getpid()) + "." + std::to_string(i));
+      }
+    }
+  }
+  for (int save = 0; save < 2; ++save) {
+    slots.SaveSlot = 3;
+    Save(dir.Dir(), slots, LoveSearch());
+  }
+  EXPECT_EQ(LoadSlotFiles(dir.Dir(), 3).StatusText, LoveSearch().StatusText);
+  EXPECT_EQ(ReadFileBytes(elsewhere.File("target")), "not the program's");
 }
 
 TEST(SlotFiles, AFailedSaveKeepsTheEarlierSlotWhole) {

@@ -89,6 +89,34 @@ TEST(OsisVerseText, KeepsOnlyTheVerseOfAModuleEntry) {
   }
 }
 
+// A verse number too long for any integer is one problem of its own, read
+// without overflow, and a bridge to such a number names its end once.
+TEST(ReadUsfx, AHugeVerseNumberIsOneProblem) {
+  const char* kHuge =
+      "1:1000000 verse number 1,000,000 or more (no chapter has more than 176 verses)";
+  const struct {
+    const char* id;
+    std::size_t problems;
+    const char* first;
+  } cases[] = {
+      {"2147483647", 1, kHuge},
+      {"99999999999999999999", 1, kHuge},
+      {"2147483646-2147483647", 1, kHuge},
+      {"1-2147483647", 1, "1:177 verse number 177 (no chapter has more than 176 verses)"},
+  };
+  for (const auto& c : cases) {
+    BibleBuilder builder;
+    ReadUsfx(std::string("<usfx><book id=\"GEN\"><c id=\"1\"/><v id=\"") + c.id +
+                 "\"/>text<ve/></book></usfx>",
+             "huge.usfx.xml", builder);
+    EXPECT_EQ(builder.ProblemCount(), c.problems) << c.id;
+    ASSERT_FALSE(builder.Problems().empty()) << c.id;
+    const SourceProblem& p = builder.Problems().front();
+    EXPECT_EQ(std::to_string(p.Chapter) + ":" + std::to_string(p.Verse) + " " + p.What, c.first)
+        << c.id;
+  }
+}
+
 TEST(BibleReaders, BrokenMarkupNamesTheFileAndLine) {
   const std::string osis = "<osis>\n<verse osisID=\"Gen.1.1\">text\n<w lemma=\"x\"</verse>";
   BibleBuilder builder;

@@ -238,7 +238,12 @@ TEST(RunImport, RefusesADamagedSourceAndKeepsTheOldEdition) {
       {"a huge verse number",
        true,
        Replaced(osis, "<verse osisID=\"Gen.1.2\">", "<verse osisID=\"Gen.1.1234567\">"),
-       {"Genesis 1:1234567: verse number 1,234,567 (no chapter has more than 176 verses)"}},
+       {"Genesis 1:1000000: verse number 1,000,000 or more (no chapter has more than 176 "
+        "verses)"}},
+      {"a verse number beyond any integer in USFX",
+       false,
+       Replaced(usfx, "<v id=\"2\"/>Gen 1:2", "<v id=\"2147483647\"/>Gen 1:2"),
+       {"(1 problem):\n  Genesis 1:1000000: verse number 1,000,000 or more (no chapter"}},
       {"a huge verse number in USFX",
        false,
        Replaced(usfx, "<v id=\"2\"/>Gen 1:2", "<v id=\"999999\"/>Gen 1:2"),

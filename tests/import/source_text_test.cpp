@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/parsing.h"
 #include "bible_builder.h"
 #include "book_ids.h"
 #include "import_test_support.h"
@@ -26,6 +27,9 @@ TEST(DecodeEntities, DecodesPredefinedAndNumericReferences) {
       {"AT&T; R&D", "AT&T; R&D"},
       {"&nbsp; &#0; &#xD800; &#99999999; &#12a;", "&nbsp; &#0; &#xD800; &#99999999; &#12a;"},
       {"trailing &", "trailing &"},
+      // A reference is found only a few bytes ahead, never far beyond.
+      {"&ampersandsxx; &#00000233;", "&ampersandsxx; é"},
+      {"&#0000000233;", "&#0000000233;"},
   };
   for (const auto& c : cases) EXPECT_EQ(DecodeEntities(c.raw), c.decoded) << c.raw;
 }
@@ -90,6 +94,42 @@ TEST(XmlTokenizer, UnclosedMarkupIsAnErrorWithItsLine) {
   }
 }
 
+// Shapes of damaged input that once took time growing with the square of their
+// size; here only what they give is checked (bench/core_readers_bench.cpp
+// times them).
+TEST(XmlReaders, LongDamagedShapesGiveTheirPlainResult) {
+  const std::string bare(1 << 20, '&');
+  EXPECT_EQ(DecodeEntities(bare + "amp;"), bare);  // the last one is "&amp;"
+
+  // Deep nesting, then end tags that match nothing, then the real ones.
+  std::string xml = "<usfx>";
+  for (int i = 0; i < 5000; ++i) xml += "<p>";
+  for (int i = 0; i < 100000; ++i) xml += "</q>";
+  for (int i = 0; i < 5000; ++i) xml += "</p>";
+  xml += "</usfx>";
+  XmlTokenizer tokenizer(xml, "deep.xml");
+  ElementNesting nesting(tokenizer);
+  XmlToken token;
+  while (tokenizer.Next(token)) nesting.Feed(token);
+  EXPECT_NO_THROW(nesting.CheckComplete(tokenizer));
+}
+
+TEST(ElementNesting, RefusesNestingDeeperThanAnyBible) {
+  std::string xml = "<usfx>\n";
+  for (std::size_t i = 0; i < ElementNesting::kDeepestNesting; ++i) xml += "<p>";
+  XmlTokenizer tokenizer(xml, "deep.xml");
+  ElementNesting nesting(tokenizer);
+  XmlToken token;
+  try {
+    while (tokenizer.Next(token)) nesting.Feed(token);
+    FAIL() << "no error";
+  } catch (const LumeiraError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "deep.xml, line 2: elements nested more than 10,000 deep: the file is damaged or "
+              "no Bible source");
+  }
+}
+
 TEST(FlattenMarkup, DropsTagsAndKeepsWordsApart) {
   EXPECT_EQ(
       testing::Squeezed(FlattenMarkup(
@@ -142,8 +182,9 @@ TEST(LeadingNumber, NeverShortensALongNumber) {
   EXPECT_EQ(LeadingNumber("12"), 12);
   EXPECT_EQ(LeadingNumber("5-6"), 5);
   EXPECT_EQ(LeadingNumber("x"), 0);
-  EXPECT_EQ(LeadingNumber("1234567"), 1234567);
-  EXPECT_EQ(LeadingNumber("99999999999999"), INT_MAX);
+  EXPECT_EQ(LeadingNumber("999999"), 999999);
+  EXPECT_EQ(LeadingNumber("99999999999999"), kSmallIntegerLimit);
+  EXPECT_EQ(LeadingNumber("2147483647"), kSmallIntegerLimit);
 }
 
 TEST(RemoveStrayUsfmMarkers, RemovesMarkersAndTheirBlank) {

@@ -1,9 +1,9 @@
 #include "bible_builder.h"
 
-#include <climits>
 #include <cstdio>
 
 #include "base/cp1252.h"
+#include "base/parsing.h"
 #include "report_text.h"
 #include "scripture/book_tables.h"
 
@@ -96,6 +96,7 @@ void BibleBuilder::Add(int book, int chapter, int verse, std::string_view text) 
   if (verse > kLongestChapter) {
     NoteProblem({book, chapter, verse,
                  "verse number " + Grouped(static_cast<std::size_t>(verse)) +
+                     (verse >= kSmallIntegerLimit ? " or more" : "") +
                      " (no chapter has more than " + std::to_string(kLongestChapter) + " verses)"});
     return;
   }
@@ -181,11 +182,7 @@ std::string UpperName(std::string_view utf8) {
 }
 
 int LeadingNumber(std::string_view text) {
-  long long number = 0;
-  for (std::size_t i = 0; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    number = std::min<long long>(number * 10 + (text[i] - '0'), INT_MAX);
-  }
-  return static_cast<int>(number);
+  return ReadLeadingInteger(text).Value;
 }
 
 }  // namespace lumeira::import

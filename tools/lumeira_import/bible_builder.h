@@ -78,8 +78,10 @@ std::size_t RemoveStrayUsfmMarkers(std::string& text);
 std::string UpperName(std::string_view utf8);
 
 // Leading decimal digits of a text as a number ("12" -> 12, "3a" -> 3, "5-6" ->
-// 5); 0 when it does not start with a digit. Numbers too long for an int give
-// INT_MAX, so a damaged number is never read as a smaller, plausible one.
+// 5); 0 when it does not start with a digit. A longer number is held at
+// kSmallIntegerLimit (base/parsing.h), so a damaged number is never read as a
+// smaller, plausible one, and a following number can be counted to without
+// overflow.
 int LeadingNumber(std::string_view text);
 
 }  // namespace lumeira::import

@@ -149,7 +149,7 @@ void ReadOsis(std::string_view xml, const std::string& sourceName, BibleBuilder&
   OsisTextFilter filter;
   OsisVerseCollector verse(builder);
   XmlToken token;
-  ElementNesting nesting;
+  ElementNesting nesting(tokenizer);
   while (tokenizer.Next(token)) {
     nesting.Feed(token);
     if (filter.Skipping(token)) continue;

@@ -62,7 +62,7 @@ void ReadUsfx(std::string_view xml, const std::string& sourceName, BibleBuilder&
     text.clear();
   };
 
-  ElementNesting nesting;
+  ElementNesting nesting(tokenizer);
   while (tokenizer.Next(token)) {
     nesting.Feed(token);
     // Skipped content ends at the end tag of the element that began it, or,

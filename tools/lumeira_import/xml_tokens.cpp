@@ -4,6 +4,7 @@
 
 #include "base/cp1252.h"
 #include "base/errors.h"
+#include "report_text.h"
 
 namespace lumeira::import {
 
@@ -239,16 +240,30 @@ std::string SourceXmlAsUtf8(std::string xml, const std::string& sourceName) {
 
 void ElementNesting::Feed(const XmlToken& token) {
   if (token.Kind == TokenKind::StartTag) {
+    if (open_.size() >= kDeepestNesting) {
+      const std::string where = tokenizer_ == nullptr
+                                    ? std::string("XML")
+                                    : tokenizer_->SourceName() + ", line " +
+                                          std::to_string(tokenizer_->LineOf(token.Offset));
+      throw LumeiraError(where + ": elements nested more than " + Grouped(kDeepestNesting) +
+                         " deep: the file is damaged or no Bible source");
+    }
     open_.push_back({std::string(token.Name), token.Offset});
+    ++openByName_[open_.back().Name];
     sawElement_ = true;
   } else if (token.Kind == TokenKind::EmptyTag) {
     sawElement_ = true;
   } else if (token.Kind == TokenKind::EndTag) {
-    for (std::size_t i = open_.size(); i > 0; --i) {
-      if (open_[i - 1].Name == token.Name) {
-        open_.resize(i - 1);
-        break;
-      }
+    // An end tag that matches no open element is passed over without a look
+    // down the stack, so a run of them costs nothing however deep the nesting;
+    // one that matches pops what it walks past.
+    const auto count = openByName_.find(token.Name);
+    if (count == openByName_.end() || count->second == 0) return;
+    while (!open_.empty()) {
+      const bool match = open_.back().Name == token.Name;
+      --openByName_[open_.back().Name];
+      open_.pop_back();
+      if (match) break;
     }
   }
 }
@@ -283,8 +298,10 @@ std::string DecodeEntities(std::string_view text) {
       out += text[i++];
       continue;
     }
-    const std::size_t semicolon = text.find(';', i + 1);
-    if (semicolon != std::string_view::npos && semicolon - i <= 10) {
+    // Only a few bytes ahead: no entity is longer, and a bare "&" must not
+    // send a search to the end of a long text.
+    const std::size_t semicolon = text.substr(0, i + 11).find(';', i + 1);
+    if (semicolon != std::string_view::npos) {
       const std::string_view body = text.substr(i + 1, semicolon - i - 1);
       bool done = false;
       for (const auto& [name, c] : kNamed) {

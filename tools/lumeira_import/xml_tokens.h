@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,9 +60,17 @@ class XmlTokenizer {
 // short (its end inside an element, the root element never closed) is refused
 // instead of being read as a Bible that merely ends early. An end tag closes
 // the nearest open element of its name; one that matches none is passed over,
-// since only completeness is at stake here.
+// since only completeness is at stake here. Nesting deeper than
+// kDeepestNesting (no Bible source comes near it) is refused with an error
+// naming the file.
 class ElementNesting {
  public:
+  static constexpr std::size_t kDeepestNesting = 10000;
+
+  ElementNesting() = default;
+  // Names the tokenizer's file in the error for too deep a nesting.
+  explicit ElementNesting(const XmlTokenizer& tokenizer) : tokenizer_(&tokenizer) {}
+
   void Feed(const XmlToken& token);
 
   // Throws LumeiraError, naming the file and the element left open, unless
@@ -73,7 +82,9 @@ class ElementNesting {
     std::string Name;
     std::size_t Offset = 0;
   };
+  const XmlTokenizer* tokenizer_ = nullptr;
   std::vector<OpenElement> open_;
+  std::map<std::string, std::size_t, std::less<>> openByName_;  // how many of each name are open
   bool sawElement_ = false;
 };
 

@@ -1,0 +1,32 @@
+// A search typed in the box, run by the scanner over the Portuguese fixture
+// text with the modes the first byte chooses, and its list and status built.
+#include <cstddef>
+#include <cstdint>
+
+#include "app/app_state.h"
+#include "fuzz_support.h"
+#include "search/search_command.h"
+#include "support/fixture_bible.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace lumeira;
+  static const std::string text = testing::PortugueseFixture().Build();
+  if (size == 0) return 0;
+  AppState state;
+  state.Scripture.ScriptureText = text;
+  state.Scripture.Books = BookTablesFor(Edition::Portuguese);
+  state.Language.LanguageFile.assign(198, "x");
+  const std::uint8_t modes = data[0];
+  state.Search.Scan.SearchScope = static_cast<Scope>(1 + modes % 3);
+  state.Search.Scan.ExactMode = (modes & 0x04) != 0;
+  state.Search.Scan.WholeWordMode = (modes & 0x08) != 0;
+  state.Search.Scan.HighlightMode = (modes & 0x10) != 0;
+  const std::string_view box = fuzz::AsText(data + 1, size - 1);
+  const BoxRequest request = ParseBoxRequest(box);
+  if (request.RequestKind != BoxRequest::Kind::Search) return 0;
+  const SearchOutcome outcome =
+      RunSearch(state.Search, state.Scripture.ScriptureText, request.Text, box);
+  (void)BuildSearchOutput(state.Search, state.Language, outcome, 1);
+  CleanUpSearch(state.Search);
+  return 0;
+}
