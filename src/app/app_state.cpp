@@ -6,9 +6,9 @@
 namespace lumeira {
 
 std::vector<std::string> LoadData(AppState& state) {
-  std::vector<std::string> missing = LoadData(state.Scripture, state.AppDir);
-  CreateFolders(state.AppDir + "Pesquisa");
-  CreateFolders(state.AppDir + "Font");
+  std::vector<std::string> missing = LoadData(state.Scripture, state.Paths);
+  CreateFolders(state.Paths.UserDataDir + "Pesquisa");
+  CreateFolders(state.Paths.ConfigDir + "Font");
   state.Search.Scan.SearchScope = Scope::WholeBible;
   state.Views.ListMode = kBibleListMode;
   return missing;

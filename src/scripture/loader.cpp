@@ -32,21 +32,21 @@ void SetDataFileReadObserver(std::function<void(const std::string& path)> observ
   ReadObserver() = std::move(observer);
 }
 
-bool LoadAcfText(ScriptureStore& store, const std::string& appDir) {
-  std::string acf = ReadDataFile(appDir + std::string(kAcfFile));
+bool LoadAcfText(ScriptureStore& store, const ProgramPaths& paths) {
+  std::string acf = ReadDataFile(DataFilePath(paths, kAcfFile));
   Descramble(acf);
   store.AcfTextCopy = std::move(acf);
   store.ScriptureText = store.AcfTextCopy;
   return !store.AcfTextCopy.empty();
 }
 
-std::vector<std::string> LoadData(ScriptureStore& store, const std::string& appDir) {
+std::vector<std::string> LoadData(ScriptureStore& store, const ProgramPaths& paths) {
   std::vector<std::string> missing;
-  if (!LoadAcfText(store, appDir)) missing.push_back(MissingDataFileMessage(appDir, kAcfFile));
+  if (!LoadAcfText(store, paths)) missing.push_back(MissingDataFileMessage(paths, kAcfFile));
 
-  std::string dictionary = ReadDataFile(appDir + std::string(kDictionaryFile));
+  std::string dictionary = ReadDataFile(DataFilePath(paths, kDictionaryFile));
   Descramble(dictionary);
-  if (dictionary.empty()) missing.push_back(MissingDataFileMessage(appDir, kDictionaryFile));
+  if (dictionary.empty()) missing.push_back(MissingDataFileMessage(paths, kDictionaryFile));
   store.DictionaryEntries = SplitDictionary(dictionary);
   store.DictionaryHeadwords.clear();
   store.DictionaryHeadwords.reserve(store.DictionaryEntries.size());
@@ -57,31 +57,31 @@ std::vector<std::string> LoadData(ScriptureStore& store, const std::string& appD
   return missing;
 }
 
-bool EditionAvailable(const ScriptureStore& store, const std::string& appDir, Edition edition) {
+bool EditionAvailable(const ScriptureStore& store, const ProgramPaths& paths, Edition edition) {
   if (edition == Edition::Portuguese) return !store.AcfTextCopy.empty();
   std::error_code ec;
-  const auto size = std::filesystem::file_size(appDir + std::string(EditionFileName(edition)), ec);
+  const auto size = std::filesystem::file_size(DataFilePath(paths, EditionFileName(edition)), ec);
   return !ec && size > 0;
 }
 
-void LoadEditionText(ScriptureStore& store, const std::string& appDir, Edition edition,
+void LoadEditionText(ScriptureStore& store, const ProgramPaths& paths, Edition edition,
                      EditionRead read) {
   if (edition == Edition::Portuguese) {
     if (store.AcfTextCopy.empty()) {
-      throw FileError(appDir + std::string(kAcfFile), MissingDataFileMessage(appDir, kAcfFile));
+      throw FileError(DataFilePath(paths, kAcfFile), MissingDataFileMessage(paths, kAcfFile));
     }
     store.ScriptureText = store.AcfTextCopy;
     return;
   }
   const std::string_view name = EditionFileName(edition);
-  const std::string path = appDir + std::string(name);
+  const std::string path = DataFilePath(paths, name);
   TextBuffer text;
   if (FileExists(path)) {
     NoteRead(path);
     text =
         read == EditionRead::Mapped ? TextBuffer::MapFile(path) : TextBuffer(ReadWholeFile(path));
   }
-  if (text.empty()) throw FileError(path, MissingDataFileMessage(appDir, name));
+  if (text.empty()) throw FileError(path, MissingDataFileMessage(paths, name));
   store.ScriptureText = std::move(text);
 }
 

@@ -31,7 +31,7 @@ TEST(LoadData, ReadsAndDescramblesEditionOneAndTheDictionary) {
   dir.Write("biblia_c.dat", Scrambled(acf));
   dir.Write("dic.dat", Scrambled(W("AMOR =afeição\r\nFÉ =confiança\r\n")));
   AppState state;
-  state.AppDir = dir.Dir();
+  state.Paths = PortablePaths(dir.Dir());
 
   const auto missing = LoadData(state);
   EXPECT_TRUE(missing.empty());
@@ -48,7 +48,7 @@ TEST(LoadData, ReadsAndDescramblesEditionOneAndTheDictionary) {
 TEST(LoadData, AMissingFileIsReportedNotFatal) {
   TempDir dir;
   AppState state;
-  state.AppDir = dir.Dir();
+  state.Paths = PortablePaths(dir.Dir());
   const auto missing = LoadData(state);
   ASSERT_EQ(missing.size(), 2u);
   EXPECT_NE(missing[0].find("biblia_c.dat"), std::string::npos);
@@ -56,8 +56,8 @@ TEST(LoadData, AMissingFileIsReportedNotFatal) {
   EXPECT_NE(missing[1].find("dic.dat"), std::string::npos);
   EXPECT_TRUE(state.Scripture.DataLoaded);
   EXPECT_TRUE(state.Scripture.DictionaryEntries.empty());
-  EXPECT_FALSE(EditionAvailable(state.Scripture, state.AppDir, Edition::Portuguese));
-  EXPECT_THROW(LoadEditionText(state.Scripture, state.AppDir, Edition::Portuguese), FileError);
+  EXPECT_FALSE(EditionAvailable(state.Scripture, state.Paths, Edition::Portuguese));
+  EXPECT_THROW(LoadEditionText(state.Scripture, state.Paths, Edition::Portuguese), FileError);
 }
 
 TEST(LoadEditionText, SwitchesEditionsReadingOnlyThePlainFiles) {
@@ -68,30 +68,30 @@ TEST(LoadEditionText, SwitchesEditionsReadingOnlyThePlainFiles) {
   dir.Write("biblia_ing.dat", kjv);
   dir.Write("biblia_es.dat", "");  // empty: as good as missing
   AppState state;
-  state.AppDir = dir.Dir();
+  state.Paths = PortablePaths(dir.Dir());
   LoadData(state);
 
   const int before = DataFileReadCount();
-  LoadEditionText(state.Scripture, state.AppDir, Edition::KingJames);
+  LoadEditionText(state.Scripture, state.Paths, Edition::KingJames);
   EXPECT_EQ(state.Scripture.ScriptureText, kjv);
-  LoadEditionText(state.Scripture, state.AppDir, Edition::Portuguese);
+  LoadEditionText(state.Scripture, state.Paths, Edition::Portuguese);
   EXPECT_EQ(state.Scripture.ScriptureText, acf);
   EXPECT_EQ(DataFileReadCount() - before, 1) << "edition 1 comes from memory";
-  LoadEditionText(state.Scripture, state.AppDir, Edition::KingJames, EditionRead::Mapped);
+  LoadEditionText(state.Scripture, state.Paths, Edition::KingJames, EditionRead::Mapped);
   EXPECT_EQ(state.Scripture.ScriptureText, kjv);
-  LoadEditionText(state.Scripture, state.AppDir, Edition::Portuguese);
+  LoadEditionText(state.Scripture, state.Paths, Edition::Portuguese);
 
   try {
-    LoadEditionText(state.Scripture, state.AppDir, Edition::Spanish);
+    LoadEditionText(state.Scripture, state.Paths, Edition::Spanish);
     FAIL() << "an empty edition file must be reported";
   } catch (const FileError& e) {
     EXPECT_NE(std::string(e.what()).find("biblia_es.dat"), std::string::npos);
     EXPECT_NE(std::string(e.what()).find("lumeira-import --appdir"), std::string::npos);
   }
   EXPECT_EQ(state.Scripture.ScriptureText, acf) << "a failed switch keeps the text";
-  EXPECT_TRUE(EditionAvailable(state.Scripture, state.AppDir, Edition::Portuguese));
-  EXPECT_TRUE(EditionAvailable(state.Scripture, state.AppDir, Edition::KingJames));
-  EXPECT_FALSE(EditionAvailable(state.Scripture, state.AppDir, Edition::Spanish))
+  EXPECT_TRUE(EditionAvailable(state.Scripture, state.Paths, Edition::Portuguese));
+  EXPECT_TRUE(EditionAvailable(state.Scripture, state.Paths, Edition::KingJames));
+  EXPECT_FALSE(EditionAvailable(state.Scripture, state.Paths, Edition::Spanish))
       << "an empty file is no edition";
 }
 

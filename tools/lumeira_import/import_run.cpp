@@ -9,6 +9,7 @@
 #include "base/cp1252.h"
 #include "base/file_io.h"
 #include "base/parsing.h"
+#include "base/program_paths.h"
 #include "bible_builder.h"
 #include "bible_source.h"
 #include "book_ids.h"
@@ -282,7 +283,7 @@ void ImportDictionary(const std::string& moduleName, const std::string& appDir, 
 
 std::string ImportUsage() {
   return "Usage:\n"
-         "  lumeira-import --appdir DIR\n"
+         "  lumeira-import [--appdir DIR]\n"
          "      writes biblia_ing.dat (edition 2, SWORD module " +
          std::string(kKjvModule) +
          "), biblia_es.dat\n"
@@ -290,12 +291,20 @@ std::string ImportUsage() {
          std::string(kSpanishModule) + ") and dic.dat (dictionary, " +
          std::string(kDictionaryModule) +
          ") into DIR\n"
-         "  lumeira-import --appdir DIR --edition 1 SOURCE\n"
+         "  lumeira-import [--appdir DIR] --edition 1 SOURCE\n"
          "      writes biblia_c.dat (edition 1, Portuguese book names) from SOURCE\n"
-         "  lumeira-import --appdir DIR --edition 2|3 [SOURCE]\n"
+         "  lumeira-import [--appdir DIR] --edition 2|3 [SOURCE]\n"
          "      writes that edition alone, from SOURCE or its usual module\n"
          "SOURCE is a SWORD module name, an OSIS file (*.osis.xml) or a USFX file (*.usfx.xml).\n"
-         "DIR is created when it does not exist.\n";
+         "DIR is created when it does not exist. Without --appdir (or LUMEIRA_APPDIR) the files "
+         "go\n"
+         "to your own data folder (~/.local/share/lumeira), where the program prefers them to the\n"
+         "installed ones; run from a portable program folder, they go to that folder.\n";
+}
+
+std::string ImportFolder(const ImportOptions& options) {
+  if (!options.AppDir.empty()) return options.AppDir;
+  return ImportedDataFolder(ResolveProgramPaths(ToolPathSources("", nullptr)));
 }
 
 ImportOptions ParseImportArguments(const std::vector<std::string>& args) {
@@ -319,7 +328,6 @@ ImportOptions ParseImportArguments(const std::vector<std::string>& args) {
   }
   if (!line.Positional.empty()) options.Source = line.Positional[0];
   if (options.Help) return options;
-  if (options.AppDir.empty()) throw UsageError("--appdir DIR is missing.");
   if (!editionGiven && !options.Source.empty()) {
     throw UsageError("A SOURCE (" + options.Source + ") needs --edition 1, 2 or 3 before it.");
   }
@@ -358,14 +366,15 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
                            ". Install them with apt-get install and run again.");
       }
     }
+    const std::string folder = ImportFolder(options);
     if (options.Edition == 0) {
-      ImportEdition(Edition::KingJames, kKjvModule, options.AppDir, out);
-      ImportEdition(Edition::Spanish, kSpanishModule, options.AppDir, out);
-      ImportDictionary(kDictionaryModule, options.AppDir, out);
+      ImportEdition(Edition::KingJames, kKjvModule, folder, out);
+      ImportEdition(Edition::Spanish, kSpanishModule, folder, out);
+      ImportDictionary(kDictionaryModule, folder, out);
     } else {
       std::string source = options.Source;
       if (source.empty()) source = options.Edition == 2 ? kKjvModule : kSpanishModule;
-      ImportEdition(*EditionFromNumber(options.Edition), source, options.AppDir, out);
+      ImportEdition(*EditionFromNumber(options.Edition), source, folder, out);
     }
     out << "done in " << Seconds(SecondsSince(start)) << "\n";
   } catch (const LumeiraError& e) {

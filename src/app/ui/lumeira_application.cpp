@@ -1,5 +1,6 @@
 #include "app/ui/lumeira_application.h"
 
+#include <QIcon>
 #include <exception>
 
 #include "platform/ui/guarded.h"
@@ -12,6 +13,8 @@ LumeiraApplication::LumeiraApplication(int& argc, char** argv) : QApplication(ar
   // own caption alone ("==//==", then the clock) instead of appending it.
   setApplicationDisplayName(QString::fromUtf8("Bíblia Lumeira"));
   setDesktopFileName("lumeira");
+  // The installed icon (share/icons/hicolor), for the window and the task bar.
+  setWindowIcon(QIcon::fromTheme("lumeira"));
 }
 
 bool LumeiraApplication::notify(QObject* receiver, QEvent* event) {

@@ -59,8 +59,8 @@ FlagsStrip::FlagsStrip(ViewHost& host, LanguageState& language, ScriptureStore& 
     image->setToolTip(U(kFlagHints[i]));
     image->setAutoRaise(true);
     image->setIconSize(kFlagSize);
-    image->setIcon(
-        QIcon(QPixmap(QString::fromLocal8Bit(host.AppDir().c_str()) + "flags/" + kFlagFiles[i])));
+    image->setIcon(QIcon(
+        QPixmap(QString::fromLocal8Bit(host.Paths().DataDir.c_str()) + "flags/" + kFlagFiles[i])));
     Place(image, kFlagLefts[i] - 2, 40, kFlagSize.width() + 4, kFlagSize.height() + 2);
     images.push_back(image);
   }
@@ -98,8 +98,8 @@ void FlagsStrip::ApplyStoredChoices() {
   scripture_.BibleEdition = StartEdition(
       *EditionFromNumber(StoredChoice("langb.txt", EditionNumber(scripture_.BibleEdition))));
   ApplyLanguageFile();
-  if (EditionAvailable(scripture_, Host().AppDir(), scripture_.BibleEdition)) {
-    LoadEditionText(scripture_, Host().AppDir(), scripture_.BibleEdition);
+  if (EditionAvailable(scripture_, Host().Paths(), scripture_.BibleEdition)) {
+    LoadEditionText(scripture_, Host().Paths(), scripture_.BibleEdition);
   }
   // Without a text the loader has said which files are missing; the tables
   // and lists are still those of the edition.
@@ -108,7 +108,7 @@ void FlagsStrip::ApplyStoredChoices() {
 
 int FlagsStrip::StoredChoice(const char* fileName, int current) {
   try {
-    return ReadChoiceFile(Host().AppDir() + fileName);
+    return ReadChoiceFile(Host().Paths().ConfigDir + fileName);
   } catch (const std::exception& error) {
     // Start-up goes on: a window without its texts would help nobody.
     ReportError(error.what());
@@ -117,16 +117,16 @@ int FlagsStrip::StoredChoice(const char* fileName, int current) {
 }
 
 Edition FlagsStrip::StartEdition(Edition stored) {
-  if (EditionAvailable(scripture_, Host().AppDir(), stored)) return stored;
+  if (EditionAvailable(scripture_, Host().Paths(), stored)) return stored;
   // The loader has reported a missing edition 1; the others it never looks at.
   if (stored != Edition::Portuguese) {
     Host().HostPlatform().ShowMessage(
-        MissingDataFileMessage(Host().AppDir(), EditionFileName(stored)));
+        MissingDataFileMessage(Host().Paths(), EditionFileName(stored)));
   }
   // Open the first edition at hand without touching the stored choice, so the
   // reader's edition comes back by itself once its file is made.
   for (const Edition edition : kEditions) {
-    if (EditionAvailable(scripture_, Host().AppDir(), edition)) return edition;
+    if (EditionAvailable(scripture_, Host().Paths(), edition)) return edition;
   }
   return stored;
 }
@@ -134,7 +134,7 @@ Edition FlagsStrip::StartEdition(Edition stored) {
 void FlagsStrip::ApplyLanguageFile() {
   // Read first: a file that cannot be read leaves every text as it was.
   std::vector<std::string> lines =
-      ReadLanguageFile(Host().AppDir() + LanguageFileName(language_.UiLanguage));
+      ReadLanguageFile(Host().Paths().DataDir + LanguageFileName(language_.UiLanguage));
   ShowLanguageIndicator(language_.UiLanguage);
   language_.LanguageFile = std::move(lines);
   Host().LanguageChanged();
@@ -156,7 +156,7 @@ void FlagsStrip::SwitchLanguage(InterfaceLanguage language) {
     language_.UiLanguage = previous;
     throw;
   }
-  WriteChoiceFile(Host().AppDir() + "lang.txt", LanguageNumber(language));
+  WriteChoiceFile(Host().Paths().ConfigDir + "lang.txt", LanguageNumber(language));
   ShowLanguageIndicator(language);
 }
 
@@ -167,13 +167,13 @@ void FlagsStrip::SwitchEdition(Edition edition) {
   const Edition previous = scripture_.BibleEdition;
   scripture_.BibleEdition = edition;
   try {
-    LoadEditionText(scripture_, Host().AppDir(), edition);
+    LoadEditionText(scripture_, Host().Paths(), edition);
   } catch (...) {
     scripture_.BibleEdition = previous;
     throw;
   }
   ApplyEditionTables();
-  WriteChoiceFile(Host().AppDir() + "langb.txt", EditionNumber(edition));
+  WriteChoiceFile(Host().Paths().ConfigDir + "langb.txt", EditionNumber(edition));
   ShowEditionIndicator(edition);
 }
 

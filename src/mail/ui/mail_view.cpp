@@ -279,10 +279,10 @@ void MailView::ShowStatusNow() {
 
 void MailView::SpeedButton1Click() {
   ReadFields();
-  if (!panel_.GroupsLoaded) LoadGroups(panel_, Host().AppDir());
+  if (!panel_.GroupsLoaded) LoadGroups(panel_, Host().Paths().UserDataDir);
   if (!Host().OpenOtherView(ViewId::Mail)) return;
   Host().SetStatusText(3, "Send Mail");
-  ReadSenderDetails(panel_, Host().AppDir());
+  ReadSenderDetails(panel_, Host().Paths().UserDataDir);
   ShowPanel();
   LayOut();
 }
@@ -290,7 +290,7 @@ void MailView::SpeedButton1Click() {
 void MailView::enviarClick() {
   ReadFields();
   SendContext context;
-  context.AppDir = Host().AppDir();
+  context.AppDir = Host().Paths().UserDataDir;
   context.platform = &Host().HostPlatform();
   // The log stamps a send with the caption clock's time and date texts.
   const std::string caption = FromQString(window()->windowTitle());
@@ -315,13 +315,13 @@ void MailView::enviarClick() {
 
 void MailView::Button2Click() {
   ReadFields();
-  lumeira::Button2Click(panel_, Host().AppDir(), Host().HostPlatform());
+  lumeira::Button2Click(panel_, Host().Paths().UserDataDir, Host().HostPlatform());
   ShowPanel();
 }
 
 void MailView::Button3Click() {
   ReadFields();
-  lumeira::Button3Click(panel_, Host().AppDir(), Host().HostPlatform());
+  lumeira::Button3Click(panel_, Host().Paths().UserDataDir, Host().HostPlatform());
   ShowPanel();
 }
 
@@ -346,12 +346,12 @@ void MailView::Button6Click() {
 }
 
 void MailView::Button7Click() {
-  lumeira::Button7Click(Host().AppDir(), Host().HostPlatform());
+  lumeira::Button7Click(Host().Paths().UserDataDir, Host().HostPlatform());
 }
 
 void MailView::Button8Click() {
   ReadFields();
-  lumeira::Button8Click(panel_, Host().AppDir(), Host().HostPlatform());
+  lumeira::Button8Click(panel_, Host().Paths().UserDataDir, Host().HostPlatform());
   ShowPanel();
 }
 
@@ -363,31 +363,31 @@ void MailView::Button9Click() {
 
 void MailView::Button10Click() {
   ReadFields();
-  lumeira::Button10Click(panel_, Host().AppDir());
+  lumeira::Button10Click(panel_, Host().Paths().UserDataDir);
   ShowPanel();
 }
 
 void MailView::Button11Click() {
   ReadFields();
-  lumeira::Button11Click(panel_, Host().AppDir(), Host().HostPlatform());
+  lumeira::Button11Click(panel_, Host().Paths().UserDataDir, Host().HostPlatform());
   ShowPanel();
 }
 
 void MailView::Button12Click() {
   ReadFields();
-  lumeira::Button12Click(panel_, Host().AppDir(), Host().HostPlatform());
+  lumeira::Button12Click(panel_, Host().Paths().UserDataDir, Host().HostPlatform());
   ShowPanel();
 }
 
 void MailView::grupoClick(int row) {
   ReadFields();
-  lumeira::grupoClick(panel_, Host().AppDir(), row);
+  lumeira::grupoClick(panel_, Host().Paths().UserDataDir, row);
   ShowPanel();
 }
 
 void MailView::grupoClickCheck(int row, bool checked) {
   ReadFields();
-  lumeira::grupoClickCheck(panel_, Host().AppDir(), row, checked);
+  lumeira::grupoClickCheck(panel_, Host().Paths().UserDataDir, row, checked);
   ShowPanel();
 }
 
@@ -399,7 +399,7 @@ void MailView::listbox4Click(int row) {
 
 void MailView::listbox4ClickCheck(int row, bool checked) {
   ReadFields();
-  lumeira::listbox4ClickCheck(panel_, Host().AppDir(), row, checked);
+  lumeira::listbox4ClickCheck(panel_, Host().Paths().UserDataDir, row, checked);
   ShowPanel();
 }
 

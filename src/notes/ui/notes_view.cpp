@@ -39,7 +39,7 @@ constexpr int kCountAfterLine = 65;
 
 NotesView::NotesView(ViewHost& host, NotesState& notes, QWidget* parent)
     : View(host, parent), notes_(notes) {
-  notes_ = MakeNotesState(host.AppDir());
+  notes_ = MakeNotesState(host.Paths().UserDataDir);
   setObjectName("Panel2");
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -58,7 +58,7 @@ NotesView::NotesView(ViewHost& host, NotesState& notes, QWidget* parent)
 
   preferences_ = new PanePreferences(host, this, RichEdit1, ColorBox2);
   menu_ = new PaneContextMenu(host, *preferences_, this);
-  CreateFolders(host.AppDir() + "Anotacoes_Biblia");
+  CreateFolders(host.Paths().UserDataDir + "Anotacoes_Biblia");
 
   // The toolbar follows the caret on every key and on the release of the
   // left mouse button.

@@ -199,14 +199,14 @@ void PaneContextMenu::AbrirComWord1Click() {
   }
   QTextDocument* document = DocumentOf(pane);
   if (document == nullptr || document->isEmpty()) return;
-  const std::string path = WriteWordExport(host_.AppDir(), ToNoteDocument(*document));
+  const std::string path = WriteWordExport(host_.Paths().UserDataDir, ToNoteDocument(*document));
   host_.HostPlatform().OpenWithProgram(path);
 }
 
 void PaneContextMenu::AbiriComBlocodeNotas1Click() {
   Platform& platform = host_.HostPlatform();
   auto exportText = [&](const std::string& text) {
-    platform.StartEditor(WriteTextExport(host_.AppDir(), text));
+    platform.StartEditor(WriteTextExport(host_.Paths().UserDataDir, text));
   };
   if (target_ == PopupTarget::RichEdit1) {
     const QString text = PlainTextOf(host_.Pane("RichEdit1"));
