@@ -39,7 +39,7 @@ done
 [ -z "$(find "$prefix/bin" -type f ! -name 'lumeira*')" ] || fail "stray files in bin/"
 # The programs need no library path: nothing private is linked.
 for program in "$prefix"/bin/*; do
-  if readelf -d "$program" | grep -qE 'RPATH|RUNPATH'; then fail "$program carries a library path"; fi
+  if readelf -d "$program" | grep -E 'RPATH|RUNPATH' >/dev/null; then fail "$program carries a library path"; fi
 done
 
 snapshot() { (cd "$prefix" && find . -printf '%p %s %T@ %m\n' | sort); }

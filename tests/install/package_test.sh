@@ -35,7 +35,12 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = lumeira ] || fail "Package: $(field Package)"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ -n "$(field Section)" ] || fail "no Section"
-field Description | grep -q "public domain" || fail "Description: $(field Description)"
+# (Read whole first: grep -q stopping early would fail the pipe under pipefail.)
+description=$(field Description)
+case "$description" in
+  *"public domain"*) ;;
+  *) fail "Description: $description" ;;
+esac
 depends=$(field Depends)
 # From the binaries (shlibdeps) and what is loaded at run time.
 for package in libc6 libqt6widgets6 libqt6network6 libqt6webenginewidgets6 libcurl4 libsword1.9.0 \
