@@ -24,7 +24,7 @@ if(TARGET lumeira)
 endif()
 
 # The read-only data, laid out as in the build's program directory.
-foreach(folder lang pages web)
+foreach(folder lang pages web import)
   install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/${folder}/ DESTINATION ${LUMEIRA_INSTALL_DATADIR})
 endforeach()
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/flags DESTINATION ${LUMEIRA_INSTALL_DATADIR})

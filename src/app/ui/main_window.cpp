@@ -18,6 +18,7 @@
 #include "base/cp1252.h"
 #include "i18n/language_lines.h"
 #include "i18n/ui/flags_strip.h"
+#include "importing/ui/import_view.h"
 #include "mail/ui/mail_view.h"
 #include "navigation/ui/reading_view.h"
 #include "notes/ui/notes_view.h"
@@ -100,7 +101,13 @@ MainWindow::MainWindow(Platform& platform, ProgramPaths paths, QWidget* parent)
   AddView(
       new SearchStrip(*this, state_.Search, state_.Scripture, state_.Language, *reading, Panel1),
       nullptr);
-  AddView(new FlagsStrip(*this, state_.Language, state_.Scripture, Panel1), nullptr);
+  auto* flags = new FlagsStrip(*this, state_.Language, state_.Scripture, Panel1);
+  AddView(flags, nullptr);
+  importer_ = new ImportView(
+      *this, [flags](Edition edition, bool open) { flags->EditionImported(edition, open); },
+      central);
+  AddView(importer_, nullptr);
+  flags->SetMissingFirstEditionOffer([this] { importer_->OfferImportForMissingEdition(); });
   AddView(new FindCommand(*this, state_.Search.Find, central), nullptr);
   panels_[ViewId::Reading] = reading;
   AddView(new StudyAids(*this, state_.Study, state_.Scripture, state_.Language, *reading, central),

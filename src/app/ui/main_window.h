@@ -16,6 +16,8 @@ class QToolButton;
 
 namespace lumeira {
 
+class ImportView;
+
 class ReadingView;
 
 // The one window of the program ("Form1"), a shell around the views: the menus,
@@ -86,6 +88,7 @@ class MainWindow : public QMainWindow, public ViewHost {
   std::vector<View*> views_;
   std::map<ViewId, View*> panels_;
   ReadingView* reading_ = nullptr;
+  ImportView* importer_ = nullptr;
 
   QTimer* Timer1 = nullptr;
   QLabel* Label7 = nullptr;

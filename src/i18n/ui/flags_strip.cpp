@@ -160,6 +160,7 @@ void FlagsStrip::OpenStartEdition(Edition stored) {
 
 void FlagsStrip::NoticeMissingEdition(const MissingEditionError& missing) {
   Host().HostPlatform().ShowWarning(missing.what());
+  if (missing.MissingEdition() == Edition::Portuguese && offerImport_) offerImport_();
 }
 
 void FlagsStrip::ApplyLanguageFile() {
@@ -189,6 +190,26 @@ void FlagsStrip::SwitchLanguage(InterfaceLanguage language) {
   }
   WriteChoiceFile(Host().Paths().ConfigDir + "lang.txt", LanguageNumber(language));
   ShowLanguageIndicator(language);
+}
+
+void FlagsStrip::EditionImported(Edition edition, bool open) {
+  const bool current = scripture_.BibleEdition == edition;
+  if (edition == Edition::Portuguese) {
+    // Edition 1 is kept in memory from the start; the text shown stays
+    // unless it is edition 1 itself.
+    TextBuffer shown = std::move(scripture_.ScriptureText);
+    LoadAcfText(scripture_, Host().Paths());
+    if (!current) scripture_.ScriptureText = std::move(shown);
+  } else if (current) {
+    LoadEditionText(scripture_, Host().Paths(), edition);
+  }
+  if (!open) return;
+  if (current) {
+    ApplyEditionTables();
+    WriteChoiceFile(Host().Paths().ConfigDir + "langb.txt", EditionNumber(edition));
+    return;
+  }
+  SwitchEdition(edition);
 }
 
 void FlagsStrip::SwitchEdition(Edition edition) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "i18n/language_state.h"
@@ -20,6 +21,15 @@ namespace lumeira {
 class FlagsStrip : public View {
  public:
   FlagsStrip(ViewHost& host, LanguageState& language, ScriptureStore& scripture, QWidget* parent);
+
+  // An edition's file was written anew while the program runs: its text is
+  // read again (edition 1 lives in memory) and, when open, the edition is
+  // brought up as a flag click brings it up.
+  void EditionImported(Edition edition, bool open);
+
+  // What the notice about a missing first edition offers after it is shown
+  // (the import dialog).
+  void SetMissingFirstEditionOffer(std::function<void()> offer) { offerImport_ = std::move(offer); }
 
  private:
   void Image1Click() { SwitchLanguage(InterfaceLanguage::Portuguese); }
@@ -49,6 +59,7 @@ class FlagsStrip : public View {
   void ShowLanguageIndicator(InterfaceLanguage language);
   void ShowEditionIndicator(Edition edition);
 
+  std::function<void()> offerImport_;
   LanguageState& language_;
   ScriptureStore& scripture_;
   std::vector<QToolButton*> images;   // Image1..Image6
