@@ -28,7 +28,8 @@ std::string ResultsText(std::size_t bytes) {
 void BM_Memo1TakesResultsText(benchmark::State& state) {
   QTemporaryDir dir;
   lumeira::ScriptedPlatform platform;
-  lumeira::MainWindow window(platform, QFile::encodeName(dir.path()).toStdString());
+  lumeira::MainWindow window(platform,
+                             lumeira::PortablePaths(QFile::encodeName(dir.path()).toStdString()));
   window.ShowReadingView();
   window.resize(1280, 800);
   window.show();

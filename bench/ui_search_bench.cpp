@@ -69,7 +69,7 @@ class Reader {
       QFile::link(QString::fromStdString(source + name), QString::fromStdString(appDir_ + name));
     }
     WriteFileAtomic(appDir_ + "langb.txt", "2\r\n");
-    window_ = std::make_unique<MainWindow>(platform_, appDir_);
+    window_ = std::make_unique<MainWindow>(platform_, PortablePaths(appDir_));
     window_->resize(1280, 800);
     window_->show();
     // The first tick of the window's timer runs the start-up.

@@ -56,7 +56,7 @@ void BM_StartUpTick(benchmark::State& state) {
   platform.Connected = true;  // the link fetch starts too
   double resident = 0;
   for (auto _ : state) {
-    lumeira::MainWindow window(platform, LUMEIRA_APPDIR "/");
+    lumeira::MainWindow window(platform, lumeira::PortablePaths(LUMEIRA_APPDIR));
     window.resize(1280, 800);
     window.show();
     StartUp(window);
@@ -75,7 +75,7 @@ void BM_FirstWebPanelOpening(benchmark::State& state) {
   double after = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    lumeira::MainWindow window(platform, LUMEIRA_APPDIR "/");
+    lumeira::MainWindow window(platform, lumeira::PortablePaths(LUMEIRA_APPDIR));
     window.resize(1280, 800);
     window.show();
     StartUp(window);

@@ -11,6 +11,7 @@ packages=(
   libgl1-mesa-dev libcurl4-openssl-dev libarchive-dev
   xvfb xauth xdotool x11-utils fonts-dejavu-core python3-aiosmtpd unrtf
   clang
+  dpkg-dev file desktop-file-utils appstream librsvg2-bin
 )
 
 missing=()

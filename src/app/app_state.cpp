@@ -27,12 +27,12 @@ bool MakeFolder(const std::string& path, const char* goingOnWithout,
 
 LoadReport LoadData(AppState& state) {
   LoadReport report;
-  report.Messages = LoadData(state.Scripture, state.AppDir);
+  report.Messages = LoadData(state.Scripture, state.Paths);
   report.SavedSearchesFolder = MakeFolder(
-      state.AppDir + "Pesquisa",
+      state.Paths.UserDataDir + "Pesquisa",
       "O programa segue sem as pesquisas salvas - The program goes on without saved searches",
       report.Messages);
-  report.PreferencesFolder = MakeFolder(state.AppDir + "Font",
+  report.PreferencesFolder = MakeFolder(state.Paths.ConfigDir + "Font",
                                         "O programa segue sem as preferências de fonte e cor - "
                                         "The program goes on without font and colour preferences",
                                         report.Messages);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/views.h"
+#include "base/program_paths.h"
 #include "i18n/language_state.h"
 #include "mail/mail_panel.h"
 #include "navigation/navigation_state.h"
@@ -19,7 +20,7 @@ namespace lumeira {
 // (or by a command-line tool, or a test): one part per subsystem. Core
 // operations take just the parts they need. All texts are Windows-1252.
 struct AppState {
-  std::string AppDir;  // the program directory, with its trailing separator
+  ProgramPaths Paths;  // where the program reads and writes its files
 
   ScriptureStore Scripture;
   SearchState Search;

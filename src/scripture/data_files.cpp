@@ -21,19 +21,19 @@ std::string_view EditionFileName(Edition edition) {
   return kAcfFile;
 }
 
-std::string ImportCommandFor(std::string_view fileName, const std::string& appDir) {
-  std::string dir = appDir;
+std::string ImportCommandFor(std::string_view fileName, const ProgramPaths& paths) {
+  std::string dir = ImportedDataFolder(paths);
   while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-  if (fileName == kAcfFile) {
-    return "lumeira-import --appdir " + dir + " --edition 1 SOURCE";
-  }
-  return "lumeira-import --appdir " + dir;
+  // Without --appdir the importer writes into the reader's data folder.
+  const std::string command =
+      paths.Portable() ? "lumeira-import --appdir " + dir : "lumeira-import";
+  return fileName == kAcfFile ? command + " --edition 1 SOURCE" : command;
 }
 
-std::string MissingDataFileMessage(const std::string& appDir, std::string_view fileName) {
+std::string MissingDataFileMessage(const ProgramPaths& paths, std::string_view fileName) {
   std::string message = W("Arquivo de dados ausente ou vazio - Missing or empty data file: ") +
-                        appDir + std::string(fileName) + "\r\n" + W("Para criá-lo - To make it: ") +
-                        ImportCommandFor(fileName, appDir);
+                        ImportedDataFolder(paths) + std::string(fileName) + "\r\n" +
+                        W("Para criá-lo - To make it: ") + ImportCommandFor(fileName, paths);
   if (fileName == kAcfFile) {
     message +=
         W("\r\n(SOURCE: um arquivo OSIS, USFX ou Zefania, um módulo SWORD, ou --repository URL "

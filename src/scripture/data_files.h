@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/program_paths.h"
 #include "scripture/edition.h"
 
 namespace lumeira {
@@ -18,12 +19,13 @@ inline constexpr std::string_view kDictionaryFile = "dic.dat";     // dictionary
 // The data file of an edition.
 std::string_view EditionFileName(Edition edition);
 
-// The command a reader runs to make a missing data file.
-std::string ImportCommandFor(std::string_view fileName, const std::string& appDir);
+// The command a reader runs to make a missing data file (in the program
+// directory when portable, else in the reader's data folder).
+std::string ImportCommandFor(std::string_view fileName, const ProgramPaths& paths);
 
 // The message for a data file that is missing or empty: which file, and how to
 // make it (Windows-1252, like every text of core).
-std::string MissingDataFileMessage(const std::string& appDir, std::string_view fileName);
+std::string MissingDataFileMessage(const ProgramPaths& paths, std::string_view fileName);
 
 // Reads a whole file in one call and returns its bytes up to, not including, the
 // first zero byte (the whole file when it holds none). Throws FileError when the

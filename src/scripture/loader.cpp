@@ -38,9 +38,9 @@ std::string ReadDataFile(const std::string& path) {
   return ReadWholeFile(path);
 }
 
-MissingEditionError MissingEdition(const std::string& appDir, Edition edition) {
+MissingEditionError MissingEdition(const ProgramPaths& paths, Edition edition) {
   const std::string_view name = EditionFileName(edition);
-  return MissingEditionError(appDir + std::string(name), MissingDataFileMessage(appDir, name),
+  return MissingEditionError(DataFilePath(paths, name), MissingDataFileMessage(paths, name),
                              edition);
 }
 
@@ -68,8 +68,8 @@ void SetDataFileReadObserver(std::function<void(const std::string& path)> observ
   ReadObserver() = std::move(observer);
 }
 
-bool LoadAcfText(ScriptureStore& store, const std::string& appDir) {
-  std::string acf = ReadDataFile(appDir + std::string(kAcfFile));
+bool LoadAcfText(ScriptureStore& store, const ProgramPaths& paths) {
+  std::string acf = ReadDataFile(DataFilePath(paths, kAcfFile));
   Descramble(acf);
   if (!OpensLikeEdition(acf)) acf.clear();
   store.AcfTextCopy = std::move(acf);
@@ -77,12 +77,12 @@ bool LoadAcfText(ScriptureStore& store, const std::string& appDir) {
   return !store.AcfTextCopy.empty();
 }
 
-std::vector<std::string> LoadData(ScriptureStore& store, const std::string& appDir) {
+std::vector<std::string> LoadData(ScriptureStore& store, const ProgramPaths& paths) {
   std::vector<std::string> messages;
   // Whatever goes wrong with one file is said, and the loader goes on: the
   // window must come up to say it.
   try {
-    LoadAcfText(store, appDir);
+    LoadAcfText(store, paths);
   } catch (const FileError& error) {
     store.AcfTextCopy = TextBuffer();
     store.ScriptureText = TextBuffer();
@@ -91,8 +91,8 @@ std::vector<std::string> LoadData(ScriptureStore& store, const std::string& appD
 
   std::string dictionary;
   try {
-    dictionary = ReadDataFile(appDir + std::string(kDictionaryFile));
-    if (dictionary.empty()) messages.push_back(MissingDataFileMessage(appDir, kDictionaryFile));
+    dictionary = ReadDataFile(DataFilePath(paths, kDictionaryFile));
+    if (dictionary.empty()) messages.push_back(MissingDataFileMessage(paths, kDictionaryFile));
   } catch (const FileError& error) {
     messages.push_back(error.what());
   }
@@ -107,26 +107,26 @@ std::vector<std::string> LoadData(ScriptureStore& store, const std::string& appD
   return messages;
 }
 
-bool EditionAvailable(const ScriptureStore& store, const std::string& appDir, Edition edition) {
+bool EditionAvailable(const ScriptureStore& store, const ProgramPaths& paths, Edition edition) {
   if (edition == Edition::Portuguese) return !store.AcfTextCopy.empty();
-  return OpensLikeEdition(FileStart(appDir + std::string(EditionFileName(edition))));
+  return OpensLikeEdition(FileStart(DataFilePath(paths, EditionFileName(edition))));
 }
 
-void LoadEditionText(ScriptureStore& store, const std::string& appDir, Edition edition,
+void LoadEditionText(ScriptureStore& store, const ProgramPaths& paths, Edition edition,
                      EditionRead read) {
   if (edition == Edition::Portuguese) {
-    if (store.AcfTextCopy.empty()) throw MissingEdition(appDir, edition);
+    if (store.AcfTextCopy.empty()) throw MissingEdition(paths, edition);
     store.ScriptureText = store.AcfTextCopy;
     return;
   }
-  const std::string path = appDir + std::string(EditionFileName(edition));
+  const std::string path = DataFilePath(paths, EditionFileName(edition));
   TextBuffer text;
   if (PathTaken(path)) {
     NoteRead(path);
     text =
         read == EditionRead::Mapped ? TextBuffer::MapFile(path) : TextBuffer(ReadWholeFile(path));
   }
-  if (!OpensLikeEdition(text)) throw MissingEdition(appDir, edition);
+  if (!OpensLikeEdition(text)) throw MissingEdition(paths, edition);
   store.ScriptureText = std::move(text);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/program_paths.h"
 #include "scripture/scripture_state.h"
 
 namespace lumeira {
@@ -22,24 +23,24 @@ class MissingEditionError : public FileError {
   Edition edition_;
 };
 
-// The loader's work on the data files of the program directory appDir (with
-// its trailing separator): reads and descrambles edition 1 and the dictionary,
+// The loader's work on the data files (each the reader's own copy when there is
+// one, else the installed one: DataFilePath): reads and descrambles edition 1 and the dictionary,
 // splits the dictionary with its folded headwords and sets DataLoaded, always:
 // nothing it meets stops it. A missing or empty dictionary, or a data file that
 // cannot be read, gives a message saying which file and what to do (the
 // window shows them once). Edition 1 missing or no edition leaves AcfTextCopy
 // empty without a message: it is said when that edition is to be opened.
-std::vector<std::string> LoadData(ScriptureStore& store, const std::string& appDir);
+std::vector<std::string> LoadData(ScriptureStore& store, const ProgramPaths& paths);
 
 // Reads and descrambles edition 1 into AcfTextCopy and ScriptureText, as the
 // loader does first; false, with both empty, when the file is missing, empty or
 // holds no edition. For tools that need the text without the rest of the
 // start-up. Throws FileError when the file is there but cannot be read.
-bool LoadAcfText(ScriptureStore& store, const std::string& appDir);
+bool LoadAcfText(ScriptureStore& store, const ProgramPaths& paths);
 
 // Whether an edition's text is at hand: edition 1 in memory, 2 and 3 on disk,
 // not empty and opening as an edition (a look at its first bytes).
-bool EditionAvailable(const ScriptureStore& store, const std::string& appDir, Edition edition);
+bool EditionAvailable(const ScriptureStore& store, const ProgramPaths& paths, Edition edition);
 
 // How a plain edition file becomes ScriptureText: read into memory (the window,
 // which lives long and must not depend on the file afterwards), or mapped
@@ -51,7 +52,7 @@ enum class EditionRead { IntoMemory, Mapped };
 // MissingEditionError, naming the file and the command that makes it, when the
 // text is missing, empty or no edition, and FileError when its file cannot be
 // read; ScriptureText is then left as it was.
-void LoadEditionText(ScriptureStore& store, const std::string& appDir, Edition edition,
+void LoadEditionText(ScriptureStore& store, const ProgramPaths& paths, Edition edition,
                      EditionRead read = EditionRead::IntoMemory);
 
 // Called with the path of every data file the loader reads; the tests that

@@ -94,12 +94,22 @@ TEST(DictionaryHeadword, DropsTheSeparatorBeforeTheEqualsSign) {
 }
 
 TEST(MissingDataFileMessage, NamesTheFileAndTheCommandThatMakesIt) {
-  const std::string acf = Cp1252ToUtf8(MissingDataFileMessage("/opt/lumeira/", kAcfFile));
+  const std::string acf =
+      Cp1252ToUtf8(MissingDataFileMessage(PortablePaths("/opt/lumeira/"), kAcfFile));
   EXPECT_NE(acf.find("/opt/lumeira/biblia_c.dat"), std::string::npos);
   EXPECT_NE(acf.find("lumeira-import --appdir /opt/lumeira --edition 1 SOURCE"), std::string::npos);
-  const std::string kjv = Cp1252ToUtf8(MissingDataFileMessage("/opt/lumeira/", kKjvFile));
+  const std::string kjv =
+      Cp1252ToUtf8(MissingDataFileMessage(PortablePaths("/opt/lumeira/"), kKjvFile));
   EXPECT_NE(kjv.find("lumeira-import --appdir /opt/lumeira"), std::string::npos);
   EXPECT_EQ(kjv.find("--edition"), std::string::npos);
+
+  // Installed, the reader makes the file in their own folder, where the
+  // importer writes without --appdir.
+  const ProgramPaths installed{"/usr/share/lumeira/", "/home/r/.local/share/lumeira/",
+                               "/home/r/.config/lumeira/"};
+  const std::string own = Cp1252ToUtf8(MissingDataFileMessage(installed, kAcfFile));
+  EXPECT_NE(own.find("/home/r/.local/share/lumeira/biblia_c.dat"), std::string::npos);
+  EXPECT_NE(own.find("lumeira-import --edition 1 SOURCE"), std::string::npos);
 }
 
 }  // namespace

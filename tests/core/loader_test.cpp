@@ -31,7 +31,7 @@ TEST(LoadData, ReadsAndDescramblesEditionOneAndTheDictionary) {
   dir.Write("biblia_c.dat", Scrambled(acf));
   dir.Write("dic.dat", Scrambled(W("AMOR =afeição\r\nFÉ =confiança\r\n")));
   AppState state;
-  state.AppDir = dir.Dir();
+  state.Paths = PortablePaths(dir.Dir());
 
   const auto missing = LoadData(state).Messages;
   EXPECT_TRUE(missing.empty());
@@ -48,16 +48,16 @@ TEST(LoadData, ReadsAndDescramblesEditionOneAndTheDictionary) {
 TEST(LoadData, AMissingFileIsReportedNotFatal) {
   TempDir dir;
   AppState state;
-  state.AppDir = dir.Dir();
+  state.Paths = PortablePaths(dir.Dir());
   const auto missing = LoadData(state).Messages;
   // Edition 1 is said missing when it is the edition to be opened, not here.
   ASSERT_EQ(missing.size(), 1u);
   EXPECT_NE(missing[0].find("dic.dat"), std::string::npos);
   EXPECT_TRUE(state.Scripture.DataLoaded);
   EXPECT_TRUE(state.Scripture.DictionaryEntries.empty());
-  EXPECT_FALSE(EditionAvailable(state.Scripture, state.AppDir, Edition::Portuguese));
+  EXPECT_FALSE(EditionAvailable(state.Scripture, state.Paths, Edition::Portuguese));
   try {
-    LoadEditionText(state.Scripture, state.AppDir, Edition::Portuguese);
+    LoadEditionText(state.Scripture, state.Paths, Edition::Portuguese);
     FAIL() << "a missing edition 1 must be reported when it is opened";
   } catch (const MissingEditionError& e) {
     EXPECT_EQ(e.MissingEdition(), Edition::Portuguese);
@@ -71,7 +71,7 @@ TEST(LoadData, AFolderInPlaceOfADataFileIsSaidAndTheLoaderGoesOn) {
   std::filesystem::create_directory(dir.File("dic.dat"));
   std::filesystem::create_directory(dir.File("biblia_c.dat"));
   AppState state;
-  state.AppDir = dir.Dir();
+  state.Paths = PortablePaths(dir.Dir());
   const auto messages = LoadData(state).Messages;
   ASSERT_EQ(messages.size(), 2u);
   for (const std::string& message : messages) {
@@ -87,7 +87,7 @@ TEST(LoadData, AFileWhereAFolderBelongsIsSaidOnceAndTheLoaderGoesOn) {
   dir.Write("Pesquisa", "not a folder");
   dir.Write("Font", "not a folder");
   AppState state;
-  state.AppDir = dir.Dir();
+  state.Paths = PortablePaths(dir.Dir());
   const LoadReport report = LoadData(state);
   EXPECT_FALSE(report.SavedSearchesFolder);
   EXPECT_FALSE(report.PreferencesFolder);
@@ -109,21 +109,21 @@ TEST(LoadEditionText, RefusesAFileThatIsNoEditionAsAMissingOne) {
   dir.Write("biblia_ing.dat", FixtureBible().Book("Psalms", 1, 1).Build());
   dir.Write("biblia_es.dat", noise);
   AppState state;
-  state.AppDir = dir.Dir();
+  state.Paths = PortablePaths(dir.Dir());
   LoadData(state);
 
   EXPECT_TRUE(state.Scripture.AcfTextCopy.empty()) << "scrambled noise is no edition 1";
-  EXPECT_FALSE(EditionAvailable(state.Scripture, state.AppDir, Edition::Portuguese));
-  EXPECT_TRUE(EditionAvailable(state.Scripture, state.AppDir, Edition::KingJames));
-  EXPECT_FALSE(EditionAvailable(state.Scripture, state.AppDir, Edition::Spanish));
-  LoadEditionText(state.Scripture, state.AppDir, Edition::KingJames);
+  EXPECT_FALSE(EditionAvailable(state.Scripture, state.Paths, Edition::Portuguese));
+  EXPECT_TRUE(EditionAvailable(state.Scripture, state.Paths, Edition::KingJames));
+  EXPECT_FALSE(EditionAvailable(state.Scripture, state.Paths, Edition::Spanish));
+  LoadEditionText(state.Scripture, state.Paths, Edition::KingJames);
   const std::string kjv(state.Scripture.ScriptureText.View());
   for (const EditionRead read : {EditionRead::IntoMemory, EditionRead::Mapped}) {
     try {
-      LoadEditionText(state.Scripture, state.AppDir, Edition::Spanish, read);
+      LoadEditionText(state.Scripture, state.Paths, Edition::Spanish, read);
       FAIL() << "noise must not be loaded as an edition";
     } catch (const MissingEditionError& e) {
-      EXPECT_EQ(std::string(e.what()), MissingDataFileMessage(dir.Dir(), kSpanishFile));
+      EXPECT_EQ(std::string(e.what()), MissingDataFileMessage(state.Paths, kSpanishFile));
     }
     EXPECT_EQ(state.Scripture.ScriptureText, kjv) << "a refused file leaves the text";
   }
@@ -137,30 +137,30 @@ TEST(LoadEditionText, SwitchesEditionsReadingOnlyThePlainFiles) {
   dir.Write("biblia_ing.dat", kjv);
   dir.Write("biblia_es.dat", "");  // empty: as good as missing
   AppState state;
-  state.AppDir = dir.Dir();
+  state.Paths = PortablePaths(dir.Dir());
   LoadData(state);
 
   const int before = DataFileReadCount();
-  LoadEditionText(state.Scripture, state.AppDir, Edition::KingJames);
+  LoadEditionText(state.Scripture, state.Paths, Edition::KingJames);
   EXPECT_EQ(state.Scripture.ScriptureText, kjv);
-  LoadEditionText(state.Scripture, state.AppDir, Edition::Portuguese);
+  LoadEditionText(state.Scripture, state.Paths, Edition::Portuguese);
   EXPECT_EQ(state.Scripture.ScriptureText, acf);
   EXPECT_EQ(DataFileReadCount() - before, 1) << "edition 1 comes from memory";
-  LoadEditionText(state.Scripture, state.AppDir, Edition::KingJames, EditionRead::Mapped);
+  LoadEditionText(state.Scripture, state.Paths, Edition::KingJames, EditionRead::Mapped);
   EXPECT_EQ(state.Scripture.ScriptureText, kjv);
-  LoadEditionText(state.Scripture, state.AppDir, Edition::Portuguese);
+  LoadEditionText(state.Scripture, state.Paths, Edition::Portuguese);
 
   try {
-    LoadEditionText(state.Scripture, state.AppDir, Edition::Spanish);
+    LoadEditionText(state.Scripture, state.Paths, Edition::Spanish);
     FAIL() << "an empty edition file must be reported";
   } catch (const FileError& e) {
     EXPECT_NE(std::string(e.what()).find("biblia_es.dat"), std::string::npos);
     EXPECT_NE(std::string(e.what()).find("lumeira-import --appdir"), std::string::npos);
   }
   EXPECT_EQ(state.Scripture.ScriptureText, acf) << "a failed switch keeps the text";
-  EXPECT_TRUE(EditionAvailable(state.Scripture, state.AppDir, Edition::Portuguese));
-  EXPECT_TRUE(EditionAvailable(state.Scripture, state.AppDir, Edition::KingJames));
-  EXPECT_FALSE(EditionAvailable(state.Scripture, state.AppDir, Edition::Spanish))
+  EXPECT_TRUE(EditionAvailable(state.Scripture, state.Paths, Edition::Portuguese));
+  EXPECT_TRUE(EditionAvailable(state.Scripture, state.Paths, Edition::KingJames));
+  EXPECT_FALSE(EditionAvailable(state.Scripture, state.Paths, Edition::Spanish))
       << "an empty file is no edition";
 }
 

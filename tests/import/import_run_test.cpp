@@ -45,10 +45,8 @@ TEST(ParseImportArguments, AcceptsTheDocumentedCommandLines) {
 
 TEST(ParseImportArguments, RejectsWhatItCannotRun) {
   const std::vector<std::vector<std::string>> bad = {
-      {},
       {"--appdir"},
       {"--appdir", ""},
-      {"--edition", "2"},
       {"--appdir", "d", "--edition"},
       {"--appdir", "d", "--edition", "4", "x"},
       {"--appdir", "d", "--edition", "1"},

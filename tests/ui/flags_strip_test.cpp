@@ -177,7 +177,7 @@ void FlagsStripTest::editionFileThatIsNoEditionKeepsTheEdition() {
   if (missing) {
     const auto notices = program.platform.TextsOf(ScriptedPlatform::Kind::Warning);
     QCOMPARE(notices.size(), std::size_t{1});
-    QCOMPARE(notices[0], lumeira::MissingDataFileMessage(program.AppDir(), lumeira::kSpanishFile));
+    QCOMPARE(notices[0], lumeira::MissingDataFileMessage(program.Paths, lumeira::kSpanishFile));
     QVERIFY(program.platform.TextsOf(ScriptedPlatform::Kind::ErrorBox).empty());
   } else {
     const auto errors = program.platform.TextsOf(ScriptedPlatform::Kind::ErrorBox);
@@ -207,7 +207,7 @@ void FlagsStripTest::noEditionInPlaceOfTheStoredOneAtStart() {
   // choice kept for when the file is made again.
   const auto notices = program.platform.TextsOf(ScriptedPlatform::Kind::Warning);
   QCOMPARE(notices.size(), std::size_t{1});
-  QCOMPARE(notices[0], lumeira::MissingDataFileMessage(program.AppDir(), lumeira::kSpanishFile));
+  QCOMPARE(notices[0], lumeira::MissingDataFileMessage(program.Paths, lumeira::kSpanishFile));
   QCOMPARE(window.State().Scripture.BibleEdition, lumeira::Edition::Portuguese);
   QVERIFY(program.MemoText().contains("Salmos 1:1 (1)"));
   QVERIFY(program.Shown("mbb") && !program.Shown("mbs"));

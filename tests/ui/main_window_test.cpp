@@ -10,7 +10,6 @@
 #include <QTextEdit>
 #include <array>
 
-#include "app/ui/program_directory.h"
 #include "app/ui/window_start.h"
 #include "platform/ui/text_codec.h"
 #include "ui_test_support.h"
@@ -34,7 +33,6 @@ class MainWindowTest : public QObject {
   void viewSwitchBeforeStartUpLoadsTheData();
   void errorInAHandlerReachesTheErrorBox();
   void closeAsksOnlyAboutUnsavedNotes();
-  void programDirectoryFromArgumentsEnvironmentOrProgram();
   void captionBeforeAndAfterTheFirstTick();
   void unusableProgramDirectoryStopsWithItsReason();
 };
@@ -178,7 +176,7 @@ void MainWindowTest::missingEditionIsSaidOnlyForTheEditionToOpen() {
   program.Click("Image4");
   const auto notices = program.platform.TextsOf(ScriptedPlatform::Kind::Warning);
   QCOMPARE(notices.size(), std::size_t{1});
-  QCOMPARE(notices[0], lumeira::MissingDataFileMessage(program.AppDir(), lumeira::kAcfFile));
+  QCOMPARE(notices[0], lumeira::MissingDataFileMessage(program.Paths, lumeira::kAcfFile));
   QCOMPARE(window.State().Scripture.BibleEdition, lumeira::Edition::KingJames);
   QCOMPARE(program.Read("langb.txt"), std::string("2\r\n"));
 }
@@ -356,19 +354,6 @@ void MainWindowTest::closeAsksOnlyAboutUnsavedNotes() {
   QVERIFY(window.close());
 }
 
-void MainWindowTest::programDirectoryFromArgumentsEnvironmentOrProgram() {
-  using lumeira::ProgramDirectory;
-  const QString cwd = QDir::currentPath();
-  QCOMPARE(ProgramDirectory({"lumeira", "--appdir", "/data/lumeira"}, "/env", "/usr/bin").Dir,
-           std::string("/data/lumeira/"));
-  QCOMPARE(ProgramDirectory({"lumeira", "--appdir=/data/x/"}, "", "/usr/bin").Dir,
-           std::string("/data/x/"));
-  QCOMPARE(ProgramDirectory({"lumeira"}, "/env/dir", "/usr/bin").Dir, std::string("/env/dir/"));
-  QCOMPARE(ProgramDirectory({"lumeira"}, "", "/opt/lumeira").Dir, std::string("/opt/lumeira/"));
-  QCOMPARE(ProgramDirectory({"lumeira", "--appdir", "rel"}, "", "/usr/bin").Dir,
-           QFile::encodeName(cwd + "/rel/").toStdString());
-}
-
 void MainWindowTest::captionBeforeAndAfterTheFirstTick() {
   ProgramDir program;
   program.platform.Clock = {2024, 3, 3, 1, 14, 5, 9};
@@ -383,7 +368,8 @@ void MainWindowTest::captionBeforeAndAfterTheFirstTick() {
 
 void MainWindowTest::unusableProgramDirectoryStopsWithItsReason() {
   ScriptedPlatform platform;
-  const auto window = lumeira::OpenMainWindow(platform, "/dev/null/sub/", /*withDisplay=*/true);
+  const auto window = lumeira::OpenMainWindow(platform, lumeira::PortablePaths("/dev/null/sub/"),
+                                              /*withDisplay=*/true);
   QVERIFY(window == nullptr);
   const auto errors = platform.TextsOf(ScriptedPlatform::Kind::ErrorBox);
   QCOMPARE(errors.size(), std::size_t{1});
@@ -391,7 +377,8 @@ void MainWindowTest::unusableProgramDirectoryStopsWithItsReason() {
 
   // Without a display the reason only goes to standard error.
   ScriptedPlatform offscreen;
-  QVERIFY(lumeira::OpenMainWindow(offscreen, "/dev/null/sub/", false) == nullptr);
+  QVERIFY(lumeira::OpenMainWindow(offscreen, lumeira::PortablePaths("/dev/null/sub/"), false) ==
+          nullptr);
   QVERIFY(offscreen.Records.empty());
 }
 

@@ -54,6 +54,7 @@ class ProgramDir {
  public:
   explicit ProgramDir(bool withAcf = true) {
     appDir_ = QFile::encodeName(dir_.path()).toStdString() + "/";
+    Paths = PortablePaths(appDir_);
     for (int edition = withAcf ? 1 : 2; edition <= 3; ++edition) {
       std::string text = fixtures::TinyEditionText(edition);
       if (edition == 1) Scramble(text);
@@ -90,7 +91,7 @@ class ProgramDir {
   }
   MainWindow& Create() {
     SetErrorPlatform(&platform);
-    window_ = std::make_unique<MainWindow>(platform, appDir_);
+    window_ = std::make_unique<MainWindow>(platform, Paths);
     return *window_;
   }
   MainWindow& Window() { return *window_; }
@@ -143,6 +144,8 @@ class ProgramDir {
   }
 
   ScriptedPlatform platform;
+  // The window's folders: all the program directory, unless a test splits them.
+  ProgramPaths Paths;
 
  private:
   QTemporaryDir dir_;

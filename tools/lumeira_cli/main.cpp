@@ -24,7 +24,7 @@
 #include "base/errors.h"
 #include "base/file_io.h"
 #include "base/parsing.h"
-#include "base/program_directory.h"
+#include "base/program_paths.h"
 #include "i18n/language_file.h"
 #include "navigation/reference.h"
 #include "scripture/loader.h"
@@ -37,7 +37,7 @@ using namespace lumeira;
 // The parts of the program's state a lookup and a search need, without the
 // window's (and without what the web and mail panels link).
 struct CliState {
-  std::string AppDir;
+  ProgramPaths Paths;
   ScriptureStore Scripture;
   SearchState Search;
   NavigationState Navigation;
@@ -218,18 +218,18 @@ int Run(int argc, char** argv) {
     return 0;
   }
   CliState state;
-  const char* environment = std::getenv("LUMEIRA_APPDIR");
-  state.AppDir = ResolveProgramDirectory(options.appDir, environment ? environment : "",
-                                         ProgramFolder(argv[0]));
-  state.Language.UiLanguage = *LanguageFromNumber(ReadChoiceFile(state.AppDir + "lang.txt"));
-  state.Scripture.BibleEdition =
-      options.edition.value_or(*EditionFromNumber(ReadChoiceFile(state.AppDir + "langb.txt")));
-  const std::string languagePath = state.AppDir + LanguageFileName(state.Language.UiLanguage);
+  state.Paths = ResolveProgramPaths(ToolPathSources(options.appDir, argv[0]));
+  state.Language.UiLanguage =
+      *LanguageFromNumber(ReadChoiceFile(state.Paths.ConfigDir + "lang.txt"));
+  state.Scripture.BibleEdition = options.edition.value_or(
+      *EditionFromNumber(ReadChoiceFile(state.Paths.ConfigDir + "langb.txt")));
+  const std::string languagePath =
+      state.Paths.DataDir + LanguageFileName(state.Language.UiLanguage);
   if (FileExists(languagePath)) state.Language.LanguageFile = ReadLanguageFile(languagePath);
   if (state.Scripture.BibleEdition == Edition::Portuguese) {
-    LoadAcfText(state.Scripture, state.AppDir);
+    LoadAcfText(state.Scripture, state.Paths);
   }
-  LoadEditionText(state.Scripture, state.AppDir, state.Scripture.BibleEdition, EditionRead::Mapped);
+  LoadEditionText(state.Scripture, state.Paths, state.Scripture.BibleEdition, EditionRead::Mapped);
   state.Scripture.Books = BookTablesFor(state.Scripture.BibleEdition);
 
   state.Search.Scan.SearchScope = options.scope;

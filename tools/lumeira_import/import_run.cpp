@@ -10,6 +10,7 @@
 #include "base/cp1252.h"
 #include "base/file_io.h"
 #include "base/parsing.h"
+#include "base/program_paths.h"
 #include "bible_builder.h"
 #include "bible_source.h"
 #include "book_ids.h"
@@ -313,6 +314,11 @@ std::string ImportedEditionFolder(const std::string& appDir) {
   return appDir;
 }
 
+std::string ImportFolder(const ImportOptions& options) {
+  if (!options.AppDir.empty()) return options.AppDir;
+  return ImportedDataFolder(ResolveProgramPaths(ToolPathSources("", nullptr)));
+}
+
 std::string DownloadedModulesFolder(const std::string& appDir) {
   return JoinPath(ImportedEditionFolder(appDir), "sword");
 }
@@ -340,7 +346,7 @@ std::string ModuleListText(const std::vector<ModuleInfo>& modules) {
 
 std::string ImportUsage() {
   return "Usage:\n"
-         "  lumeira-import --appdir DIR\n"
+         "  lumeira-import [--appdir DIR]\n"
          "      writes biblia_ing.dat (edition 2, SWORD module " +
          std::string(kKjvModule) +
          "), biblia_es.dat\n"
@@ -348,18 +354,21 @@ std::string ImportUsage() {
          std::string(kSpanishModule) + ") and dic.dat (dictionary, " +
          std::string(kDictionaryModule) +
          ") into DIR\n"
-         "  lumeira-import --appdir DIR --edition 1 SOURCE\n"
+         "  lumeira-import [--appdir DIR] --edition 1 SOURCE\n"
          "      writes biblia_c.dat (edition 1, Portuguese book names) from SOURCE\n"
-         "  lumeira-import --appdir DIR --edition 2|3 [SOURCE]\n"
+         "  lumeira-import [--appdir DIR] --edition 2|3 [SOURCE]\n"
          "      writes that edition alone, from SOURCE or its usual module\n"
-         "  lumeira-import --appdir DIR --edition N --repository URL MODULE\n"
+         "  lumeira-import [--appdir DIR] --edition N --repository URL MODULE\n"
          "      downloads MODULE from the SWORD repository at URL and writes edition N from it\n"
          "  lumeira-import --repository URL --list\n"
          "      lists the Bible modules of the SWORD repository at URL\n"
          "SOURCE is an OSIS, USFX or Zefania XML file (known by its content, whatever its\n"
          "name), a SWORD module .zip or folder, or the name of an installed SWORD module.\n"
-         "DIR is created when it does not exist. The well-known repositories are listed in\n"
-         "repositories.txt beside the program.\n";
+         "DIR is created when it does not exist. Without --appdir (or LUMEIRA_APPDIR) the files "
+         "go\n"
+         "to your own data folder (~/.local/share/lumeira), where the program prefers them to the\n"
+         "installed ones; run from a portable program folder, they go to that folder. The\n"
+         "well-known repositories are listed in repositories.txt of the program's data.\n";
 }
 
 ImportOptions ParseImportArguments(const std::vector<std::string>& args) {
@@ -403,7 +412,6 @@ ImportOptions ParseImportArguments(const std::vector<std::string>& args) {
           "--list to see the modules there).");
     }
   }
-  if (options.AppDir.empty()) throw UsageError("--appdir DIR is missing.");
   if (!editionGiven && !options.Source.empty()) {
     throw UsageError("A SOURCE (" + options.Source + ") needs --edition 1, 2 or 3 before it.");
   }
@@ -434,6 +442,7 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
       out << ModuleListText(ListRepositoryBibles(options.Repository));
       return 0;
     }
+    options.AppDir = ImportFolder(options);
     if (options.Edition == 0) {
       // Say every missing module at once, before anything is written.
       std::string missing;

@@ -35,6 +35,10 @@ struct ImportOptions {
 // Where an imported edition is written and where the program keeps the SWORD
 // modules it downloads (its "sword" folder): the program directory.
 std::string ImportedEditionFolder(const std::string& appDir);
+
+// The folder lumeira-import writes to: DIR of --appdir, else the reader's data
+// folder (ImportedDataFolder), or the program folder when it is a portable one.
+std::string ImportFolder(const ImportOptions& options);
 std::string DownloadedModulesFolder(const std::string& appDir);
 
 // One edition from one source, as the window and the command line run it.

@@ -1,5 +1,6 @@
 #include "app/ui/lumeira_application.h"
 
+#include <QIcon>
 #include <exception>
 
 #include "platform/ui/guarded.h"
@@ -13,6 +14,8 @@ LumeiraApplication::LumeiraApplication(int& argc, char** argv) : QApplication(ar
   // The window's own caption ("==//==", then the clock) is what the desktop
   // shows; the message boxes carry the title themselves.
   setDesktopFileName("lumeira");
+  // The installed icon (share/icons/hicolor), for the window and the task bar.
+  setWindowIcon(QIcon::fromTheme("lumeira"));
 }
 
 bool LumeiraApplication::notify(QObject* receiver, QEvent* event) {

@@ -11,18 +11,17 @@
 int main(int argc, char** argv) {
   lumeira::PrepareWebEngine();
   lumeira::LumeiraApplication app(argc, argv);
-  const lumeira::ProgramDirectoryChoice appDir =
-      lumeira::ProgramDirectory(app.arguments(), qEnvironmentVariable("LUMEIRA_APPDIR"),
-                                QCoreApplication::applicationDirPath());
-  if (!appDir.Starts()) {
-    std::fputs(appDir.Message.c_str(), appDir.ExitStatus == 0 ? stdout : stderr);
-    return appDir.ExitStatus;
+  const lumeira::ProgramDirectoryChoice choice =
+      lumeira::ProgramDirectory(app.arguments(), lumeira::WindowPathSources());
+  if (!choice.Starts()) {
+    std::fputs(choice.Message.c_str(), choice.ExitStatus == 0 ? stdout : stderr);
+    return choice.ExitStatus;
   }
   lumeira::QtPlatform platform;
   // Offscreen (tests, scripts) there is nobody to close a box.
   const QString qpa = QGuiApplication::platformName();
   const bool withDisplay = qpa != "offscreen" && qpa != "minimal";
-  auto window = lumeira::OpenMainWindow(platform, appDir.Dir, withDisplay);
+  auto window = lumeira::OpenMainWindow(platform, choice.Paths, withDisplay);
   if (!window) return 1;
   lumeira::SetErrorPlatform(&platform);
   platform.SetDialogParent(window.get());

@@ -77,10 +77,9 @@ OtherView OpenerOf(ViewId view) {
 
 }  // namespace
 
-MainWindow::MainWindow(Platform& platform, std::string appDir, QWidget* parent)
+MainWindow::MainWindow(Platform& platform, ProgramPaths paths, QWidget* parent)
     : QMainWindow(parent), platform_(platform) {
-  if (!appDir.empty() && appDir.back() != '/') appDir += '/';
-  state_.AppDir = std::move(appDir);
+  state_.Paths = std::move(paths);
   setObjectName("Form1");
   setWindowTitle(U("==//=="));
 

@@ -28,7 +28,7 @@ class MainWindow : public QMainWindow, public ViewHost {
   Q_OBJECT
 
  public:
-  MainWindow(Platform& platform, std::string appDir, QWidget* parent = nullptr);
+  MainWindow(Platform& platform, ProgramPaths paths, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   AppState& State() { return state_; }
@@ -36,7 +36,7 @@ class MainWindow : public QMainWindow, public ViewHost {
 
   // ViewHost
   Platform& HostPlatform() override { return platform_; }
-  const std::string& AppDir() const override { return state_.AppDir; }
+  const ProgramPaths& Paths() const override { return state_.Paths; }
   std::string StatusText(int panel) const override;
   void SetStatusText(int panel, const std::string& text) override;
   void ShowReadingView() override;

@@ -1,20 +1,27 @@
 #include "app/ui/program_directory.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
-
-#include "base/program_directory.h"
+#include <QStandardPaths>
 
 namespace lumeira {
 
-ProgramDirectoryChoice ProgramDirectory(const QStringList& arguments,
-                                        const QString& environmentValue,
-                                        const QString& programFolder) {
+namespace {
+
+std::string Encoded(const QString& path) {
+  return QFile::encodeName(path).toStdString();
+}
+
+}  // namespace
+
+ProgramDirectoryChoice ProgramDirectory(const QStringList& arguments, ProgramPathSources sources) {
   QCommandLineParser parser;
   parser.setApplicationDescription(QString::fromUtf8("Bíblia Lumeira"));
   const QCommandLineOption helpOption({"h", "help"}, "Shows this help.");
   parser.addOption(helpOption);
-  const QCommandLineOption appDirOption("appdir", "Program directory with the data files.", "DIR");
+  const QCommandLineOption appDirOption(
+      "appdir", "Portable program directory: data files and everything the reader saves.", "DIR");
   parser.addOption(appDirOption);
   ProgramDirectoryChoice choice;
   if (!parser.parse(arguments)) {
@@ -26,10 +33,20 @@ ProgramDirectoryChoice ProgramDirectory(const QStringList& arguments,
     choice.Message = parser.helpText().toStdString();
     return choice;
   }
-  choice.Dir = ResolveProgramDirectory(QFile::encodeName(parser.value(appDirOption)).toStdString(),
-                                       QFile::encodeName(environmentValue).toStdString(),
-                                       QFile::encodeName(programFolder).toStdString());
+  sources.AppDirOption = Encoded(parser.value(appDirOption));
+  choice.Paths = ResolveProgramPaths(sources);
   return choice;
+}
+
+ProgramPathSources WindowPathSources() {
+  ProgramPathSources sources;
+  sources.EnvironmentAppDir = Encoded(qEnvironmentVariable("LUMEIRA_APPDIR"));
+  sources.ProgramFolder = Encoded(QCoreApplication::applicationDirPath());
+  sources.UserDataFolder =
+      Encoded(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+  sources.UserConfigFolder =
+      Encoded(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+  return sources;
 }
 
 }  // namespace lumeira

@@ -4,22 +4,25 @@
 #include <QStringList>
 #include <string>
 
+#include "base/program_paths.h"
+
 namespace lumeira {
 
-// What the window's command line comes to: the program directory, or a text to
+// What the window's command line comes to: the program's folders, or a text to
 // print and the status to exit with ("--help", an unknown option).
 struct ProgramDirectoryChoice {
-  std::string Dir;
+  ProgramPaths Paths;
   std::string Message;  // empty when the window starts
   int ExitStatus = 0;
   bool Starts() const { return Message.empty(); }
 };
 
-// AppDir from "--appdir DIR" (or "--appdir=DIR") on the command line, else the
-// environment variable LUMEIRA_APPDIR (given here as its value, empty when
-// unset), else the folder of the program file; see ResolveProgramDirectory.
-ProgramDirectoryChoice ProgramDirectory(const QStringList& arguments,
-                                        const QString& environmentValue,
-                                        const QString& programFolder);
+// The folders from "--appdir DIR" (or "--appdir=DIR") on the command line, else
+// from the rest of `sources` (see ResolveProgramPaths).
+ProgramDirectoryChoice ProgramDirectory(const QStringList& arguments, ProgramPathSources sources);
+
+// The sources of the running window: LUMEIRA_APPDIR, the program's folder and
+// the reader's data and configuration locations (QStandardPaths).
+ProgramPathSources WindowPathSources();
 
 }  // namespace lumeira

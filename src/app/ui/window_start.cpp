@@ -21,10 +21,10 @@ void ReportStartFailure(Platform& platform, const std::string& message, bool wit
 
 }  // namespace
 
-std::unique_ptr<MainWindow> OpenMainWindow(Platform& platform, const std::string& appDir,
+std::unique_ptr<MainWindow> OpenMainWindow(Platform& platform, const ProgramPaths& paths,
                                            bool withDisplay) {
   try {
-    return std::make_unique<MainWindow>(platform, appDir);
+    return std::make_unique<MainWindow>(platform, paths);
   } catch (const std::exception& error) {
     ReportStartFailure(platform, error.what(), withDisplay);
   } catch (...) {

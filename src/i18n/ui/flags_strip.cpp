@@ -59,8 +59,8 @@ FlagsStrip::FlagsStrip(ViewHost& host, LanguageState& language, ScriptureStore& 
     image->setToolTip(U(kFlagHints[i]));
     image->setAutoRaise(true);
     image->setIconSize(kFlagSize);
-    image->setIcon(
-        QIcon(QPixmap(QString::fromLocal8Bit(host.AppDir().c_str()) + "flags/" + kFlagFiles[i])));
+    image->setIcon(QIcon(
+        QPixmap(QString::fromLocal8Bit(host.Paths().DataDir.c_str()) + "flags/" + kFlagFiles[i])));
     Place(image, kFlagLefts[i] - 2, 40, kFlagSize.width() + 4, kFlagSize.height() + 2);
     images.push_back(image);
   }
@@ -103,7 +103,7 @@ void FlagsStrip::ApplyStoredChoices() {
 
 int FlagsStrip::StoredChoice(const char* fileName, int current) {
   try {
-    return ReadChoiceFile(Host().AppDir() + fileName);
+    return ReadChoiceFile(Host().Paths().ConfigDir + fileName);
   } catch (const std::exception& error) {
     // Start-up goes on: a window without its texts would help nobody.
     ReportError(error.what());
@@ -134,7 +134,7 @@ void FlagsStrip::ApplyStartLanguage(InterfaceLanguage stored) {
 void FlagsStrip::OpenStartEdition(Edition stored) {
   scripture_.BibleEdition = stored;
   try {
-    LoadEditionText(scripture_, Host().AppDir(), stored);
+    LoadEditionText(scripture_, Host().Paths(), stored);
   } catch (const std::exception& error) {
     if (const auto* missing = dynamic_cast<const MissingEditionError*>(&error)) {
       NoticeMissingEdition(*missing);
@@ -144,9 +144,9 @@ void FlagsStrip::OpenStartEdition(Edition stored) {
     // Open the first edition at hand without touching the stored choice, so
     // the reader's edition comes back by itself once its file is made.
     for (const Edition edition : kEditions) {
-      if (edition == stored || !EditionAvailable(scripture_, Host().AppDir(), edition)) continue;
+      if (edition == stored || !EditionAvailable(scripture_, Host().Paths(), edition)) continue;
       try {
-        LoadEditionText(scripture_, Host().AppDir(), edition);
+        LoadEditionText(scripture_, Host().Paths(), edition);
         scripture_.BibleEdition = edition;
         break;
       } catch (const FileError&) {
@@ -166,7 +166,7 @@ void FlagsStrip::NoticeMissingEdition(const MissingEditionError& missing) {
 void FlagsStrip::ApplyLanguageFile() {
   // Read first: a file that cannot be read leaves every text as it was.
   std::vector<std::string> lines =
-      ReadLanguageFile(Host().AppDir() + LanguageFileName(language_.UiLanguage));
+      ReadLanguageFile(Host().Paths().DataDir + LanguageFileName(language_.UiLanguage));
   ShowLanguageIndicator(language_.UiLanguage);
   language_.LanguageFile = std::move(lines);
   Host().LanguageChanged();
@@ -188,7 +188,7 @@ void FlagsStrip::SwitchLanguage(InterfaceLanguage language) {
     language_.UiLanguage = previous;
     throw;
   }
-  WriteChoiceFile(Host().AppDir() + "lang.txt", LanguageNumber(language));
+  WriteChoiceFile(Host().Paths().ConfigDir + "lang.txt", LanguageNumber(language));
   ShowLanguageIndicator(language);
 }
 
@@ -198,15 +198,15 @@ void FlagsStrip::EditionImported(Edition edition, bool open) {
     // Edition 1 is kept in memory from the start; the text shown stays
     // unless it is edition 1 itself.
     TextBuffer shown = std::move(scripture_.ScriptureText);
-    LoadAcfText(scripture_, Host().AppDir());
+    LoadAcfText(scripture_, Host().Paths());
     if (!current) scripture_.ScriptureText = std::move(shown);
   } else if (current) {
-    LoadEditionText(scripture_, Host().AppDir(), edition);
+    LoadEditionText(scripture_, Host().Paths(), edition);
   }
   if (!open) return;
   if (current) {
     ApplyEditionTables();
-    WriteChoiceFile(Host().AppDir() + "langb.txt", EditionNumber(edition));
+    WriteChoiceFile(Host().Paths().ConfigDir + "langb.txt", EditionNumber(edition));
     return;
   }
   SwitchEdition(edition);
@@ -217,7 +217,7 @@ void FlagsStrip::SwitchEdition(Edition edition) {
   // The text comes first: an edition whose file is missing throws here, before
   // anything on screen has changed, and the reader stays on the edition they had.
   try {
-    LoadEditionText(scripture_, Host().AppDir(), edition);
+    LoadEditionText(scripture_, Host().Paths(), edition);
   } catch (const MissingEditionError& missing) {
     // langb.txt keeps the edition the reader has.
     NoticeMissingEdition(missing);
@@ -225,7 +225,7 @@ void FlagsStrip::SwitchEdition(Edition edition) {
   }
   scripture_.BibleEdition = edition;
   ApplyEditionTables();
-  WriteChoiceFile(Host().AppDir() + "langb.txt", EditionNumber(edition));
+  WriteChoiceFile(Host().Paths().ConfigDir + "langb.txt", EditionNumber(edition));
   ShowEditionIndicator(edition);
 }
 

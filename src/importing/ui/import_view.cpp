@@ -43,8 +43,8 @@ void ImportView::OpenImportDialog() {
   if (dialog_ == nullptr) {
     ImportDialog::Setup setup;
     setup.HostPlatform = &Host().HostPlatform();
-    setup.AppDir = Host().AppDir();
-    setup.Repositories = ReadRepositoryList(Host().AppDir() + kRepositoryList);
+    setup.AppDir = ImportedDataFolder(Host().Paths());
+    setup.Repositories = ReadRepositoryList(Host().Paths().DataDir + kRepositoryList);
     setup.Line = [this](int line) -> const std::string& { return Host().UiText(line); };
     setup.EditionImported = editionImported_;
     dialog_ = new ImportDialog(std::move(setup), window());

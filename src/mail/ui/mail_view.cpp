@@ -299,7 +299,7 @@ void MailView::Refresh() {
 
 SendContext MailView::MakeContext() {
   SendContext context;
-  context.AppDir = Host().AppDir();
+  context.AppDir = Host().Paths().UserDataDir;
   context.platform = &Host().HostPlatform();
   // The log stamps a send with the caption clock's time and date texts.
   const std::string caption = FromQString(window()->windowTitle());
@@ -325,10 +325,10 @@ void MailView::SetSending(bool sending) {
 
 void MailView::SpeedButton1Click() {
   ReadFields();
-  if (!panel_.GroupsLoaded) LoadGroups(panel_, Host().AppDir());
+  if (!panel_.GroupsLoaded) LoadGroups(panel_, Host().Paths().UserDataDir);
   if (!Host().OpenOtherView(ViewId::Mail)) return;
   Host().SetStatusText(3, "Send Mail");
-  ReadSenderDetails(panel_, Host().AppDir());
+  ReadSenderDetails(panel_, Host().Paths().UserDataDir);
   Refresh();
   LayOut();
 }
@@ -396,13 +396,13 @@ void MailView::SendEnded(const std::optional<std::string>& error, bool cancelled
 
 void MailView::Button2Click() {
   ReadFields();
-  lumeira::Button2Click(panel_, Host().AppDir(), Host().HostPlatform());
+  lumeira::Button2Click(panel_, Host().Paths().UserDataDir, Host().HostPlatform());
   Refresh();
 }
 
 void MailView::Button3Click() {
   ReadFields();
-  lumeira::Button3Click(panel_, Host().AppDir(), Host().HostPlatform());
+  lumeira::Button3Click(panel_, Host().Paths().UserDataDir, Host().HostPlatform());
   Refresh();
 }
 
@@ -427,12 +427,12 @@ void MailView::Button6Click() {
 }
 
 void MailView::Button7Click() {
-  lumeira::Button7Click(Host().AppDir(), Host().HostPlatform());
+  lumeira::Button7Click(Host().Paths().UserDataDir, Host().HostPlatform());
 }
 
 void MailView::Button8Click() {
   ReadFields();
-  lumeira::Button8Click(panel_, Host().AppDir(), Host().HostPlatform());
+  lumeira::Button8Click(panel_, Host().Paths().UserDataDir, Host().HostPlatform());
   Refresh();
 }
 
@@ -444,31 +444,31 @@ void MailView::Button9Click() {
 
 void MailView::Button10Click() {
   ReadFields();
-  lumeira::Button10Click(panel_, Host().AppDir());
+  lumeira::Button10Click(panel_, Host().Paths().UserDataDir);
   Refresh();
 }
 
 void MailView::Button11Click() {
   ReadFields();
-  lumeira::Button11Click(panel_, Host().AppDir(), Host().HostPlatform());
+  lumeira::Button11Click(panel_, Host().Paths().UserDataDir, Host().HostPlatform());
   Refresh();
 }
 
 void MailView::Button12Click() {
   ReadFields();
-  lumeira::Button12Click(panel_, Host().AppDir(), Host().HostPlatform());
+  lumeira::Button12Click(panel_, Host().Paths().UserDataDir, Host().HostPlatform());
   Refresh();
 }
 
 void MailView::grupoClick(int row) {
   ReadFields();
-  lumeira::grupoClick(panel_, Host().AppDir(), row);
+  lumeira::grupoClick(panel_, Host().Paths().UserDataDir, row);
   Refresh();
 }
 
 void MailView::grupoClickCheck(int row, bool checked) {
   ReadFields();
-  lumeira::grupoClickCheck(panel_, Host().AppDir(), row, checked);
+  lumeira::grupoClickCheck(panel_, Host().Paths().UserDataDir, row, checked);
   Refresh();
 }
 
@@ -480,7 +480,7 @@ void MailView::listbox4Click(int row) {
 
 void MailView::listbox4ClickCheck(int row, bool checked) {
   ReadFields();
-  lumeira::listbox4ClickCheck(panel_, Host().AppDir(), row, checked);
+  lumeira::listbox4ClickCheck(panel_, Host().Paths().UserDataDir, row, checked);
   Refresh();
 }
 

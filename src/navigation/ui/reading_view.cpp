@@ -169,7 +169,7 @@ void ReadingView::ApplyEdition() {
   // Without the edition's text there is nothing to open: the loader has said
   // which files are missing.
   const Edition edition = scripture_.BibleEdition;
-  if (EditionAvailable(scripture_, Host().AppDir(), edition)) {
+  if (EditionAvailable(scripture_, Host().Paths(), edition)) {
     if (edition != Edition::Portuguese) Host().ShowReadingView();
     RunLookup();
   }

@@ -46,7 +46,7 @@ constexpr int kCountAfterLine = 65;
 
 NotesView::NotesView(ViewHost& host, NotesState& notes, QWidget* parent)
     : View(host, parent), notes_(notes) {
-  notes_ = MakeNotesState(host.AppDir());
+  notes_ = MakeNotesState(host.Paths().UserDataDir);
   setObjectName("Panel2");
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -96,7 +96,7 @@ NotesView::NotesView(ViewHost& host, NotesState& notes, QWidget* parent)
 NotesView::~NotesView() = default;
 
 void NotesView::MakeNotesFolder() {
-  const std::string folder = Host().AppDir() + "Anotacoes_Biblia";
+  const std::string folder = Host().Paths().UserDataDir + "Anotacoes_Biblia";
   try {
     CreateFolders(folder);
   } catch (const FileError& error) {
@@ -104,7 +104,7 @@ void NotesView::MakeNotesFolder() {
     // reader writes: the window does not open. A file of that name in a good
     // program directory blocks the notes alone.
     std::error_code ec;
-    if (!std::filesystem::is_directory(Host().AppDir(), ec)) throw;
+    if (!std::filesystem::is_directory(Host().Paths().UserDataDir, ec)) throw;
     folderBlocked_ = true;
     Host().AddStartupNotice(
         std::string(error.what()) + "\r\n" +

@@ -201,7 +201,7 @@ void PaneContextMenu::AbrirComWord1Click() {
   }
   QTextDocument* document = DocumentOf(pane);
   if (document == nullptr || document->isEmpty()) return;
-  const std::string path = WriteWordExport(host_.AppDir(), ToNoteDocument(*document));
+  const std::string path = WriteWordExport(host_.Paths().UserDataDir, ToNoteDocument(*document));
   if (!host_.HostPlatform().OpenWithProgram(path)) {
     host_.HostPlatform().ShowWarning(NoProgramToOpenMessage(path));
   }
@@ -210,7 +210,7 @@ void PaneContextMenu::AbrirComWord1Click() {
 void PaneContextMenu::AbiriComBlocodeNotas1Click() {
   Platform& platform = host_.HostPlatform();
   auto exportText = [&](const std::string& text) {
-    const std::string path = WriteTextExport(host_.AppDir(), text);
+    const std::string path = WriteTextExport(host_.Paths().UserDataDir, text);
     if (!platform.StartEditor(path)) platform.ShowWarning(NoProgramToOpenMessage(path));
   };
   // In UTF-8: the export keeps what Windows-1252 cannot hold.

@@ -95,7 +95,7 @@ std::vector<QWidget*> PanePreferences::Lists() const {
 void PanePreferences::Apply() {
   // The loader has made the folder, or said why it could not: then there is
   // nothing to read, and a choice made later says why it cannot be stored.
-  const std::string& appDir = host_.AppDir();
+  const std::string& appDir = host_.Paths().ConfigDir;
   const DisplayPreferences prefs = LoadDisplayPreferences(appDir);
   const PopupTarget memos[] = {PopupTarget::Memo1, PopupTarget::Memo2, PopupTarget::Memo3};
   for (int i = 0; i < 3; ++i) {
@@ -139,14 +139,15 @@ void PanePreferences::dl5Click() {
   const std::vector<QWidget*> lists = Lists();
   for (QWidget* list : lists) ApplyFont(list, PreferenceOf(*choice));
   if (lists.empty()) return;
-  WriteFontOf(FontFilePath(host_.AppDir(), PreferenceTarget::Lists), lists.front());
+  WriteFontOf(FontFilePath(host_.Paths().ConfigDir, PreferenceTarget::Lists), lists.front());
 }
 
 void PanePreferences::dl6Click() {
   const std::optional<std::uint32_t> colour = AskColour();
   if (!colour) return;
   for (QWidget* list : Lists()) SetBackground(list, QColor::fromRgb(*colour));
-  WriteColorFile(ColorFilePath(host_.AppDir(), PreferenceTarget::Lists), StoredColorOfRgb(*colour));
+  WriteColorFile(ColorFilePath(host_.Paths().ConfigDir, PreferenceTarget::Lists),
+                 StoredColorOfRgb(*colour));
 }
 
 void PanePreferences::Fonte1Click(PopupTarget target) {
@@ -155,7 +156,7 @@ void PanePreferences::Fonte1Click(PopupTarget target) {
   const std::optional<FontChoice> choice = AskFont();
   if (!choice) return;
   ApplyFont(memo, PreferenceOf(*choice));
-  WriteFontOf(FontFilePath(host_.AppDir(), TargetOf(target)), memo);
+  WriteFontOf(FontFilePath(host_.Paths().ConfigDir, TargetOf(target)), memo);
 }
 
 void PanePreferences::CordeFundo1Click(PopupTarget target) {
@@ -164,15 +165,16 @@ void PanePreferences::CordeFundo1Click(PopupTarget target) {
   const std::optional<std::uint32_t> colour = AskColour();
   if (!colour) return;
   SetBackground(memo, QColor::fromRgb(*colour));
-  WriteColorFile(ColorFilePath(host_.AppDir(), TargetOf(target)), StoredColorOfRgb(*colour));
+  WriteColorFile(ColorFilePath(host_.Paths().ConfigDir, TargetOf(target)),
+                 StoredColorOfRgb(*colour));
 }
 
 void PanePreferences::NotesBackgroundChosen(int index) {
   const QColor colour = ColourBoxColour(background_, index);
   if (!colour.isValid()) return;
   SetBackground(notes_, colour);
-  WriteNotesColorFile(NotesColorFilePath(host_.AppDir()), StoredColorOfRgb(colour.rgb() & 0xFFFFFF),
-                      index);
+  WriteNotesColorFile(NotesColorFilePath(host_.Paths().ConfigDir),
+                      StoredColorOfRgb(colour.rgb() & 0xFFFFFF), index);
   notes_->setFocus();
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "base/program_paths.h"
 #include "platform/view_id.h"
 
 class QAction;
@@ -35,8 +36,8 @@ class ViewHost {
   virtual ~ViewHost() = default;
 
   virtual Platform& HostPlatform() = 0;
-  // The program directory, with its trailing separator.
-  virtual const std::string& AppDir() const = 0;
+  // The folders of the program's own data and of what the reader saves.
+  virtual const ProgramPaths& Paths() const = 0;
 
   virtual std::string StatusText(int panel) const = 0;
   virtual void SetStatusText(int panel, const std::string& text) = 0;

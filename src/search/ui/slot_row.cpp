@@ -44,7 +44,7 @@ SlotRow::SlotRow(ViewHost& host, SearchState& search, SearchResultsTarget& resul
 }
 
 void SlotRow::RestoreSavedSearches() {
-  search_.Slots = ScanSlots(host_.AppDir());
+  search_.Slots = ScanSlots(host_.Paths().UserDataDir);
   ShowSlots();
   cb4->setToolTip(ToQString(StartSaveBoxHint(search_.Slots.SaveSlot)));
 }
@@ -52,8 +52,8 @@ void SlotRow::RestoreSavedSearches() {
 void SlotRow::SaveIfTicked(const std::string& statusText, std::string_view resultsText,
                            const std::vector<std::string>& rows) {
   if (!cb4->isChecked()) return;
-  const bool moved = SaveSlotFiles(host_.AppDir(), search_.Slots, search_.SearchTitle, statusText,
-                                   resultsText, rows, search_.ListPrefixWidth);
+  const bool moved = SaveSlotFiles(host_.Paths().UserDataDir, search_.Slots, search_.SearchTitle,
+                                   statusText, resultsText, rows, search_.ListPrefixWidth);
   ShowSlots();
   if (moved) ShowSaveSlot();
 }
@@ -61,7 +61,7 @@ void SlotRow::SaveIfTicked(const std::string& statusText, std::string_view resul
 // Brings a saved search back: the files are read whole first, so a missing or
 // damaged one changes nothing shown.
 void SlotRow::pesClick(int slot) {
-  SavedSearch search = LoadSlotFiles(host_.AppDir(), slot);
+  SavedSearch search = LoadSlotFiles(host_.Paths().UserDataDir, slot);
   host_.SetStatusText(3, search.StatusText);
   search_.ListPrefixWidth = search.ListPrefixWidth;
   search_.SearchBuffer = std::move(search.ResultsText);

@@ -1,6 +1,7 @@
 #include "web/ui/web_browser.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibrary>
 
 #include "base/cp1252.h"
@@ -16,11 +17,19 @@ std::string& ModuleFolder() {
   return folder;
 }
 
+// Beside the program in a portable folder (the build's appdir); installed, in
+// the program's own library folder (../lib/lumeira from bin/).
+QString ProgramModuleFolder() {
+  const QString beside = QCoreApplication::applicationDirPath();
+  if (QFileInfo::exists(beside + "/" + kWebBrowserModuleFile)) return beside;
+  return beside + "/" + LUMEIRA_MODULE_FROM_BIN;
+}
+
 MakeWebBrowserEntry LoadEntry() {
   static MakeWebBrowserEntry entry = nullptr;
   if (entry != nullptr) return entry;
-  const QString folder = ModuleFolder().empty() ? QCoreApplication::applicationDirPath()
-                                                : QString::fromStdString(ModuleFolder());
+  const QString folder =
+      ModuleFolder().empty() ? ProgramModuleFolder() : QString::fromStdString(ModuleFolder());
   QLibrary module(folder + "/" + kWebBrowserModuleFile);
   entry = reinterpret_cast<MakeWebBrowserEntry>(module.resolve(kWebBrowserModuleEntry));
   if (entry == nullptr) {

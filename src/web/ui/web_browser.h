@@ -47,8 +47,9 @@ struct WebBrowserHooks {
 // `parent`. A module that cannot be loaded is a LumeiraError naming it and why.
 WebBrowser* MakeWebBrowser(WebBrowserHooks hooks, QWidget* parent);
 
-// The module is looked for beside the program; tests and benchmarks, whose
-// programs live elsewhere, name the folder of the built one.
+// The module is looked for beside the program, else in the installed library
+// folder; tests and benchmarks, whose programs live elsewhere, name the folder
+// of the built one.
 void SetWebBrowserModuleFolder(const std::string& folder);
 
 // The module's one entry point, and the file it is in.

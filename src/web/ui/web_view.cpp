@@ -166,7 +166,7 @@ void WebView::Internet1Click() {
   ShowWeb("");
   const bool connected = Host().HostPlatform().InternetConnected();
   const PanelOpening opening = PlanPanelOpening(web_, connected);
-  if (opening.ShowOfflinePage) Open(Host().AppDir() + kOfflinePage);
+  if (opening.ShowOfflinePage) Open(Host().Paths().DataDir + kOfflinePage);
   if (opening.FetchList) StartLinkFetch();
   LoadHistory();
   if (opening.SetOfflineMark) CheckBox1->setChecked(true);
@@ -178,7 +178,7 @@ void WebView::LinkClick(int item) {
 
 void WebView::HelpClick(const char* page) {
   Internet1Click();
-  Open(Host().AppDir() + page);
+  Open(Host().Paths().DataDir + page);
 }
 
 // ---------------------------------------------------------------------------
@@ -188,7 +188,7 @@ void WebView::dlbClick() {
   const QString text = ComboBox1->currentText();
   if (text.isEmpty()) return;
   Open(FromQString(text));
-  RecordOpenedAddress(Host().AppDir(), FromQString(text));
+  RecordOpenedAddress(Host().Paths().UserDataDir, FromQString(text));
 }
 
 void WebView::ComboBox1KeyDown(int key) {
@@ -210,7 +210,7 @@ void WebView::ComboBox1Select(int index) {
 void WebView::OpenTyped(const QString& text) {
   Open(FromQString(text));
   web_.LastSeenAddress = FromQString(BrowserAddress());
-  RecordOpenedAddress(Host().AppDir(), FromQString(text));
+  RecordOpenedAddress(Host().Paths().UserDataDir, FromQString(text));
 }
 
 void WebView::browser_vClick() {
@@ -288,7 +288,7 @@ void WebView::ShowWeb(const std::string& address) {
 void WebView::EnsureBrowser() {
   if (WebBrowser1 != nullptr) return;
   WebBrowserHooks hooks;
-  hooks.OfflineStandIn = ToUrl(Host().AppDir() + kOfflinePage);
+  hooks.OfflineStandIn = ToUrl(Host().Paths().DataDir + kOfflinePage);
   hooks.OpenableOffline = [](const QUrl& url) {
     return OpenableOffline(url.toString().toStdString());
   };
@@ -322,7 +322,7 @@ void WebView::Navigate(const QUrl& url) {
 // The link list
 
 void WebView::ShowWaitingPage() {
-  Navigate(ToUrl(Host().AppDir() + kWaitingPage));
+  Navigate(ToUrl(Host().Paths().DataDir + kWaitingPage));
 }
 
 void WebView::FetchAtStartUp() {
@@ -334,9 +334,9 @@ void WebView::FetchAtStartUp() {
 }
 
 void WebView::StartLinkFetch() {
-  MirrorTable mirrors = ReadMirrorTable(Host().AppDir());
+  MirrorTable mirrors = ReadMirrorTable(Host().Paths().DataDir);
   ShowWaitingPage();
-  BeginLinkFetch(web_, Host().AppDir());
+  BeginLinkFetch(web_, Host().Paths().DataDir);
   fetch_ = new LinkFetchJob(
       std::move(mirrors), [this](const LinkFetchResult& result) { LinkFetchDone(result); }, this);
   fetch_->Start();
@@ -353,7 +353,7 @@ void WebView::LinkFetchDone(const LinkFetchResult& result) {
   RunGuarded([this, &result] {
     const bool pageShownOrDue = !ComboBox1->currentText().isEmpty() || !due_.isEmpty() ||
                                 (WebBrowser1 != nullptr && !WebBrowser1->Url().isEmpty());
-    const auto pages = FinishLinkFetch(web_, result, pageShownOrDue, Host().AppDir());
+    const auto pages = FinishLinkFetch(web_, result, pageShownOrDue, Host().Paths().DataDir);
     ShowLinkItems();
     for (const std::string& page : pages) Navigate(ToUrl(page));
   });
@@ -373,7 +373,7 @@ void WebView::LoadHistory() {
   for (int i = 0; i < ComboBox1->count(); ++i)
     entries.push_back(FromQString(ComboBox1->itemText(i)));
   const std::size_t before = entries.size();
-  LoadAddressHistory(Host().AppDir(), entries);
+  LoadAddressHistory(Host().Paths().UserDataDir, entries);
   if (entries.size() == before) return;
   const QString text = ComboBox1->currentText();
   ComboBox1->clear();
