@@ -75,6 +75,7 @@ ReadingView::ReadingView(ViewHost& host, NavigationState& navigation,
   strip->setContentsMargins(4, 2, 4, 2);
   seta1 = Named(new QPushButton(U("Salmos 1"), Panel5), "seta1");
   seta1->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+  seta1->setEnabled(false);  // chapter 1: nothing before it
   livro_atual = Named(new QPushButton(U("Salmos 1/150"), Panel5), "livro_atual");
   SetBold(livro_atual, true);
   livro_atual->setMinimumWidth(150);
@@ -160,11 +161,10 @@ void ReadingView::ApplyEdition() {
   }
   ComboBox4->setCurrentIndex(BookListRow(kPsalmsIndex));
   const std::string& psalms = scripture_.Books.BookNames[kPsalmsIndex];
-  livro_atual->setText(ToQString(psalms + " 1/" + std::to_string(kChapterCounts[kPsalmsIndex])));
-  // The step buttons follow, so the strip never shows two editions' names.
-  seta1->setText(ToQString(psalms + " 1"));
-  seta2->setText(ToQString(psalms + " 2"));
   navigation_.ChapterCount = kChapterCounts[kPsalmsIndex];
+  // The step buttons follow, so the strip never shows two editions' names.
+  ApplyStep(psalms + " 1/" + std::to_string(kChapterCounts[kPsalmsIndex]), psalms + " 1",
+            psalms + " 2");
   navigation_.ReferenceText = psalms + " 1";
   // Without the edition's text there is nothing to open: the loader has said
   // which files are missing.
@@ -219,6 +219,7 @@ void ReadingView::RunLookup() {
       ShowFromStart();
       memo1->verticalScrollBar()->setValue(0);
       memo1->ensureCursorVisible();
+      FollowPassage(outcome.BookIndex, outcome.Chapter);
     }
   }
   ShowMessages(outcome.Messages);
@@ -280,6 +281,19 @@ void ReadingView::ApplyStep(const std::string& current, const std::string& previ
   livro_atual->setText(ToQString(current));
   seta1->setText(ToQString(previous));
   seta2->setText(ToQString(next));
+  const StepButtons buttons = StepButtonsFor(current, navigation_.ChapterCount);
+  seta1->setEnabled(buttons.CanStepBack);
+  seta2->setEnabled(buttons.CanStepForward);
+}
+
+// Whatever brought a chapter into the pane, the strip and the book list name it,
+// so the step buttons go on from there.
+void ReadingView::FollowPassage(int bookIndex, int chapter) {
+  if (bookIndex < 0 || chapter < 1) return;
+  const ChapterStrip strip = StripForChapter(scripture_.Books, bookIndex, chapter);
+  navigation_.ChapterCount = strip.ChapterCount;
+  ApplyStep(strip.Captions.Current, strip.Captions.Previous, strip.Captions.Next);
+  if (strip.BookListRow < ComboBox4->count()) ComboBox4->setCurrentIndex(strip.BookListRow);
 }
 
 void ReadingView::seta1Click() {
