@@ -292,7 +292,11 @@ void SavedSlotsTest::findInText() {
   program.Trigger("editor");
   auto* notes = program.Child<QTextEdit>("RichEdit1");
   notes->setPlainText(U("graça\ncoracao"));
-  program.platform.InputAnswers = {std::nullopt};  // cancelled: the text offered
+  program.platform.InputAnswers = {std::nullopt};  // Cancel: nothing is looked for
+  program.Click("dl26");
+  QCOMPARE(program.platform.InputInitialTexts.back(), Cp("coração"));
+  QCOMPARE(selection(notes), Range(0, 0));
+  program.platform.InputAnswers = {Cp("coração")};
   program.Click("dl26");
   QCOMPARE(selection(notes), Range(6, 13));
   QCOMPARE(selection(memo), Range(14, 21));
