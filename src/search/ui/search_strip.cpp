@@ -126,6 +126,7 @@ SearchStrip::~SearchStrip() = default;
 void SearchStrip::ApplyLanguage() {
   ApplyLanguageRows(this, kLanguageRows,
                     [this](int line) -> const std::string& { return Host().UiText(line); });
+  slotRow_->ShowSaveBoxCaption();
 }
 
 void SearchStrip::Edit1Change() {
