@@ -93,7 +93,7 @@ void SaveNote(NotesState& notes, NotesPanel& panel, Platform& platform) {
   if (name.empty() || panel.EditorEmpty()) return;
   switch (CheckNoteName(name)) {
     case NoteNameCheck::Forbidden:
-      platform.ShowMessage("No Use \\ / * ? < > | ");
+      platform.ShowWarning("No Use \\ / * ? < > | ");
       return;
     case NoteNameCheck::Blank:
       return;

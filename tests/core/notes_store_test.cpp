@@ -116,7 +116,7 @@ TEST_F(NotesStoreTest, SaveRefusesBadNamesAndEmptyNotes) {
   SaveNote(notes, panel, platform);
   SaveNote(notes, panel, platform);
   SaveNote(notes, panel, platform);
-  EXPECT_EQ(platform.TextsOf(Kind::Message), (std::vector<std::string>{"No Use \\ / * ? < > | "}));
+  EXPECT_EQ(platform.TextsOf(Kind::Warning), (std::vector<std::string>{"No Use \\ / * ? < > | "}));
   EXPECT_TRUE(ListNotes(notes).empty());
 
   panel.Text.clear();

@@ -300,6 +300,23 @@ void MainWindow::RunSteps(StartupStep step) {
   for (const auto& action : steps_[step]) action();
 }
 
+void MainWindow::RunLoaderSteps(StartupStep step) {
+  for (const auto& action : steps_[step]) {
+    try {
+      action();
+    } catch (const std::exception& error) {
+      startupNotices_.push_back(error.what());
+    } catch (...) {
+      startupNotices_.push_back("Unknown error");
+    }
+  }
+}
+
+void MainWindow::AddStartupNotice(const std::string& message) {
+  startupNotices_.push_back(message);
+  if (noticesShown_) ReportStartupNotices();
+}
+
 void MainWindow::timeupdate() {
   if (!startedUp_) {
     StartUp();
@@ -322,7 +339,8 @@ void MainWindow::StartUp() {
   Timer1->start();
   FillScreen();
   // Said once the window is the reader's window, not over the splash.
-  ReportLoaderMessages();
+  noticesShown_ = true;
+  ReportStartupNotices();
 
   RunSteps(StartupStep::LanguageAndEdition);
   RunSteps(StartupStep::EditionApplied);
@@ -342,8 +360,19 @@ void MainWindow::ClockTick() {
 }
 
 void MainWindow::RunLoader() {
-  loaderMessages_ = LoadData(state_);
-  RunSteps(StartupStep::RestoreSavedSearches);
+  // Nothing here may stop the start-up: a splash left standing would be a
+  // dead window. What fails is said once the window is the reader's.
+  LoadReport loaded;
+  try {
+    loaded = LoadData(state_);
+  } catch (const std::exception& error) {
+    loaded.Messages.push_back(error.what());
+    state_.Scripture.DataLoaded = true;  // the loader runs once, whatever it met
+  }
+  startupNotices_.insert(startupNotices_.end(), loaded.Messages.begin(), loaded.Messages.end());
+  // Without their folder there are no saved searches to restore; the loader
+  // has said so.
+  if (loaded.SavedSearchesFolder) RunLoaderSteps(StartupStep::RestoreSavedSearches);
   ShowReadingView();
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, kSkyBlue);
@@ -352,13 +381,13 @@ void MainWindow::RunLoader() {
   Panel1->show();
   for (const char* name : kMenus) Menu(name)->menuAction()->setVisible(true);
   for (const char* name : kMenuItems) MenuAction(name)->setVisible(true);
-  RunSteps(StartupStep::DisplayPreferences);
+  RunLoaderSteps(StartupStep::DisplayPreferences);
 }
 
-void MainWindow::ReportLoaderMessages() {
-  const std::vector<std::string> messages = std::move(loaderMessages_);
-  loaderMessages_.clear();
-  for (const std::string& message : messages) platform_.ShowMessage(message);
+void MainWindow::ReportStartupNotices() {
+  const std::vector<std::string> notices = std::move(startupNotices_);
+  startupNotices_.clear();
+  for (const std::string& notice : notices) platform_.ShowWarning(notice);
 }
 
 // ---------------------------------------------------------------------------
@@ -376,20 +405,16 @@ void MainWindow::EditionChanged() {
 }
 
 void MainWindow::ShowReadingView() {
-  if (!state_.Scripture.DataLoaded) {
-    RunLoader();
-    ReportLoaderMessages();
-  }
+  // Its notices wait for the first tick, which makes this the reader's window.
+  if (!state_.Scripture.DataLoaded) RunLoader();
   if (!EnterReadingView(state_.Views)) return;
   dl29->setEnabled(false);
   for (const auto& [id, panel] : panels_) panel->setVisible(id == ViewId::Reading);
 }
 
 bool MainWindow::OpenOtherView(ViewId view) {
-  if (!state_.Scripture.DataLoaded) {
-    RunLoader();
-    ReportLoaderMessages();
-  }
+  // Its notices wait for the first tick, which makes this the reader's window.
+  if (!state_.Scripture.DataLoaded) RunLoader();
   if (!EnterOtherView(state_.Views, OpenerOf(view), {StatusText(3), reading_->CopyEnabled()})) {
     return false;
   }

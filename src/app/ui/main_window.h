@@ -49,6 +49,7 @@ class MainWindow : public QMainWindow, public ViewHost {
   void LanguageChanged() override;
   void EditionChanged() override;
   void AddStartupStep(StartupStep step, std::function<void()> action) override;
+  void AddStartupNotice(const std::string& message) override;
   QMenuBar* MenuBar() override { return menuBar(); }
   QAction* MenuAction(const char* name) override;
   QMenu* Menu(const char* name) override;
@@ -70,7 +71,9 @@ class MainWindow : public QMainWindow, public ViewHost {
   void StartUp();
   void RunLoader();
   void RunSteps(StartupStep step);
-  void ReportLoaderMessages();
+  // The loader's steps: one that fails is a notice, and the others still run.
+  void RunLoaderSteps(StartupStep step);
+  void ReportStartupNotices();
   void FillScreen();
   void ClockTick();
   void dl29Click();
@@ -78,7 +81,8 @@ class MainWindow : public QMainWindow, public ViewHost {
   Platform& platform_;
   AppState state_;
   bool startedUp_ = false;
-  std::vector<std::string> loaderMessages_;
+  bool noticesShown_ = false;
+  std::vector<std::string> startupNotices_;
   std::map<StartupStep, std::vector<std::function<void()>>> steps_;
   // Every view, in the order it hears of a language or edition switch.
   std::vector<View*> views_;

@@ -4,6 +4,7 @@
 
 #include "i18n/language_state.h"
 #include "platform/ui/view_host.h"
+#include "scripture/loader.h"
 #include "scripture/scripture_state.h"
 
 class QFrame;
@@ -33,7 +34,13 @@ class FlagsStrip : public View {
   // The choice stored in lang.txt or langb.txt; one that cannot be read is
   // reported and the choice so far stays.
   int StoredChoice(const char* fileName, int current);
-  Edition StartEdition(Edition stored);
+  // The stored language, or Portuguese when its file cannot be read (said).
+  void ApplyStartLanguage(InterfaceLanguage stored);
+  // The stored edition, or the first at hand when its text is missing (said).
+  void OpenStartEdition(Edition stored);
+  // The one place that tells the reader an edition to be opened is missing or
+  // no edition, with the file and the command that makes it.
+  void NoticeMissingEdition(const MissingEditionError& missing);
   void ApplyLanguageFile();
   // With the text already loaded, or none to load: tables, lists and views.
   void ApplyEditionTables();
