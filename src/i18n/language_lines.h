@@ -90,6 +90,12 @@ inline constexpr int kSaveInSlot = 75;  // "Salvar em", before the slot number
 inline constexpr int kFirstTopicTitle = 76;
 inline constexpr int kLastTopicTitle = 198;
 
+// The mail panel's send controls.
+inline constexpr int kMailTextsFirst = 199;
+inline constexpr int kMailCancelCaption = kMailTextsFirst + 0;      // cancelar
+inline constexpr int kMailClearLoginCaption = kMailTextsFirst + 1;  // CheckBox3
+inline constexpr int kMailClearLoginHint = kMailTextsFirst + 2;     // CheckBox3
+
 }  // namespace lang_line
 
 }  // namespace lumeira
