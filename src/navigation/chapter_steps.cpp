@@ -58,6 +58,25 @@ std::optional<ChapterStep> NextChapterStep(std::string_view currentCaption, int 
   return StepTo(caption, chapter, chapterCount);
 }
 
+ChapterStrip StripForChapter(const BookTables& books, int bookIndex, int chapter) {
+  const auto index = static_cast<std::size_t>(bookIndex);
+  ChapterStrip strip;
+  strip.ChapterCount = kChapterCounts[index];
+  strip.BookListRow = BookListRow(bookIndex);
+  ChapterCaption caption;
+  caption.BookPart = books.BookNames[index] + " ";
+  caption.Chapter = chapter;
+  strip.Captions = StepTo(caption, chapter, strip.ChapterCount);
+  strip.CanStepBack = chapter > 1;
+  strip.CanStepForward = chapter < strip.ChapterCount;
+  return strip;
+}
+
+StepButtons StepButtonsFor(std::string_view currentCaption, int chapterCount) {
+  const ChapterCaption caption = ParseChapterCaption(currentCaption);
+  return {caption.Chapter > 1, caption.Chapter < chapterCount};
+}
+
 std::string CurrentChapterReference(std::string_view currentCaption) {
   return std::string(currentCaption.substr(0, currentCaption.find('/')));
 }

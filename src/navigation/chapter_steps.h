@@ -34,6 +34,26 @@ struct ChapterStep {
 std::optional<ChapterStep> PreviousChapterStep(std::string_view currentCaption, int chapterCount);
 std::optional<ChapterStep> NextChapterStep(std::string_view currentCaption, int chapterCount);
 
+// The strip for a chapter shown by any means (a typed reference, a list row, a
+// step): the captions, the book's chapter count, the book list's row, and
+// whether each step button has a chapter to go to. bookIndex is 0..65 and
+// chapter counts from 1.
+struct ChapterStrip {
+  ChapterStep Captions;
+  int ChapterCount = 0;
+  int BookListRow = 0;
+  bool CanStepBack = false;
+  bool CanStepForward = false;
+};
+ChapterStrip StripForChapter(const BookTables& books, int bookIndex, int chapter);
+
+// Whether the step buttons have somewhere to go from the caption of livro_atual.
+struct StepButtons {
+  bool CanStepBack = false;
+  bool CanStepForward = false;
+};
+StepButtons StepButtonsFor(std::string_view currentCaption, int chapterCount);
+
 // livro_atual up to, not including, its "/".
 std::string CurrentChapterReference(std::string_view currentCaption);
 

@@ -293,6 +293,10 @@ LookupOutcome LookupReference(NavigationState& navigation, const ScriptureStore&
   navigation.ReferenceText = heading;
   navigation.LookupErrorText = error;
   outcome.Found = error.empty();
+  if (outcome.Found) {
+    outcome.BookIndex = index;
+    outcome.Chapter = parts.FromChapter;
+  }
   if (!error.empty() && navigation.ShowReference) outcome.Messages.push_back(error);
   return outcome;
 }

@@ -26,6 +26,9 @@ std::string BookNotFoundMessage();
 struct LookupOutcome {
   bool Found = false;
   std::vector<std::string> Messages;
+  // Where the passage starts when it was found: book index 0..65 and chapter.
+  int BookIndex = -1;
+  int Chapter = 0;
 };
 
 // Runs the lookup on navigation.ReferenceText in the scripture's current text,

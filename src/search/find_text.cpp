@@ -35,11 +35,11 @@ bool FindNextOccurrence(FindPane& pane, FindState& state) {
 }
 
 void AskFindText(Platform& platform, FindState& state, FindPane* pane) {
-  // Cancelling gives the text offered back, as the input box always did.
-  const std::string answer =
-      platform.InputBox("Localizar - Search", "Localizar Search text:", state.FindText)
-          .value_or(state.FindText);
-  if (answer.empty()) return;
+  // Cancel ends the command; the text stays offered for the next prompt.
+  const std::optional<std::string> typed =
+      platform.InputBox("Localizar - Search", "Localizar Search text:", state.FindText);
+  if (!typed || typed->empty()) return;
+  const std::string& answer = *typed;
   if (answer == state.FindText) state.FindAgain = 1;
   state.FindText = answer;
   if (pane == nullptr) return;

@@ -47,7 +47,7 @@ bool FindNextOccurrence(FindPane& pane, FindState& state);
 // The find command of the panes' find buttons, Ctrl+F and F3: asks for the text
 // (FindText offered), and for a non-empty answer looks for it in the pane, if
 // any; the end of the text is reported with a message box. Asking again for the
-// same text moves on to the next occurrence.
+// same text moves on to the next occurrence; Cancel ends the command.
 void AskFindText(Platform& platform, FindState& state, FindPane* pane);
 
 // A find button or Ctrl+F: a fresh find from the caret, the character at the

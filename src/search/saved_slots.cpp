@@ -152,9 +152,7 @@ bool MarkCurrentSlot(SavedSlots& slotState, int slot, const std::string& title) 
 }
 
 bool ChooseLoadedSlotForSaving(SavedSlots& slotState, int slot) {
-  for (bool used : slotState.InUse) {
-    if (!used) return false;
-  }
+  if (!AllSlotsInUse(slotState)) return false;
   slotState.SaveSlot = slot;
   return true;
 }
@@ -164,11 +162,27 @@ std::string StartSaveBoxHint(int saveSlot) {
 }
 
 std::string SaveBoxCaption(const std::string& line31, int saveSlot) {
-  return line31 + " " + std::to_string(saveSlot);
+  std::string_view text = line31;
+  while (!text.empty() && (text.back() == ' ' || (text.back() >= '0' && text.back() <= '9'))) {
+    text.remove_suffix(1);
+  }
+  const std::string slot = std::to_string(saveSlot);
+  return text.empty() ? slot : std::string(text) + " " + slot;
 }
 
 std::string SaveBoxHint(const std::string& line75, int saveSlot) {
   return line75 + " " + std::to_string(saveSlot);
+}
+
+bool AllSlotsInUse(const SavedSlots& slotState) {
+  return std::all_of(slotState.InUse.begin(), slotState.InUse.end(),
+                     [](bool used) { return used; });
+}
+
+std::string ReplaceSlotQuestion(int slot, const std::string& title) {
+  const std::string n = std::to_string(slot);
+  return W("Substituir a pesquisa salva em ") + n + W("? - ¿Reemplazar la búsqueda guardada en ") +
+         n + "? - Replace the search saved in " + n + "?\r\n\r\n" + title;
 }
 
 std::string ListCopyText(const std::vector<std::string>& rows) {

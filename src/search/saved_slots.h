@@ -65,11 +65,17 @@ bool MarkCurrentSlot(SavedSlots& slotState, int slot, const std::string& title);
 bool ChooseLoadedSlotForSaving(SavedSlots& slotState, int slot);
 
 // The save box names the save slot: its hint reads " Save as... N" from the
-// start; once the save slot moves, the caption becomes language line 31, a space
-// and the slot, and the hint language line 75, a space and the slot.
+// start and, once the save slot moves, language line 75, a space and the slot.
+// Its caption is always language line 31 with the save slot in place of the
+// number the line ends in ("Salvar em 0" reads "Salvar em 3").
 std::string StartSaveBoxHint(int saveSlot);
 std::string SaveBoxCaption(const std::string& line31, int saveSlot);
 std::string SaveBoxHint(const std::string& line75, int saveSlot);
+
+// Once every slot holds a search, each save replaces one: the question asked
+// first, naming the slot and the search it holds.
+bool AllSlotsInUse(const SavedSlots& slotState);
+std::string ReplaceSlotQuestion(int slot, const std::string& title);
 
 // The clipboard text of the list copy: CR LF, then every row with its CR LF.
 std::string ListCopyText(const std::vector<std::string>& rows);

@@ -48,6 +48,43 @@ TEST(ChapterStepsTest, StepsStayInsideTheBook) {
   EXPECT_EQ(NextChapterStep("Salmos 5/150", 40)->Current, "Salmos 6/40");
 }
 
+TEST(ChapterStepsTest, StripForAChapterShownByAnyMeans) {
+  struct Case {
+    Edition Bible;
+    int BookIndex;
+    int Chapter;
+    const char* Previous;
+    const char* Current;
+    const char* Next;
+    bool Back;
+    bool Forward;
+    int ListRow;
+  };
+  const Case cases[] = {
+      {Edition::Portuguese, 39, 5, "Mateus 4", "Mateus 5/28", "Mateus 6", true, true, 42},
+      {Edition::Portuguese, 0, 1, "Gênesis 1", "Gênesis 1/50", "Gênesis 2", false, true, 1},
+      {Edition::KingJames, 38, 4, "Malachi 3", "Malachi 4/4", "Malachi 4", true, false, 39},
+      {Edition::Spanish, 65, 22, "Apocalipsis 21", "Apocalipsis 22/22", "Apocalipsis 22", true,
+       false, 68},
+      {Edition::Portuguese, 30, 1, "Obadias 1", "Obadias 1/1", "Obadias 1", false, false, 31},
+  };
+  for (const Case& c : cases) {
+    const ChapterStrip strip = StripForChapter(BookTablesFor(c.Bible), c.BookIndex, c.Chapter);
+    EXPECT_EQ(strip.Captions.Previous, W(c.Previous)) << c.Current;
+    EXPECT_EQ(strip.Captions.Current, W(c.Current)) << c.Current;
+    EXPECT_EQ(strip.Captions.Next, W(c.Next)) << c.Current;
+    EXPECT_EQ(strip.CanStepBack, c.Back) << c.Current;
+    EXPECT_EQ(strip.CanStepForward, c.Forward) << c.Current;
+    EXPECT_EQ(strip.BookListRow, c.ListRow) << c.Current;
+    EXPECT_EQ(strip.ChapterCount, kChapterCounts[c.BookIndex]) << c.Current;
+  }
+  // The buttons of a caption stepped to: what the caption and the count allow.
+  EXPECT_FALSE(StepButtonsFor("Salmos 1/150", 150).CanStepBack);
+  EXPECT_TRUE(StepButtonsFor("Salmos 1/150", 150).CanStepForward);
+  EXPECT_TRUE(StepButtonsFor("Rute 4/4", 4).CanStepBack);
+  EXPECT_FALSE(StepButtonsFor("Rute 4/4", 4).CanStepForward);
+}
+
 struct EntryCase {
   const char* Entry;  // UTF-8
   ViewId View;

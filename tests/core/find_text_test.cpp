@@ -52,10 +52,10 @@ TEST(FindInText, SelectsTheNextOccurrenceFromTheCaret) {
        {{"aa", 0, 2}, {"aa", 1, 2}, {"aa", -1, 2}}},
       {"the character at the caret counts for a new text", "abc abc", 4, {{"abc", 4, 3}}},
       {"a new text starts at the caret", "ab ab cd ab", 0, {{"ab", 0, 2}, {"cd", 6, 2}}},
-      {"cancelling repeats the text entered before",
+      {"cancelling ends the command, the text stays offered",
        "ab ab",
        0,
-       {{"ab", 0, 2}, {std::nullopt, 3, 2}, {std::nullopt, -1, 2}}},
+       {{"ab", 0, 2}, {std::nullopt, 0, 2}, {"ab", 3, 2}}},
       {"case and accents are folded",
        "x CORACAO e Coração",
        0,
@@ -106,13 +106,15 @@ TEST(FindInText, PromptOffersTheTextLastEnteredInAnyPane) {
   StartFind(platform, state, &notes);
   EXPECT_EQ(notes.Start(), 8u);
 
-  // The reading pane's prompt offers it; cancelling looks for it there.
+  // The reading pane's prompt offers it; cancelling looks for nothing.
   FakePane reading("a paz de Deus");
   platform.InputAnswers.push_back(std::nullopt);
   StartFind(platform, state, &reading);
-  EXPECT_EQ(reading.Start(), 2u);
+  EXPECT_EQ(reading.Start(), 0u);
+  EXPECT_EQ(reading.Length(), 0u);
   EXPECT_EQ(platform.TextsOf(ScriptedPlatform::Kind::Input).back(),
             "Localizar - Search\nLocalizar Search text:");
+  EXPECT_EQ(platform.InputInitialTexts.back(), "paz");
 }
 
 TEST(FindInText, RepeatMovesOnWithoutAsking) {

@@ -254,6 +254,21 @@ TEST(SlotSequence, StartUpTakesTitlesFromTheFirstLineOfEachSlot) {
   EXPECT_TRUE(std::filesystem::is_directory(fresh.File("Pesquisa")));
 }
 
+TEST(SaveBox, CaptionNamesTheSaveSlotInPlaceOfTheLinesNumber) {
+  const struct {
+    const char* line31;
+    int slot;
+    const char* caption;
+  } cases[] = {
+      {"Salvar em 0", 3, "Salvar em 3"},
+      {"Save in 0", 0, "Save in 0"},
+      {"Guardar en", 9, "Guardar en 9"},
+      {"Salvar em 0 3", 4, "Salvar em 4"},
+      {"", 2, "2"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SaveBoxCaption(c.line31, c.slot), c.caption) << c.line31;
+}
+
 TEST(ListCopy, IsALineEndThenEveryRowWithItsLineEnd) {
   EXPECT_EQ(ListCopyText({}), "\r\n");
   EXPECT_EQ(ListCopyText({"1-Jo 3.16", "2-Jo 3.17", ""}), "\r\n1-Jo 3.16\r\n2-Jo 3.17\r\n\r\n");

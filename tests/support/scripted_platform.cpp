@@ -41,8 +41,9 @@ bool ScriptedPlatform::AskYesNo(const std::string& question) {
 
 std::optional<std::string> ScriptedPlatform::InputBox(const std::string& title,
                                                       const std::string& prompt,
-                                                      const std::string& /*initialText*/) {
+                                                      const std::string& initialText) {
   Records.push_back({Kind::Input, title + "\n" + prompt});
+  InputInitialTexts.push_back(initialText);
   return TakeOr(InputAnswers, std::optional<std::string>());
 }
 
@@ -53,11 +54,13 @@ std::optional<std::string> ScriptedPlatform::OpenFileDialog() {
 
 std::optional<FontChoice> ScriptedPlatform::FontDialog(const FontChoice& initial) {
   Records.push_back({Kind::Font, initial.Family});
+  FontInitials.push_back(initial);
   return TakeOr(FontAnswers, std::optional<FontChoice>());
 }
 
-std::optional<std::uint32_t> ScriptedPlatform::ColorDialog(std::uint32_t /*initial*/) {
+std::optional<std::uint32_t> ScriptedPlatform::ColorDialog(std::uint32_t initial) {
   Records.push_back({Kind::Color, {}});
+  ColorInitials.push_back(initial);
   return TakeOr(ColorAnswers, std::optional<std::uint32_t>());
 }
 

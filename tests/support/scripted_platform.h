@@ -45,6 +45,10 @@ class ScriptedPlatform : public Platform {
 
   // --- what the program did ---
   std::vector<Record> Records;
+  // What the input box, font and colour dialogs offered when they opened.
+  std::vector<std::string> InputInitialTexts;
+  std::vector<FontChoice> FontInitials;
+  std::vector<std::uint32_t> ColorInitials;
 
   // The texts of one kind of record, in order.
   std::vector<std::string> TextsOf(Kind kind) const;

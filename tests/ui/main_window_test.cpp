@@ -315,7 +315,7 @@ void MainWindowTest::errorInAHandlerReachesTheErrorBox() {
   current->setText(U("Salmos x/150"));
   const QString pane = program.MemoText();
 
-  program.Click("seta1");
+  program.Click("seta2");  // at Psalm 1 the button that can step
   const auto errors = program.platform.TextsOf(ScriptedPlatform::Kind::ErrorBox);
   QCOMPARE(errors.size(), std::size_t{1});
   QVERIFY(errors[0].find("'x'") != std::string::npos);

@@ -10,6 +10,7 @@
 #include <QTextEdit>
 #include <array>
 
+#include "support/fixture_bible.h"
 #include "ui_test_support.h"
 
 using lumeira::MainWindow;
@@ -22,6 +23,7 @@ class ReadingViewTest : public QObject {
  private slots:
   void chapterSteppingStopsAtTheEndsOfTheBook();
   void bookListOpensBooksAndSkipsHeaders();
+  void stripFollowsEveryPassageShown();
   void inlineExpansionInTheReadingPane_data();
   void inlineExpansionInTheReadingPane();
   void inlineExpansionInTheNotesEditor();
@@ -92,6 +94,106 @@ void ReadingViewTest::bookListOpensBooksAndSkipsHeaders() {
   program.Click("seta2");
   QVERIFY(program.MemoText().startsWith(U("Isaías - Isaías 2\n\n")));
   QVERIFY(program.platform.Records.empty());
+}
+
+namespace {
+
+// The chapter strip as the reader sees it: the three captions, the book chosen
+// in the book list, and which step buttons can be pressed.
+struct Strip {
+  QString Previous, Current, Next, Book;
+  bool BackEnabled = false, ForwardEnabled = false;
+  bool operator==(const Strip&) const = default;
+};
+
+Strip StripOf(ProgramDir& program) {
+  return {program.Caption("seta1"),
+          program.Caption("livro_atual"),
+          program.Caption("seta2"),
+          program.Child<QComboBox>("ComboBox4")->currentText(),
+          program.Child<QWidget>("seta1")->isEnabled(),
+          program.Child<QWidget>("seta2")->isEnabled()};
+}
+
+char* Describe(const Strip& strip) {
+  return QTest::toString(QStringList{strip.Previous, strip.Current, strip.Next, strip.Book,
+                                     strip.BackEnabled ? "back" : "-",
+                                     strip.ForwardEnabled ? "forward" : "-"}
+                             .join(" | "));
+}
+
+#define COMPARE_STRIP(actual, expected) \
+  QVERIFY2((actual) == (expected),      \
+           qPrintable(QString("strip %1, expected %2").arg(Describe(actual), Describe(expected))))
+
+}  // namespace
+
+void ReadingViewTest::stripFollowsEveryPassageShown() {
+  ProgramDir program;
+  program.Start();
+  // Psalm 1 at start: nothing before it.
+  COMPARE_STRIP(StripOf(program),
+                (Strip{U("Salmos 1"), U("Salmos 1/150"), U("Salmos 2"), U("Salmos"), false, true}));
+
+  // A typed reference: the strip and the book list move to its chapter, and the
+  // last chapter of the book cannot step on.
+  auto* box = program.Child<QLineEdit>("Edit1");
+  QTest::keyClicks(box, "#mt 2.2");
+  QTest::keyClick(box, Qt::Key_Return);
+  COMPARE_STRIP(StripOf(program),
+                (Strip{U("Mateus 1"), U("Mateus 2/28"), U("Mateus 3"), U("Mateus"), true, true}));
+  program.Click("seta1");
+  QVERIFY(program.MemoText().startsWith(U("Mateus - Mateus 1\n\n")));
+  COMPARE_STRIP(StripOf(program),
+                (Strip{U("Mateus 1"), U("Mateus 1/28"), U("Mateus 2"), U("Mateus"), false, true}));
+  program.Click("seta1");  // disabled: nothing happens
+  QVERIFY(program.MemoText().startsWith(U("Mateus - Mateus 1\n\n")));
+
+  box->clear();
+  QTest::keyClicks(box, "#ob 1");  // Obadiah has one chapter, missing from the text
+  QTest::keyClick(box, Qt::Key_Return);
+  QCOMPARE(program.platform.Records.size(), std::size_t{1});
+  program.platform.ClearRecords();
+  // A passage that was not found leaves the strip as it was.
+  COMPARE_STRIP(StripOf(program),
+                (Strip{U("Mateus 1"), U("Mateus 1/28"), U("Mateus 2"), U("Mateus"), false, true}));
+
+  // A reading-list row.
+  program.Trigger("hinos");
+  const int psalm = program.ListRows("ListBox1").indexOf(U("SALMOS 18"));
+  QVERIFY(psalm >= 0);
+  program.ClickRow("ListBox1", psalm);
+  COMPARE_STRIP(StripOf(program), (Strip{U("Salmos 17"), U("Salmos 18/150"), U("Salmos 19"),
+                                         U("Salmos"), true, true}));
+  program.Click("seta2");
+  QVERIFY(program.MemoText().startsWith(U("Salmos - Salmos 19\n\n")));
+
+  // A search-result row.
+  box->clear();
+  QTest::keyClicks(box, "Samuel 2:3");
+  QTest::keyClick(box, Qt::Key_Return);
+  program.ClickRow("ListBox1", 0);
+  COMPARE_STRIP(StripOf(program), (Strip{U("I Samuel 1"), U("I Samuel 2/31"), U("I Samuel 3"),
+                                         U("I Samuel"), true, true}));
+  program.Click("seta1");
+  QVERIFY(program.MemoText().startsWith(U("I Samuel \n\nI Samuel 1 \n")));
+
+  // The last chapter of a book: the next button cannot step.
+  ProgramDir ruth;
+  std::string text =
+      lumeira::testing::FixtureBible().Book("Rute", 4, 3).Book("Salmos", 1, 3).Build();
+  lumeira::Scramble(text);
+  ruth.Write("biblia_c.dat", text);
+  ruth.Start();
+  auto* ruthBox = ruth.Child<QLineEdit>("Edit1");
+  QTest::keyClicks(ruthBox, "#rt 4");
+  QTest::keyClick(ruthBox, Qt::Key_Return);
+  COMPARE_STRIP(StripOf(ruth),
+                (Strip{U("Rute 3"), U("Rute 4/4"), U("Rute 4"), U("Rute"), true, false}));
+  ruth.Click("seta1");
+  COMPARE_STRIP(StripOf(ruth),
+                (Strip{U("Rute 2"), U("Rute 3/4"), U("Rute 4"), U("Rute"), true, true}));
+  QVERIFY(ruth.platform.Records.empty());
 }
 
 void ReadingViewTest::inlineExpansionInTheReadingPane_data() {

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
@@ -40,6 +41,24 @@ int RedSlot(ProgramDir& program) {
   return red;
 }
 
+// An empty slot's button is drawn as the style draws a disabled button, never
+// with the caption colour of a used one.
+bool DisabledLookOfEmptySlots(ProgramDir& program) {
+  for (int slot = 0; slot < 10; ++slot) {
+    const QByteArray name = "pes" + QByteArray::number(slot);
+    auto* button = program.Child<QToolButton>(name.constData());
+    if (button->isEnabled()) continue;
+    const QColor drawn = button->palette().color(QPalette::Disabled, QPalette::ButtonText);
+    const QColor style =
+        QApplication::palette(button).color(QPalette::Disabled, QPalette::ButtonText);
+    if (drawn != style ||
+        drawn == button->palette().color(QPalette::Active, QPalette::ButtonText)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 void Search(ProgramDir& program, const QString& query) {
   auto* box = program.Child<QLineEdit>("Edit1");
   box->setText(query);
@@ -68,8 +87,10 @@ class SavedSlotsTest : public QObject {
 };
 
 // Each step: "r" starts the program again, "s" searches with the save box
-// ticked, "lN" clicks slot button N. After it: the enabled buttons, the red one
-// (-1: none) and the save box's caption and hint.
+// ticked, "sy" and "sn" do so when every slot is in use and answer the question
+// Yes or No, "lN" clicks slot button N, "e" switches to the English interface.
+// After it: the enabled buttons, the red one (-1: none) and the save box's
+// caption and hint.
 void SavedSlotsTest::slotSequences() {
   struct Step {
     const char* action;
@@ -88,27 +109,29 @@ void SavedSlotsTest::slotSequences() {
       {"saving into 0, 1, 2 then a restart",
        {},
        {{"r", "", -1, "Salvar em 0", " Save as... 0"},
-        {"s", "0", 0, "Salvar em 0 1", "Salvar em 1"},
-        {"s", "01", 1, "Salvar em 0 2", "Salvar em 2"},
-        {"s", "012", 2, "Salvar em 0 3", "Salvar em 3"},
-        {"r", "012", 2, "Salvar em 0", " Save as... 3"}}},
-      {"all ten full: slot 0 first, then the loaded one",
+        {"s", "0", 0, "Salvar em 1", "Salvar em 1"},
+        {"s", "01", 1, "Salvar em 2", "Salvar em 2"},
+        {"s", "012", 2, "Salvar em 3", "Salvar em 3"},
+        {"r", "012", 2, "Salvar em 3", " Save as... 3"},
+        {"e", "012", 2, "Save in 3", " Save as... 3"}}},
+      {"all ten full: slot 0 first, then the loaded one, each after a Yes",
        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
        {{"r", "0123456789", 0, "Salvar em 0", " Save as... 0"},
-        {"s", "0123456789", 0, "Salvar em 0", " Save as... 0"},
-        {"l6", "0123456789", 6, "Salvar em 0 6", "Salvar em 6"},
-        {"s", "0123456789", 6, "Salvar em 0 6", "Salvar em 6"}}},
+        {"sn", "0123456789", 0, "Salvar em 0", " Save as... 0"},
+        {"sy", "0123456789", 0, "Salvar em 0", " Save as... 0"},
+        {"l6", "0123456789", 6, "Salvar em 6", "Salvar em 6"},
+        {"sy", "0123456789", 6, "Salvar em 6", "Salvar em 6"}}},
       {"a free slot between used ones",
        {0, 1, 2, 3, 5},
-       {{"r", "01235", 3, "Salvar em 0", " Save as... 4"},
-        {"s", "012345", 4, "Salvar em 0 5", "Salvar em 5"},
-        {"s", "012345", 5, "Salvar em 0 5", "Salvar em 5"}}},
+       {{"r", "01235", 3, "Salvar em 4", " Save as... 4"},
+        {"s", "012345", 4, "Salvar em 5", "Salvar em 5"},
+        {"s", "012345", 5, "Salvar em 5", "Salvar em 5"}}},
       {"slot 9 is the last",
        {0, 1, 2, 3, 4, 5, 6, 7, 8},
-       {{"r", "012345678", 8, "Salvar em 0", " Save as... 9"},
-        {"s", "0123456789", 9, "Salvar em 0 9", "Salvar em 9"},
-        {"s", "0123456789", 9, "Salvar em 0 9", "Salvar em 9"},
-        {"l2", "0123456789", 2, "Salvar em 0 2", "Salvar em 2"}}},
+       {{"r", "012345678", 8, "Salvar em 9", " Save as... 9"},
+        {"s", "0123456789", 9, "Salvar em 9", "Salvar em 9"},
+        {"sy", "0123456789", 9, "Salvar em 9", "Salvar em 9"},
+        {"l2", "0123456789", 2, "Salvar em 2", "Salvar em 2"}}},
   };
   for (const Case& c : cases) {
     ProgramDir program;
@@ -124,7 +147,9 @@ void SavedSlotsTest::slotSequences() {
       if (action == "r") {
         program.Start();
         QVERIFY2(QDir(QString::fromStdString(program.AppDir() + "Pesquisa")).exists(), where);
-      } else if (action == "s") {
+      } else if (action == "e") {
+        program.Click("Image2");
+      } else if (action[0] == 's') {
         auto* box = program.Child<QCheckBox>("cb4");
         if (!box->isChecked()) QTest::mouseClick(box, Qt::LeftButton);
         QVERIFY2(box->font().bold(), where);
@@ -132,13 +157,28 @@ void SavedSlotsTest::slotSequences() {
         const int n = ++searches;
         const QString query = U("Salmos %1:%2").arg(1 + (n - 1) / 3).arg(1 + (n - 1) % 3);
         const int slot = program.Window().State().Search.Slots.SaveSlot;
+        const std::string file = "Pesquisa/pes" + std::to_string(slot) + ".txt";
+        const std::string before = program.Exists(file) ? program.Read(file) : std::string();
+        program.platform.ClearRecords();
+        if (action == "sy") program.platform.YesNoAnswers = {true};
         Search(program, query);
-        const QString hint =
-            program.Child<QToolButton>(("pes" + std::to_string(slot)).c_str())->toolTip();
-        QVERIFY2(hint.startsWith(query + " - "), where);
-        QVERIFY2(program.Read("Pesquisa/pes" + std::to_string(slot) + ".txt")
-                     .starts_with(lumeira::FromQString(query) + " - "),
-                 where);
+        const auto questions = program.platform.TextsOf(ScriptedPlatform::Kind::Question);
+        if (action == "s") {
+          QVERIFY2(questions.empty(), where);
+        } else {
+          QVERIFY2(questions.size() == 1, where);
+          QVERIFY2(questions[0].starts_with(Cp("Substituir a pesquisa salva em ") +
+                                            std::to_string(slot) + "?"),
+                   where + " " + QByteArray::fromStdString(questions[0]));
+        }
+        if (action == "sn") {
+          QVERIFY2(program.Read(file) == before, where);
+        } else {
+          const QString hint =
+              program.Child<QToolButton>(("pes" + std::to_string(slot)).c_str())->toolTip();
+          QVERIFY2(hint.startsWith(query + " - "), where);
+          QVERIFY2(program.Read(file).starts_with(lumeira::FromQString(query) + " - "), where);
+        }
       } else {
         program.Click(("pes" + action.substr(1)).c_str());
         QVERIFY2(program.platform.TextsOf(ScriptedPlatform::Kind::ErrorBox).empty(), where);
@@ -152,6 +192,7 @@ void SavedSlotsTest::slotSequences() {
                where + " caption " + program.Caption("cb4").toUtf8());
       QVERIFY2(program.Child<QCheckBox>("cb4")->toolTip() == U(step.hint),
                where + " hint " + program.Child<QCheckBox>("cb4")->toolTip().toUtf8());
+      QVERIFY2(DisabledLookOfEmptySlots(program), where);
     }
     // A slot button that was never used keeps its hint.
     if (EnabledSlots(program).size() < 10) {
@@ -203,6 +244,7 @@ void SavedSlotsTest::failedSaveKeepsTheEarlierSlot() {
   program.Remove("Pesquisa/pes0TL.txt");
   QDir().mkpath(QString::fromStdString(program.AppDir() + "Pesquisa/pes0TL.txt/x"));
   QTest::mouseClick(program.Child<QCheckBox>("cb4"), Qt::LeftButton);
+  program.platform.YesNoAnswers = {true};  // replace slot 0
   Search(program, U("Mateus 1:2"));
 
   // The results are shown; the reader is told the save failed; slot 0 keeps
@@ -292,7 +334,11 @@ void SavedSlotsTest::findInText() {
   program.Trigger("editor");
   auto* notes = program.Child<QTextEdit>("RichEdit1");
   notes->setPlainText(U("graça\ncoracao"));
-  program.platform.InputAnswers = {std::nullopt};  // cancelled: the text offered
+  program.platform.InputAnswers = {std::nullopt};  // Cancel: nothing is looked for
+  program.Click("dl26");
+  QCOMPARE(program.platform.InputInitialTexts.back(), Cp("coração"));
+  QCOMPARE(selection(notes), Range(0, 0));
+  program.platform.InputAnswers = {Cp("coração")};
   program.Click("dl26");
   QCOMPARE(selection(notes), Range(6, 13));
   QCOMPARE(selection(memo), Range(14, 21));

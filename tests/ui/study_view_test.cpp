@@ -1,5 +1,6 @@
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -21,6 +22,7 @@ class StudyViewTest : public QObject {
  private slots:
   void readingListsFromTheMenus();
   void titlesKeepTheirLanguageUntilTheEditionSwitch();
+  void listOnShowFollowsTheEditionSwitch();
   void prophecyViewShowsPairs();
   void dictionaryEntryOfTheWordUnderThePointer();
 };
@@ -134,6 +136,40 @@ void StudyViewTest::titlesKeepTheirLanguageUntilTheEditionSwitch() {
   QCOMPARE(rows[1], U("Matthew 3.1-2"));
   program.Trigger("ajudace");
   QVERIFY(Rows(program, "ListBox1").contains(U("Phillipians 3.1-11")));
+}
+
+void StudyViewTest::listOnShowFollowsTheEditionSwitch() {
+  ProgramDir program;
+  program.Start();
+  QCOMPARE(Rows(program, "ListBox1")[1], U("MATEUS 3.1-2"));  // "plano" at start
+  program.Click("Image6");
+  QStringList rows = Rows(program, "ListBox1");
+  QCOMPARE(rows.first(), U("Arrependimento"));
+  QCOMPARE(rows[1], U("MATEO 3.1-2"));
+
+  // Hymns, a row chosen: in the English edition the same row, in its labels,
+  // opens its passage.
+  program.Trigger("hinos");
+  const int psalm = Rows(program, "ListBox1").indexOf(U("SALMOS 18"));
+  QVERIFY(psalm >= 0);
+  program.ClickRow("ListBox1", psalm);
+  program.Click("Image5");
+  rows = Rows(program, "ListBox1");
+  QCOMPARE(rows[psalm], U("Psalms 18"));
+  QVERIFY(!rows.contains(U("SALMOS 18")));
+  QCOMPARE(program.Child<QAbstractItemView>("ListBox1")->currentIndex().row(), psalm);
+  ClickRowWithText(program, U("Psalms 18"));
+  QVERIFY2(program.MemoText().startsWith(U("Psalms - Psalms 18\n\nPsalms 18 \n1 Psalms 18:1 (2)")),
+           qPrintable(program.MemoText()));
+  QVERIFY(program.platform.Records.empty());
+
+  // Search results on show are left as they are.
+  auto* box = program.Child<QLineEdit>("Edit1");
+  QTest::keyClicks(box, "Psalms 2:3");
+  QTest::keyClick(box, Qt::Key_Return);
+  rows = Rows(program, "ListBox1");
+  program.Click("Image4");
+  QCOMPARE(Rows(program, "ListBox1"), rows);
 }
 
 void StudyViewTest::prophecyViewShowsPairs() {

@@ -37,6 +37,14 @@ namespace lumeira {
 namespace {
 
 const QColor kSplashColour(200, 250, 255);
+
+// The tool strip: two rows of the form's height; the block right of the slot row
+// spans these columns.
+constexpr int kToolStripHeight = 62;
+constexpr int kToolRowHeight = 33;
+constexpr int kRightBlockLeft = 440;
+constexpr int kRightBlockRight = 764;
+constexpr int kNarrowBlockLeft = 8;
 const QColor kNavy(0, 0, 128);
 
 // The menus: lines 1..16 of the language file.
@@ -122,6 +130,11 @@ MainWindow::MainWindow(Platform& platform, ProgramPaths paths, QWidget* parent)
   }
   reading_ = reading;
   dl29->raise();
+  // What the views put right of the slot row (the envelope, the flags, the back
+  // button) moves as one block onto a row of its own in a narrow window.
+  for (QWidget* child : Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->x() >= kRightBlockLeft) rightBlock_.push_back({child, child->pos()});
+  }
   for (View* view : views_) view->AttachToPanes();
 
   BuildSplash(central);
@@ -192,7 +205,7 @@ void MainWindow::BuildSplash(QWidget* central) {
 
 void MainWindow::BuildToolStrip(QWidget* central) {
   Panel1 = ColouredPanel("Panel1", kSkyBlue, central);
-  Panel1->setFixedHeight(62);
+  Panel1->setFixedHeight(kToolStripHeight);
   Panel1->hide();
   // The strip keeps the form's positions, which were laid out for a small font.
   QFont stripFont = Panel1->font();
@@ -207,13 +220,14 @@ void MainWindow::BuildToolStrip(QWidget* central) {
 void MainWindow::BuildStatusBar() {
   auto* bar = Named(new QStatusBar(this), "StatusBar1");
   setStatusBar(bar);
-  constexpr int kWidths[3] = {260, 260, 50};
+  // Three equal panels whatever their texts: a long dictionary entry never
+  // holds the window wide.
   for (int i = 0; i < 3; ++i) {
     statusPanels[i] = new QLabel(bar);
     statusPanels[i]->setObjectName(QString("StatusPanel%1").arg(i + 1));
     statusPanels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    statusPanels[i]->setMinimumWidth(kWidths[i]);
-    bar->addWidget(statusPanels[i], i == 2 ? 1 : 0);
+    statusPanels[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    bar->addWidget(statusPanels[i], 1);
   }
   statusPanels[0]->setText(U("    Dicionário -->>"));
   bar->hide();
@@ -456,10 +470,16 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   // memo1, RichEdit1 and the prophecy panes take the width beside their lists
-  // through their layouts; the first two status panels share two thirds.
-  const int width = frameGeometry().width();
-  statusPanels[0]->setFixedWidth(width / 3);
-  statusPanels[1]->setFixedWidth(width / 3);
+  // through their layouts, the status panels a third each through theirs. The
+  // tool strip's second row needs the form's width; narrower, its right block
+  // goes under the slot row.
+  const bool narrow = width() < kRightBlockRight;
+  Panel1->setFixedHeight(narrow ? kToolStripHeight + kToolRowHeight : kToolStripHeight);
+  const QPoint shift =
+      narrow ? QPoint(kNarrowBlockLeft - kRightBlockLeft, kToolRowHeight) : QPoint();
+  for (const auto& [control, formPosition] : rightBlock_) {
+    if (control) control->move(formPosition + shift);
+  }
 }
 
 }  // namespace lumeira

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
+#include <QPointer>
 #include <functional>
 #include <map>
 #include <string>
@@ -94,6 +96,8 @@ class MainWindow : public QMainWindow, public ViewHost {
   QLabel* Label7 = nullptr;
   QLabel* Label8 = nullptr;
   QWidget* Panel1 = nullptr;
+  // The tool strip's right block, with each control's place in the form.
+  std::vector<std::pair<QPointer<QWidget>, QPoint>> rightBlock_;
   QToolButton* dl29 = nullptr;
   QLabel* statusPanels[3] = {nullptr, nullptr, nullptr};
 };

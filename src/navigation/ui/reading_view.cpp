@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -39,6 +40,9 @@ constexpr LanguageRow kLanguageRows[] = {
     {39, "dl5", TextTarget::Hint, "Selecionar Fonte"},
     {40, "dl6", TextTarget::Hint, "Selecionar Cor de Fundo"},
 };
+
+// The list's width as the form has it, until the reader moves the splitter.
+constexpr int kListWidth = 181;
 
 // Resets a flag on every way out of a handler, errors included.
 struct FlagGuard {
@@ -75,14 +79,23 @@ ReadingView::ReadingView(ViewHost& host, NavigationState& navigation,
   strip->setContentsMargins(4, 2, 4, 2);
   seta1 = Named(new QPushButton(U("Salmos 1"), Panel5), "seta1");
   seta1->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+  seta1->setEnabled(false);  // chapter 1: nothing before it
   livro_atual = Named(new QPushButton(U("Salmos 1/150"), Panel5), "livro_atual");
   SetBold(livro_atual, true);
-  livro_atual->setMinimumWidth(150);
+  // The strip gives way in a narrow window rather than hold the window wide.
+  livro_atual->setMinimumWidth(110);
   seta2 = Named(new QPushButton(U("Salmos 2"), Panel5), "seta2");
   seta2->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
   seta2->setLayoutDirection(Qt::RightToLeft);
+  for (QPushButton* step : {seta1, livro_atual, seta2}) {
+    step->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  }
+  seta1->setMinimumWidth(60);
+  seta2->setMinimumWidth(60);
   ComboBox4 = Named(new QComboBox(Panel5), "ComboBox4");
-  ComboBox4->setMinimumWidth(170);
+  ComboBox4->setMinimumWidth(120);
+  ComboBox4->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  ComboBox4->setMinimumContentsLength(12);
   ComboBox4->setMaxVisibleItems(25);
   strip->addWidget(seta1);
   strip->addWidget(livro_atual);
@@ -108,24 +121,28 @@ ReadingView::ReadingView(ViewHost& host, NavigationState& navigation,
   strip->addWidget(Panel8);
   column->addWidget(Panel5);
 
-  auto* body = new QHBoxLayout;
-  body->setSpacing(0);
-  memo1 = Named(new QPlainTextEdit(this), "memo1");
+  // The reader can widen the list for long titles; the text keeps the rest.
+  auto* body = Named(new QSplitter(Qt::Horizontal, this), "Splitter1");
+  body->setChildrenCollapsible(false);
+  memo1 = Named(new QPlainTextEdit(body), "memo1");
   QFont memoFont("Sans Serif");
   memoFont.setPixelSize(19);
   memo1->setFont(memoFont);
   memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  ListBox1 = Named(new QListView(this), "ListBox1");
-  ListBox1->setFixedWidth(181);
+  ListBox1 = Named(new QListView(body), "ListBox1");
+  ListBox1->setMinimumWidth(60);
   ListBox1->setFont(QFont("Arial"));
   ListBox1->setUniformItemSizes(true);  // tens of thousands of result rows
   ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   listRows_ = new ListRowsModel(ListBox1);
   ListBox1->setModel(listRows_);
-  body->addWidget(memo1, 1);
+  body->addWidget(memo1);
   body->addWidget(ListBox1);
-  column->addLayout(body, 1);
+  body->setStretchFactor(0, 1);
+  body->setStretchFactor(1, 0);
+  body->setSizes({kListWidth * 4, kListWidth});
+  column->addWidget(body, 1);
 
   ApplyLanguageRows(this, kLanguageRows);
 
@@ -160,11 +177,10 @@ void ReadingView::ApplyEdition() {
   }
   ComboBox4->setCurrentIndex(BookListRow(kPsalmsIndex));
   const std::string& psalms = scripture_.Books.BookNames[kPsalmsIndex];
-  livro_atual->setText(ToQString(psalms + " 1/" + std::to_string(kChapterCounts[kPsalmsIndex])));
-  // The step buttons follow, so the strip never shows two editions' names.
-  seta1->setText(ToQString(psalms + " 1"));
-  seta2->setText(ToQString(psalms + " 2"));
   navigation_.ChapterCount = kChapterCounts[kPsalmsIndex];
+  // The step buttons follow, so the strip never shows two editions' names.
+  ApplyStep(psalms + " 1/" + std::to_string(kChapterCounts[kPsalmsIndex]), psalms + " 1",
+            psalms + " 2");
   navigation_.ReferenceText = psalms + " 1";
   // Without the edition's text there is nothing to open: the loader has said
   // which files are missing.
@@ -219,6 +235,7 @@ void ReadingView::RunLookup() {
       ShowFromStart();
       memo1->verticalScrollBar()->setValue(0);
       memo1->ensureCursorVisible();
+      FollowPassage(outcome.BookIndex, outcome.Chapter);
     }
   }
   ShowMessages(outcome.Messages);
@@ -280,6 +297,19 @@ void ReadingView::ApplyStep(const std::string& current, const std::string& previ
   livro_atual->setText(ToQString(current));
   seta1->setText(ToQString(previous));
   seta2->setText(ToQString(next));
+  const StepButtons buttons = StepButtonsFor(current, navigation_.ChapterCount);
+  seta1->setEnabled(buttons.CanStepBack);
+  seta2->setEnabled(buttons.CanStepForward);
+}
+
+// Whatever brought a chapter into the pane, the strip and the book list name it,
+// so the step buttons go on from there.
+void ReadingView::FollowPassage(int bookIndex, int chapter) {
+  if (bookIndex < 0 || chapter < 1) return;
+  const ChapterStrip strip = StripForChapter(scripture_.Books, bookIndex, chapter);
+  navigation_.ChapterCount = strip.ChapterCount;
+  ApplyStep(strip.Captions.Current, strip.Captions.Previous, strip.Captions.Next);
+  if (strip.BookListRow < ComboBox4->count()) ComboBox4->setCurrentIndex(strip.BookListRow);
 }
 
 void ReadingView::seta1Click() {

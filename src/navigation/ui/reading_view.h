@@ -71,6 +71,7 @@ class ReadingView : public View, public SearchResultsTarget {
 
   void OpenEntry();
   void ApplyStep(const std::string& current, const std::string& previous, const std::string& next);
+  void FollowPassage(int bookIndex, int chapter);
   void SetMemoText(std::string_view text);
   void ShowFromStart();
   void ExpandInline(QWidget* pane);

@@ -1,6 +1,7 @@
 #include "notes/ui/pane_preferences.h"
 
 #include <QComboBox>
+#include <QFontInfo>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -39,6 +40,25 @@ FontPreference PreferenceOf(const FontChoice& choice) {
   return preference;
 }
 
+// A font set in pixels (the reading pane's) has no point size of its own; the
+// one it comes to on this screen stands for it.
+int PointSizeOf(const QFont& font) {
+  return font.pointSize() > 0 ? font.pointSize() : QFontInfo(font).pointSize();
+}
+
+FontChoice FontChoiceOf(const QWidget* widget) {
+  const QFont font = widget->font();
+  FontChoice choice;
+  choice.Family = FromQString(font.family());
+  choice.PointSize = PointSizeOf(font);
+  choice.Bold = font.bold();
+  choice.Italic = font.italic();
+  choice.Underline = font.underline();
+  choice.StrikeOut = font.strikeOut();
+  choice.Color = TextColour(widget).rgb() & 0xFFFFFF;
+  return choice;
+}
+
 StyleSet StylesOf(const QFont& font) {
   return {font.bold(), font.italic(), font.underline(), font.strikeOut()};
 }
@@ -46,7 +66,7 @@ StyleSet StylesOf(const QFont& font) {
 // A font file from the font a control shows now.
 void WriteFontOf(const std::string& path, const QWidget* widget) {
   const QFont font = widget->font();
-  WriteFontFile(path, FromQString(font.family()), font.pointSize(),
+  WriteFontFile(path, FromQString(font.family()), PointSizeOf(font),
                 StoredColorOfRgb(TextColour(widget).rgb() & 0xFFFFFF), StylesOf(font));
 }
 
@@ -120,32 +140,31 @@ void PanePreferences::Apply() {
   }
 }
 
-std::optional<FontChoice> PanePreferences::AskFont() {
-  std::optional<FontChoice> choice = host_.HostPlatform().FontDialog(lastFont_);
-  if (choice) lastFont_ = *choice;
-  return choice;
+// The dialogs open on what the control shows, so OK alone changes nothing.
+std::optional<FontChoice> PanePreferences::AskFont(const QWidget* shown) {
+  return host_.HostPlatform().FontDialog(FontChoiceOf(shown));
 }
 
-std::optional<std::uint32_t> PanePreferences::AskColour() {
-  std::optional<std::uint32_t> colour = host_.HostPlatform().ColorDialog(lastColour_);
-  if (colour) lastColour_ = *colour;
-  return colour;
+std::optional<std::uint32_t> PanePreferences::AskColour(const QWidget* shown) {
+  return host_.HostPlatform().ColorDialog(shown->palette().color(QPalette::Base).rgb() & 0xFFFFFF);
 }
 
 void PanePreferences::dl5Click() {
-  std::optional<FontChoice> choice = AskFont();
+  const std::vector<QWidget*> lists = Lists();
+  if (lists.empty()) return;
+  std::optional<FontChoice> choice = AskFont(lists.front());
   if (!choice) return;
   choice->PointSize = CapListFontSize(choice->PointSize);
-  const std::vector<QWidget*> lists = Lists();
   for (QWidget* list : lists) ApplyFont(list, PreferenceOf(*choice));
-  if (lists.empty()) return;
   WriteFontOf(FontFilePath(host_.Paths().ConfigDir, PreferenceTarget::Lists), lists.front());
 }
 
 void PanePreferences::dl6Click() {
-  const std::optional<std::uint32_t> colour = AskColour();
+  const std::vector<QWidget*> lists = Lists();
+  if (lists.empty()) return;
+  const std::optional<std::uint32_t> colour = AskColour(lists.front());
   if (!colour) return;
-  for (QWidget* list : Lists()) SetBackground(list, QColor::fromRgb(*colour));
+  for (QWidget* list : lists) SetBackground(list, QColor::fromRgb(*colour));
   WriteColorFile(ColorFilePath(host_.Paths().ConfigDir, PreferenceTarget::Lists),
                  StoredColorOfRgb(*colour));
 }
@@ -153,7 +172,7 @@ void PanePreferences::dl6Click() {
 void PanePreferences::Fonte1Click(PopupTarget target) {
   QWidget* memo = Memo(target);
   if (memo == nullptr) return;
-  const std::optional<FontChoice> choice = AskFont();
+  const std::optional<FontChoice> choice = AskFont(memo);
   if (!choice) return;
   ApplyFont(memo, PreferenceOf(*choice));
   WriteFontOf(FontFilePath(host_.Paths().ConfigDir, TargetOf(target)), memo);
@@ -162,7 +181,7 @@ void PanePreferences::Fonte1Click(PopupTarget target) {
 void PanePreferences::CordeFundo1Click(PopupTarget target) {
   QWidget* memo = Memo(target);
   if (memo == nullptr) return;
-  const std::optional<std::uint32_t> colour = AskColour();
+  const std::optional<std::uint32_t> colour = AskColour(memo);
   if (!colour) return;
   SetBackground(memo, QColor::fromRgb(*colour));
   WriteColorFile(ColorFilePath(host_.Paths().ConfigDir, TargetOf(target)),

@@ -37,16 +37,13 @@ class PanePreferences : public QObject {
   QWidget* Control(const char* name) const;
   QWidget* Memo(PopupTarget target) const;
   std::vector<QWidget*> Lists() const;
-  std::optional<FontChoice> AskFont();
-  std::optional<std::uint32_t> AskColour();
+  std::optional<FontChoice> AskFont(const QWidget* shown);
+  std::optional<std::uint32_t> AskColour(const QWidget* shown);
 
   ViewHost& host_;
   QWidget* window_;
   QTextEdit* notes_;
   QComboBox* background_;
-  // The dialogs open with what was chosen in them last.
-  FontChoice lastFont_{"MS Sans Serif", 8};
-  std::uint32_t lastColour_ = 0;
 };
 
 }  // namespace lumeira

@@ -9,6 +9,8 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QNetworkInformation>
@@ -29,6 +31,10 @@ namespace {
 QString Title() {
   return ToQString(W("Bíblia Lumeira"));
 }
+
+// Room a title bar takes besides the title: the window manager's buttons and
+// margins, and a title font somewhat larger than the dialog's.
+constexpr int kTitleBarButtons = 160;
 
 }  // namespace
 
@@ -51,11 +57,20 @@ bool QtPlatform::AskYesNo(const std::string& question) {
 
 std::optional<std::string> QtPlatform::InputBox(const std::string& title, const std::string& prompt,
                                                 const std::string& initialText) {
-  bool ok = false;
-  const QString text = QInputDialog::getText(parent_, ToQString(title), ToPaneText(prompt),
-                                             QLineEdit::Normal, ToQString(initialText), &ok);
-  if (!ok) return std::nullopt;
-  return FromQString(text);
+  QInputDialog dialog(parent_);
+  dialog.setWindowTitle(ToQString(title));
+  dialog.setLabelText(ToPaneText(prompt));
+  dialog.setTextValue(ToQString(initialText));
+  // Qt sizes the box to its prompt alone; the title bar, with the window
+  // manager's buttons beside the title, needs room for the whole title.
+  // The box keeps to its layout's size, so the room is given to the field.
+  const int titleWidth = dialog.fontMetrics().horizontalAdvance(dialog.windowTitle());
+  if (auto* field = dialog.findChild<QLineEdit*>()) {
+    const QMargins margins = dialog.layout() ? dialog.layout()->contentsMargins() : QMargins();
+    field->setMinimumWidth(titleWidth + kTitleBarButtons - margins.left() - margins.right());
+  }
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return FromQString(dialog.textValue());
 }
 
 std::optional<std::string> QtPlatform::OpenFileDialog() {

@@ -1,6 +1,8 @@
 #include "search/ui/search_strip.h"
 
 #include <QCheckBox>
+#include <QEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -54,32 +56,44 @@ SearchStrip::SearchStrip(ViewHost& host, SearchState& search, const ScriptureSto
       language_(language),
       results_(results) {
   setObjectName("SearchStrip");
-  // The strip lies over the tool strip at the form's positions.
+  // The strip lies over the tool strip, as wide as it: the search row is laid
+  // out so the box gives way first in a narrow window and the button is never
+  // cut; the slot row keeps the form's positions.
   setGeometry(0, 0, 800, 62);
+  parent->installEventFilter(this);
 
   // Search row.
-  Label1 = Named(new QLabel(this), "Label1");
+  searchRow_ = new QWidget(this);
+  auto* row = new QHBoxLayout(searchRow_);
+  row->setContentsMargins(6, 3, 6, 0);
+  row->setSpacing(2);
+  Label1 = Named(new QLabel(searchRow_), "Label1");
   SetBold(Label1, true);
-  Place(Label1, 6, 5, 54, 18);
-  RadioButton1 = Named(new QRadioButton(this), "RadioButton1");
-  Place(RadioButton1, 60, 4, 48, 20);
-  RadioButton2 = Named(new QRadioButton(this), "RadioButton2");
-  Place(RadioButton2, 108, 4, 48, 20);
-  RadioButton3 = Named(new QRadioButton(this), "RadioButton3");
-  Place(RadioButton3, 156, 4, 62, 20);
+  RadioButton1 = Named(new QRadioButton(searchRow_), "RadioButton1");
+  RadioButton2 = Named(new QRadioButton(searchRow_), "RadioButton2");
+  RadioButton3 = Named(new QRadioButton(searchRow_), "RadioButton3");
   RadioButton3->setChecked(true);
-  cb1 = Named(new QCheckBox(this), "cb1");
-  Place(cb1, 220, 4, 62, 20);
-  cb2 = Named(new QCheckBox(this), "cb2");
-  Place(cb2, 284, 4, 76, 20);
-  cb3 = Named(new QCheckBox(this), "cb3");
-  Place(cb3, 362, 4, 132, 20);
-  Edit1 = Named(new QLineEdit(this), "Edit1");
-  Place(Edit1, 496, 3, 209, 20);
+  cb1 = Named(new QCheckBox(searchRow_), "cb1");
+  cb2 = Named(new QCheckBox(searchRow_), "cb2");
+  cb3 = Named(new QCheckBox(searchRow_), "cb3");
+  Edit1 = Named(new QLineEdit(searchRow_), "Edit1");
   Edit1->setToolTip(U("Palavra ou Frase"));
-  button1 = Named(new QPushButton(U("BUSCAR"), this), "button1");
-  Place(button1, 724, 3, 64, 24);
+  Edit1->setMinimumWidth(60);
+  Edit1->setMaximumWidth(209);
+  Edit1->setFixedHeight(20);
+  button1 = Named(new QPushButton(U("BUSCAR"), searchRow_), "button1");
+  button1->setFixedSize(64, 24);
   button1->setEnabled(false);
+  row->addWidget(Label1);
+  row->addSpacing(4);
+  for (QWidget* mode :
+       std::initializer_list<QWidget*>{RadioButton1, RadioButton2, RadioButton3, cb1, cb2, cb3}) {
+    row->addWidget(mode);
+  }
+  row->addWidget(Edit1, 1);
+  row->addSpacing(8);
+  row->addWidget(button1);
+  row->addStretch(0);
 
   // Slot row.
   cb4 = Named(new QCheckBox(this), "cb4");
@@ -102,7 +116,7 @@ SearchStrip::SearchStrip(ViewHost& host, SearchState& search, const ScriptureSto
     auto* progress = new QProgressBar(this);
     progress->setObjectName(QString("ProgressBar%1").arg(bar + 1));
     progress->setTextVisible(false);
-    Place(progress, 496 + bar * 72, 25, 68, 4);
+    progress->setFixedHeight(4);
     progress->hide();
     progressBars.push_back(progress);
   }
@@ -123,9 +137,29 @@ SearchStrip::SearchStrip(ViewHost& host, SearchState& search, const ScriptureSto
 
 SearchStrip::~SearchStrip() = default;
 
+bool SearchStrip::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parent() && event->type() == QEvent::Resize) {
+    resize(parentWidget()->width(), height());
+  }
+  return View::eventFilter(watched, event);
+}
+
+void SearchStrip::resizeEvent(QResizeEvent* event) {
+  View::resizeEvent(event);
+  searchRow_->setGeometry(0, 0, width(), 29);
+  searchRow_->layout()->activate();
+  // The scan's three bars lie under the box, sharing its width.
+  const QRect box = Edit1->geometry();
+  const int barWidth = (box.width() - 8) / 3;
+  for (int bar = 0; bar < 3; ++bar) {
+    progressBars[bar]->setGeometry(box.x() + bar * (barWidth + 4), 25, barWidth, 4);
+  }
+}
+
 void SearchStrip::ApplyLanguage() {
   ApplyLanguageRows(this, kLanguageRows,
                     [this](int line) -> const std::string& { return Host().UiText(line); });
+  slotRow_->ShowSaveBoxCaption();
 }
 
 void SearchStrip::Edit1Change() {

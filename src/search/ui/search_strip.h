@@ -51,6 +51,10 @@ class SearchStrip : public View {
 
   void ApplyLanguage() override;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void Edit1Change();
   void Button1Click();
@@ -69,6 +73,7 @@ class SearchStrip : public View {
   const LanguageState& language_;
   SearchResultsTarget& results_;
 
+  QWidget* searchRow_ = nullptr;
   QLabel* Label1 = nullptr;
   QRadioButton* RadioButton1 = nullptr;
   QRadioButton* RadioButton2 = nullptr;

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QToolButton>
 
+#include "platform/platform.h"
 #include "platform/ui/form_controls.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/text_codec.h"
@@ -21,9 +22,13 @@ namespace {
 constexpr int kSaveBoxCaptionLine = 31;
 constexpr int kSaveBoxHintLine = 75;
 
+// The colour of an enabled caption only: an empty slot's button keeps the
+// style's disabled look.
 void SetCaptionColour(QToolButton* button, const QColor& colour) {
   QPalette palette = button->palette();
-  palette.setColor(QPalette::ButtonText, colour);
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::ButtonText, colour);
+  }
   button->setPalette(palette);
 }
 
@@ -47,11 +52,25 @@ void SlotRow::RestoreSavedSearches() {
   search_.Slots = ScanSlots(host_.Paths().UserDataDir);
   ShowSlots();
   cb4->setToolTip(ToQString(StartSaveBoxHint(search_.Slots.SaveSlot)));
+  ShowSaveBoxCaption();
+}
+
+void SlotRow::ShowSaveBoxCaption() {
+  // Before a language file is read the caption the box was built with stands in.
+  const std::string& line = host_.UiText(kSaveBoxCaptionLine);
+  const std::string base = line.empty() ? FromQString(cb4->text()) : line;
+  cb4->setText(ToQString(SaveBoxCaption(base, search_.Slots.SaveSlot)));
 }
 
 void SlotRow::SaveIfTicked(const std::string& statusText, std::string_view resultsText,
                            const std::vector<std::string>& rows) {
   if (!cb4->isChecked()) return;
+  // With every slot in use the save replaces a search: the reader says so first.
+  const SavedSlots& saved = search_.Slots;
+  if (AllSlotsInUse(saved) && !host_.HostPlatform().AskYesNo(ReplaceSlotQuestion(
+                                  saved.SaveSlot, saved.Titles[saved.SaveSlot]))) {
+    return;
+  }
   const bool moved = SaveSlotFiles(host_.Paths().UserDataDir, search_.Slots, search_.SearchTitle,
                                    statusText, resultsText, rows, search_.ListPrefixWidth);
   ShowSlots();
@@ -90,7 +109,7 @@ void SlotRow::ShowSlots() {
 void SlotRow::ShowSaveSlot() {
   const int saveSlot = search_.Slots.SaveSlot;
   cb4->setToolTip(ToQString(SaveBoxHint(host_.UiText(kSaveBoxHintLine), saveSlot)));
-  cb4->setText(ToQString(SaveBoxCaption(host_.UiText(kSaveBoxCaptionLine), saveSlot)));
+  ShowSaveBoxCaption();
 }
 
 void ReleaseFreedMemory() {

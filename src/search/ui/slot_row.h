@@ -26,7 +26,10 @@ class SlotRow : public QObject {
 
   // Start-up: which slots hold a search, the current one and the save slot.
   void RestoreSavedSearches();
-  // After a search that found something, its results already shown.
+  // The save box's caption names the save slot, in the language shown.
+  void ShowSaveBoxCaption();
+  // After a search that found something, its results already shown. With every
+  // slot in use the reader is asked before one is replaced.
   void SaveIfTicked(const std::string& statusText, std::string_view resultsText,
                     const std::vector<std::string>& rows);
 

@@ -35,7 +35,24 @@ StudyAids::StudyAids(ViewHost& host, StudyState& study, const ScriptureStore& sc
 }
 
 void StudyAids::ApplyEdition() {
+  // A list on show names its books as the old edition does, and the new text
+  // would not know them: it is shown again as the new edition labels it, on the
+  // same row.
+  const int shown = ShownList();
   study_.ReadingLists = BuildReadingLists(scripture_.BibleEdition, language_.LanguageFile);
+  if (shown == 0) return;
+  const int row = reading_.SelectedListRow();
+  reading_.SetListRows(ReadingListRows(study_.ReadingLists[shown - 1]));
+  if (row >= 0 && row < reading_.ListRowCount()) reading_.SelectListRow(row);
+}
+
+int StudyAids::ShownList() const {
+  const std::vector<std::string>& rows = reading_.ListRows();
+  if (rows.empty()) return 0;
+  for (int list = 1; list <= kReadingListCount; ++list) {
+    if (ReadingListRows(study_.ReadingLists[list - 1]) == rows) return list;
+  }
+  return 0;
 }
 
 void StudyAids::AttachToPanes() {

@@ -21,6 +21,7 @@ class StudyAids : public View {
 
   // The lists are rebuilt with the edition's labels and the topic titles of
   // the language at that moment; a later language switch leaves them as built.
+  // A list on show is shown again as rebuilt.
   void ApplyEdition() override;
   void AttachToPanes() override;
 
@@ -38,6 +39,8 @@ class StudyAids : public View {
 
   // What each of the ten handlers does with its list (1..10).
   void ShowList(int list);
+  // The list (1..10) the reading view's list shows as built, or 0.
+  int ShownList() const;
 
   StudyState& study_;
   const ScriptureStore& scripture_;
