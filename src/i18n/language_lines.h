@@ -90,6 +90,11 @@ inline constexpr int kSaveInSlot = 75;  // "Salvar em", before the slot number
 inline constexpr int kFirstTopicTitle = 76;
 inline constexpr int kLastTopicTitle = 198;
 
+// The web panel's refusals.
+inline constexpr int kWebTextsFirst = 199;
+inline constexpr int kWebAddressRefused = kWebTextsFirst + 0;
+inline constexpr int kWebAddressTooLong = kWebTextsFirst + 1;
+
 }  // namespace lang_line
 
 }  // namespace lumeira

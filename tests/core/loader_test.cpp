@@ -99,11 +99,11 @@ TEST(LanguageFile, ReadsExactly198LinesWithMissingOnesEmpty) {
   TempDir dir;
   dir.Write("English.txt", "&Self Help\r\nHelp\r\n\r\nlast\r\n");
   const auto lines = ReadLanguageFile(dir.File("English.txt"));
-  ASSERT_EQ(lines.size(), 198u);
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(kLanguageFileLines));
   EXPECT_EQ(lines[0], "&Self Help");
   EXPECT_EQ(lines[2], "");
   EXPECT_EQ(lines[3], "last");
-  EXPECT_EQ(lines[197], "");
+  EXPECT_EQ(lines.back(), "");
   EXPECT_THROW(ReadLanguageFile(dir.File("Spanish.txt")), FileError);
   EXPECT_EQ(LanguageFileName(InterfaceLanguage::Portuguese), "Portugues.txt");
   EXPECT_EQ(LanguageFileName(InterfaceLanguage::Spanish), "Spanish.txt");
