@@ -58,8 +58,8 @@ void RecordOpenedAddress(const std::string& appDir, const std::string& address) 
   WriteFileAtomic(appDir + kAddressHistoryFileName, JoinLinesCrLf(history));
 }
 
-void MergeAddressHistory(const std::vector<std::string>& history,
-                         std::vector<std::string>& entries, std::string_view pagesFolder) {
+void MergeAddressHistory(const std::vector<std::string>& history, std::vector<std::string>& entries,
+                         std::string_view pagesFolder) {
   std::unordered_set<std::string> present;
   present.reserve(entries.size() + std::min(history.size(), kAddressHistoryLimit));
   for (const std::string& entry : entries) present.insert(FoldedCase(entry));

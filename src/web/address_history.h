@@ -31,8 +31,8 @@ void RecordOpenedAddress(const std::string& appDir, const std::string& address);
 // scheme, too long, binary junk) is passed over, and an entry already present
 // without regard to case is not added again. Linear in the entries (the sort
 // of the new ones aside): the box may hold 10,000 of them.
-void MergeAddressHistory(const std::vector<std::string>& history,
-                         std::vector<std::string>& entries, std::string_view pagesFolder);
+void MergeAddressHistory(const std::vector<std::string>& history, std::vector<std::string>& entries,
+                         std::string_view pagesFolder);
 
 // Reads the history and merges it. Any error while reading ends the loading
 // silently: the address box is a convenience, never a reason for a message.

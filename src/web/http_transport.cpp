@@ -40,8 +40,9 @@ constexpr int kMaxRedirects = 5;
 bool IsHttps(std::string_view address) {
   constexpr std::string_view kHttps = "https:";
   return address.size() >= kHttps.size() &&
-         std::equal(kHttps.begin(), kHttps.end(), address.begin(),
-                    [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+         std::equal(kHttps.begin(), kHttps.end(), address.begin(), [](char a, char b) {
+           return a == std::tolower(static_cast<unsigned char>(b));
+         });
 }
 
 // From https to anything else (libcurl only follows http and https).

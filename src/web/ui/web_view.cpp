@@ -67,11 +67,10 @@ bool MayBrowse(const QUrl& url, const QString& pagesFolder) {
     case SchemeRule::LocalFile: {
       if (url.hasQuery() || !(url.host().isEmpty() || url.host() == "localhost")) return false;
       const QString path = url.toLocalFile();
-      return std::any_of(kProgramPageNames.begin(), kProgramPageNames.end(),
-                         [&](std::string_view name) {
-                           return path == pagesFolder + QString::fromLatin1(name.data(),
-                                                                             name.size());
-                         });
+      return std::any_of(
+          kProgramPageNames.begin(), kProgramPageNames.end(), [&](std::string_view name) {
+            return path == pagesFolder + QString::fromLatin1(name.data(), name.size());
+          });
     }
     case SchemeRule::Blank:
       return url.toString() == "about:blank";
@@ -370,7 +369,7 @@ bool WebView::Open(const std::string& address) {
   const QUrl url = ToUrl(checked);
   if (url.isEmpty()) {
     const int line = checked.Kind == AddressKind::TooLong ? lang_line::kWebAddressTooLong
-                                                           : lang_line::kWebAddressRefused;
+                                                          : lang_line::kWebAddressRefused;
     Host().HostPlatform().ShowMessage(Host().UiText(line) + "\r\n\r\n" + Shown(address));
     return false;
   }
