@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "base/cp1252.h"
 #include "i18n/language_lines.h"
 #include "platform/platform.h"
 #include "platform/ui/form_controls.h"
@@ -343,8 +344,8 @@ void WebView::EnsureBrowser() {
   };
   hooks.Refused = [this](const QUrl& url) {
     RunGuarded([this, url] {
-      Host().SetStatusText(3, Host().UiText(lang_line::kWebAddressRefused) + " " +
-                                  Shown(FromQString(url.toString())));
+      Host().SetStatusText(
+          3, RefusalText(lang_line::kWebAddressRefused) + " " + Shown(FromQString(url.toString())));
     });
   };
   hooks.OpenableOffline = [](const QUrl& url) {
@@ -370,12 +371,20 @@ bool WebView::Open(const std::string& address) {
   if (url.isEmpty()) {
     const int line = checked.Kind == AddressKind::TooLong ? lang_line::kWebAddressTooLong
                                                           : lang_line::kWebAddressRefused;
-    Host().HostPlatform().ShowMessage(Host().UiText(line) + "\r\n\r\n" + Shown(address));
+    Host().HostPlatform().ShowMessage(RefusalText(line) + "\r\n\r\n" + Shown(address));
     return false;
   }
   NoteOtherNavigation(web_);
   Navigate(url);
   return true;
+}
+
+std::string WebView::RefusalText(int line) const {
+  const std::string& text = Host().UiText(line);
+  if (!text.empty()) return text;
+  // A language file of an older copy lacks the line: still say why.
+  return line == lang_line::kWebAddressTooLong ? W("Endereço longo demais - Address too long")
+                                               : W("Endereço recusado - Address refused");
 }
 
 std::string WebView::PagesFolder() const {

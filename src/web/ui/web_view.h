@@ -67,6 +67,8 @@ class WebView : public View {
   // made) when the address rule lets it through; otherwise tells the reader
   // why not and returns false.
   bool Open(const std::string& address);
+  // The refusal's language line, or a short one where the file lacks it.
+  std::string RefusalText(int line) const;
   // Where the program's own pages are.
   std::string PagesFolder() const;
   // Opens a page for the panel itself (the waiting page, the end of a fetch).
