@@ -191,8 +191,9 @@ WebView::WebView(ViewHost& host, WebPanelState& web, QWidget* parent)
   GuardedConnect(browser_a, &QToolButton::clicked, this, &WebView::browser_aClick);
   GuardedConnect(CheckBox1, &QCheckBox::toggled, this, &WebView::CheckBox1Click);
   GuardedConnect(ComboBox1, &QComboBox::activated, this, &WebView::ComboBox1Select);
-  // Keys reach the box itself (its text field is only its focus proxy's
-  // part), and the text field when it is the one given the key.
+  // A keyboard's keys go to the box itself, which passes them to its text
+  // field past any filter; keys sent to the text field (from the open list)
+  // are looked at there.
   ComboBox1->installEventFilter(this);
   ComboBox1->lineEdit()->installEventFilter(this);
   ComboBox1->view()->installEventFilter(this);
@@ -288,7 +289,6 @@ bool WebView::eventFilter(QObject* watched, QEvent* event) {
       RunGuarded([this, code] { ComboBox1KeyDown(code); });
       return true;
     }
-
     // The key reaches the text first; then the list opens.
     QTimer::singleShot(0, this,
                        [this, code] { RunGuarded([this, code] { ComboBox1KeyDown(code); }); });
