@@ -1,17 +1,44 @@
 #include "app/app_state.h"
 
+#include "base/cp1252.h"
+#include "base/errors.h"
 #include "base/file_io.h"
 #include "scripture/loader.h"
 
 namespace lumeira {
 
-std::vector<std::string> LoadData(AppState& state) {
-  std::vector<std::string> missing = LoadData(state.Scripture, state.AppDir);
-  CreateFolders(state.AppDir + "Pesquisa");
-  CreateFolders(state.AppDir + "Font");
+namespace {
+
+// Creates a folder of the program directory; when that fails (a file of that
+// name, a read-only directory) the reason and what the program goes on without
+// are added to the messages, and the result is false.
+bool MakeFolder(const std::string& path, const char* goingOnWithout,
+                std::vector<std::string>& messages) {
+  try {
+    CreateFolders(path);
+    return true;
+  } catch (const FileError& error) {
+    messages.push_back(std::string(error.what()) + "\r\n" + W(goingOnWithout));
+    return false;
+  }
+}
+
+}  // namespace
+
+LoadReport LoadData(AppState& state) {
+  LoadReport report;
+  report.Messages = LoadData(state.Scripture, state.AppDir);
+  report.SavedSearchesFolder = MakeFolder(
+      state.AppDir + "Pesquisa",
+      "O programa segue sem as pesquisas salvas - The program goes on without saved searches",
+      report.Messages);
+  report.PreferencesFolder = MakeFolder(state.AppDir + "Font",
+                                        "O programa segue sem as preferências de fonte e cor - "
+                                        "The program goes on without font and colour preferences",
+                                        report.Messages);
   state.Search.Scan.SearchScope = Scope::WholeBible;
   state.Views.ListMode = kBibleListMode;
-  return missing;
+  return report;
 }
 
 }  // namespace lumeira

@@ -32,9 +32,21 @@ struct AppState {
   ViewState Views;
 };
 
+// What the start-up loader found: the messages to show once the window is the
+// reader's window (missing or unreadable data files, folders it could not
+// make), and whether the folders of the saved searches and of the display
+// preferences are there to use.
+struct LoadReport {
+  std::vector<std::string> Messages;
+  bool SavedSearchesFolder = true;
+  bool PreferencesFolder = true;
+};
+
 // The start-up loader: the data files (see scripture's LoadData), the folders
 // Pesquisa and Font, then the whole Bible as the search scope and the book
-// list in the list box. Returns the messages for missing data files.
-std::vector<std::string> LoadData(AppState& state);
+// list in the list box. Nothing it meets stops it: a folder it cannot make
+// (a file of that name, say) is one message, and the program goes on without
+// what the folder holds.
+LoadReport LoadData(AppState& state);
 
 }  // namespace lumeira

@@ -13,6 +13,7 @@
 
 #include "base/cp1252.h"
 #include "base/errors.h"
+#include "base/small_file.h"
 
 namespace lumeira {
 
@@ -53,6 +54,11 @@ int WriteAll(int fd, const std::string& bytes) {
 }  // namespace
 
 std::string ReadFileBytes(const std::string& path, BufferPreparer prepare) {
+  // A folder (or a pipe, a device) opens like a file but has no size to read:
+  // refused here with the reason, before a read of "its size" goes wrong.
+  if (const std::string reason = NotAFileReason(path); !reason.empty()) {
+    throw FileError(path, CannotReadFileMessage(path, reason));
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     throw FileError(path, W("Não foi possível abrir o arquivo - Cannot open the file: ") + path);

@@ -7,7 +7,8 @@
 
 namespace lumeira {
 
-// Reads the whole file as bytes. Throws FileError when it cannot be opened or read.
+// Reads the whole file as bytes. Throws FileError, naming the file and why, when
+// it cannot be opened or read or is no plain file (a folder, say).
 // When given, prepare is called on the buffer, its room already reserved for
 // the whole file, before anything is written into it.
 using BufferPreparer = void (*)(const char* data, std::size_t size);

@@ -6,6 +6,7 @@
 #include "base/errors.h"
 #include "base/file_io.h"
 #include "base/parsing.h"
+#include "base/small_file.h"
 #include "i18n/language_state.h"
 
 namespace lumeira {
@@ -29,20 +30,18 @@ std::string LanguageFileName(InterfaceLanguage uiLanguage) {
 }
 
 std::vector<std::string> ReadLanguageFile(const std::string& path) {
-  std::vector<std::string> lines = SplitLines(ReadFileBytes(path));
+  std::vector<std::string> lines =
+      ReadSmallFileLines(path, {.MaxLines = static_cast<std::size_t>(kLanguageFileLines)});
   lines.resize(kLanguageFileLines);
   return lines;
 }
 
 int ReadChoiceFile(const std::string& path) {
   std::error_code ec;
-  const auto status = std::filesystem::status(path, ec);
-  if (!std::filesystem::exists(status)) return 1;
-  // A folder or a device of that name is there but is no choice file.
-  if (!std::filesystem::is_regular_file(status)) {
-    throw FileError(path, W("Não foi possível abrir o arquivo - Cannot open the file: ") + path);
-  }
-  const std::vector<std::string> lines = SplitLines(ReadFileBytes(path));
+  if (!std::filesystem::exists(std::filesystem::status(path, ec))) return 1;
+  // A folder or a device of that name is there but is no choice file: the
+  // reader says so.
+  const std::vector<std::string> lines = ReadSmallFileLines(path, {.MaxLines = 1});
   if (lines.empty()) return 1;
   const LeadingInteger number = ReadLeadingInteger(lines[0], " \t");
   if (number.Digits == 0 || number.Value < 1 || number.Value > 3) return 1;

@@ -8,19 +8,20 @@
 
 namespace lumeira {
 
-inline constexpr int kLanguageFileLines = 200;
+inline constexpr int kLanguageFileLines = 228;
 
 // "Portugues.txt", "English.txt" or "Spanish.txt".
 std::string LanguageFileName(InterfaceLanguage uiLanguage);
 
 // The lines of a language file, exactly 198: lines missing at its end read as
-// empty texts, lines after 198 are ignored. Throws FileError when it cannot be
-// opened.
+// empty texts, lines after 198 are not read. Throws FileError, naming the file
+// and why, when it cannot be read (a folder of that name, a line far too long).
 std::vector<std::string> ReadLanguageFile(const std::string& path);
 
 // The value stored in lang.txt or langb.txt: the integer of its first line
 // (leading blanks allowed). 1 when the file is missing; a value other than 1, 2
-// or 3 counts as 1. Throws FileError when it exists but cannot be read.
+// or 3 counts as 1. Throws FileError when it exists but cannot be read (only
+// the first line is read).
 int ReadChoiceFile(const std::string& path);
 
 // Rewrites lang.txt or langb.txt with the single line n.

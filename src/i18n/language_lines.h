@@ -90,8 +90,41 @@ inline constexpr int kSaveInSlot = 75;  // "Salvar em", before the slot number
 inline constexpr int kFirstTopicTitle = 76;
 inline constexpr int kLastTopicTitle = 198;
 
+// The mail panel's send controls.
+inline constexpr int kMailTextsFirst = 199;
+inline constexpr int kMailCancelCaption = kMailTextsFirst + 0;      // cancelar
+inline constexpr int kMailClearLoginCaption = kMailTextsFirst + 1;  // CheckBox3
+inline constexpr int kMailClearLoginHint = kMailTextsFirst + 2;     // CheckBox3
+
+// The import of a Bible: its menu item and dialog.
+inline constexpr int kImportTextsFirst = kMailTextsFirst + 3;
+inline constexpr int kImportMenuItem = kImportTextsFirst + 0;
+inline constexpr int kImportDialogTitle = kImportTextsFirst + 1;
+inline constexpr int kImportFromFile = kImportTextsFirst + 2;
+inline constexpr int kImportBrowse = kImportTextsFirst + 3;
+inline constexpr int kImportFromRepository = kImportTextsFirst + 4;
+inline constexpr int kImportListModules = kImportTextsFirst + 5;
+inline constexpr int kImportLanguageLabel = kImportTextsFirst + 6;
+inline constexpr int kImportAllLanguages = kImportTextsFirst + 7;
+inline constexpr int kImportEditionLabel = kImportTextsFirst + 8;
+inline constexpr int kImportButton = kImportTextsFirst + 9;
+inline constexpr int kImportCancel = kImportTextsFirst + 10;
+inline constexpr int kImportClose = kImportTextsFirst + 11;
+inline constexpr int kImportFinished = kImportTextsFirst + 12;
+inline constexpr int kImportFailed = kImportTextsFirst + 13;
+inline constexpr int kImportCancelled = kImportTextsFirst + 14;
+inline constexpr int kImportOpenEditionQuestion = kImportTextsFirst + 15;
+inline constexpr int kImportChooseSource = kImportTextsFirst + 16;
+inline constexpr int kImportReadingList = kImportTextsFirst + 17;
+inline constexpr int kImportImporting = kImportTextsFirst + 18;
+inline constexpr int kImportMissingEditionQuestion = kImportTextsFirst + 19;
+inline constexpr int kImportEditionNames = kImportTextsFirst + 20;  // 3 lines, editions 1..3
+inline constexpr int kImportDownloading = kImportTextsFirst + 23;
+inline constexpr int kImportCancelling = kImportTextsFirst + 24;
+inline constexpr int kImportTextsLast = kImportTextsFirst + 24;
+
 // The web panel's refusals.
-inline constexpr int kWebTextsFirst = 199;
+inline constexpr int kWebTextsFirst = kImportTextsLast + 1;
 inline constexpr int kWebAddressRefused = kWebTextsFirst + 0;
 inline constexpr int kWebAddressTooLong = kWebTextsFirst + 1;
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "base/cp1252.h"
+#include "base/errors.h"
 #include "base/file_io.h"
 #include "mail/group_files.h"
+#include "mail/mail_lines.h"
 
 namespace lumeira {
 
@@ -52,7 +54,7 @@ void LoadGroups(MailPanel& panel, const std::string& appDir) {
   if (!panel.Groups.empty()) {
     LoadGroup(panel, appDir);
     for (GroupEntry& group : panel.Groups) {
-      const auto lines = ReadGroupLines(appDir, group.Name);
+      const auto lines = ReadGroupLines(appDir, group.Name, panel.Notices);
       group.Checked = lines && !lines->empty() && (*lines)[0] == "1";
     }
   }
@@ -64,7 +66,7 @@ void LoadGroup(MailPanel& panel, const std::string& appDir) {
   panel.Addresses.clear();
   panel.SelectedAddress = -1;
   if (!HasSelectedGroup(panel)) return;
-  const auto lines = ReadGroupLines(appDir, panel.Groups[panel.SelectedGroup].Name);
+  const auto lines = ReadGroupLines(appDir, panel.Groups[panel.SelectedGroup].Name, panel.Notices);
   if (!lines) return;
   // Sorting the whole line, mark included, puts the unchecked addresses first.
   std::vector<std::string> kept;
@@ -117,7 +119,7 @@ void Button2Click(MailPanel& panel, const std::string& appDir, Platform& platfor
     panel.Memo4 = "Create group.Crie um grupo.";
     return;
   }
-  const std::string text = RemoveBlanks(panel.dest);
+  const std::string text = RemoveBlanks(OneLine(panel.dest));
   if (text.empty()) return;
   if (panel.dest.find('@') == std::string::npos &&
       !platform.AskYesNo("No Char \"@\" in name email.Continue ?")) {
@@ -223,7 +225,15 @@ void Button12Click(MailPanel& panel, const std::string& appDir, Platform& platfo
   }
   if (!IsSafeGroupName(name)) return;
   GroupEntry& group = panel.Groups[panel.SelectedGroup];
-  if (RenameGroupFile(appDir, group.Name, name)) group.Name = name;
+  if (group.Name == name) return;
+  for (const GroupEntry& other : panel.Groups) {
+    if (other.Name == name) {
+      throw LumeiraError(W("Já existe o grupo - The group exists already: ") + name);
+    }
+  }
+  // Throws, the group left as it was, when the file system refuses.
+  RenameGroupFile(appDir, group.Name, name);
+  group.Name = name;
 }
 
 void Button7Click(const std::string& appDir, Platform& platform) {

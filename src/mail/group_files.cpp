@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include <fcntl.h>
@@ -10,6 +11,7 @@
 #include "base/cp1252.h"
 #include "base/errors.h"
 #include "base/file_io.h"
+#include "mail/mail_lines.h"
 
 namespace lumeira {
 
@@ -108,11 +110,12 @@ std::vector<std::string> ListGroupNames(const std::string& appDir) {
 }
 
 std::optional<std::vector<std::string>> ReadGroupLines(const std::string& appDir,
-                                                       std::string_view name) {
+                                                       std::string_view name,
+                                                       std::vector<std::string>& notices) {
   if (!IsSafeGroupName(name)) return std::nullopt;
   const std::string path = GroupFilePath(appDir, name);
   if (!FileExists(path)) return std::nullopt;
-  return SplitLines(ReadFileBytes(path));
+  return ReadMailFileLines(path, notices);
 }
 
 void WriteGroupLines(const std::string& appDir, std::string_view name, bool groupChecked,
@@ -126,26 +129,38 @@ void WriteGroupLines(const std::string& appDir, std::string_view name, bool grou
   WriteFileAtomic(path, JoinLinesCrLf(lines));
 }
 
-bool RenameGroupFile(const std::string& appDir, std::string_view oldName,
+void RenameGroupFile(const std::string& appDir, std::string_view oldName,
                      std::string_view newName) {
+  if (oldName == newName) return;
   const std::string from = GroupFilePath(appDir, oldName);
   const std::string to = GroupFilePath(appDir, newName);
-  // Renaming must never replace another group's file.
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-    return true;
-  }
-  if (errno != EINVAL && errno != ENOSYS) return false;
-  // A file system without the no-replace flag: check first.
+  const auto refuse = [&](int error) {
+    throw FileError(from, W("Não foi possível renomear o grupo - Cannot rename the group: ") +
+                              from + " -> " + to + " (" + std::strerror(error) + ")");
+  };
   std::error_code ec;
-  if (fs::exists(to, ec) || !fs::exists(from, ec)) return false;
-  fs::rename(from, to, ec);
-  return !ec;
+  if (!fs::exists(from, ec)) {
+    // Nothing written yet: only the name changes, unless it is taken.
+    if (fs::exists(to, ec)) refuse(EEXIST);
+    return;
+  }
+  // Renaming must never replace another group's file.
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
+  if (errno != EINVAL && errno != ENOSYS) refuse(errno);
+  // A file system without the no-replace flag: check first.
+  if (fs::exists(to, ec)) refuse(EEXIST);
+  if (::rename(from.c_str(), to.c_str()) != 0) refuse(errno);
 }
 
 void DeleteGroupFile(const std::string& appDir, std::string_view name) {
   if (!IsSafeGroupName(name)) return;
+  const std::string path = GroupFilePath(appDir, name);
   std::error_code ec;
-  fs::remove(GroupFilePath(appDir, name), ec);
+  fs::remove(path, ec);
+  if (ec) {
+    throw FileError(path, W("Não foi possível excluir o grupo - Cannot delete the group: ") + path +
+                              " (" + ec.message() + ")");
+  }
 }
 
 }  // namespace lumeira

@@ -48,21 +48,24 @@ std::string GroupFilePath(const std::string& appDir, std::string_view name);
 std::vector<std::string> ListGroupNames(const std::string& appDir);
 
 // The lines of a group's file, or nothing when the group has no file (or its
-// name could never be a file).
+// name could never be a file). An over-long line reads as empty and adds a
+// notice naming the file.
 std::optional<std::vector<std::string>> ReadGroupLines(const std::string& appDir,
-                                                       std::string_view name);
+                                                       std::string_view name,
+                                                       std::vector<std::string>& notices);
 
 // Rewrites the group's file whole (temporary file, then rename): the group mark,
 // then the address lines as given.
 void WriteGroupLines(const std::string& appDir, std::string_view name, bool groupChecked,
                      const std::vector<std::string>& addressLines);
 
-// Renames the group's file. False, with nothing changed, when the file system
-// refuses: no such file, or a group of the new name exists already.
-bool RenameGroupFile(const std::string& appDir, std::string_view oldName, std::string_view newName);
+// Renames the group's file; a group without a file yet has nothing to rename.
+// Throws FileError naming the file when the file system refuses (a group of the
+// new name exists, a read-only folder ...): the group's file is then as it was.
+void RenameGroupFile(const std::string& appDir, std::string_view oldName, std::string_view newName);
 
-// Deletes the group's file; a failure is not reported (the group is listed again
-// at the next run).
+// Deletes the group's file, if it has one. Throws FileError naming the file
+// when it cannot be deleted.
 void DeleteGroupFile(const std::string& appDir, std::string_view name);
 
 }  // namespace lumeira

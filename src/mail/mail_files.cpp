@@ -1,29 +1,40 @@
 #include "mail/mail_files.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "base/cp1252.h"
 #include "base/errors.h"
 #include "base/file_io.h"
+#include "mail/mail_lines.h"
 
 namespace lumeira {
 
 void WriteSenderDetails(const MailPanel& panel, const std::string& appDir) {
-  WriteFileAtomic(appDir + "dados.txt", JoinLinesCrLf({panel.snome, panel.slogin, panel.ssmtp,
-                                                       panel.semail, panel.snome, panel.ass}));
+  // One value a line: a line break pasted into a field must not move the
+  // values after it to other fields.
+  WriteFileAtomic(appDir + "dados.txt",
+                  JoinLinesCrLf({OneLine(panel.snome), OneLine(panel.slogin), OneLine(panel.ssmtp),
+                                 OneLine(panel.semail), OneLine(panel.snome), OneLine(panel.ass),
+                                 panel.AllowClearLogin ? "1" : "0"}));
 }
 
 void ReadSenderDetails(MailPanel& panel, const std::string& appDir) {
   const std::string path = appDir + "dados.txt";
   if (!FileExists(path)) return;
-  std::vector<std::string> lines = SplitLines(ReadFileBytes(path));
-  lines.resize(6);
+  std::vector<std::string> lines = ReadMailFileLines(path, panel.Notices);
+  lines.resize(7);
   panel.snome = lines[0];
   panel.slogin = lines[1];
   panel.ssmtp = lines[2];
   panel.semail = lines[3];
   panel.snome = lines[4];
   panel.ass = lines[5];
+  panel.AllowClearLogin = lines[6] == "1";
 }
 
 std::vector<std::string> LogRecordLines(const LogStamp& stamp,
@@ -43,10 +54,37 @@ std::vector<std::string> LogRecordLines(const LogStamp& stamp,
 void AppendLogRecord(const std::string& appDir, const std::vector<std::string>& lines) {
   const std::string path = appDir + "log.txt";
   const std::string bytes = JoinLinesCrLf(lines);
-  std::ofstream out(path, std::ios::binary | std::ios::app);
-  if (out) out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.flush();
-  if (!out) throw FileError(path, W("Erro de gravação - Write error: ") + path);
+  const auto fail = [&](int error) {
+    throw FileError(
+        path, W("Erro de gravação - Write error: ") + path + " (" + std::strerror(error) + ")");
+  };
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) fail(errno);
+  // A record goes in whole or not at all: what a failed write (a full disk)
+  // left of it is cut off again, so the log ends with the last whole record.
+  struct stat before {};
+  if (::fstat(fd, &before) != 0) {
+    const int statError = errno;
+    ::close(fd);
+    fail(statError);
+  }
+  int error = 0;
+  for (std::size_t done = 0; error == 0 && done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = n < 0 ? errno : EIO;
+    } else {
+      done += static_cast<std::size_t>(n);
+    }
+  }
+  if (error == 0 && ::fdatasync(fd) != 0) error = errno;
+  if (error != 0) {
+    // Cutting back only shortens the file, which a full disk allows.
+    (void)::ftruncate(fd, before.st_size);
+  }
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) fail(error);
 }
 
 }  // namespace lumeira

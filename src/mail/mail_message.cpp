@@ -149,22 +149,35 @@ std::string Base64Lines(const std::string& bytes) {
   return out;
 }
 
-std::string EncodeHeaderText(const std::string& text) {
+std::string EncodeHeaderText(const std::string& text, bool utf8) {
   if (IsPlainHeaderText(text)) return text;
   // Encoded words of at most 75 characters, folded onto continuation lines.
-  const std::string open = "=?windows-1252?Q?";
+  const std::string open = utf8 ? "=?utf-8?Q?" : "=?windows-1252?Q?";
   const std::string close = "?=";
   std::string out;
   std::string word;
-  for (unsigned char c : text) {
-    std::string piece;
-    if (c == ' ') {
-      piece = "_";
-    } else if (std::isalnum(c) || c == '!' || c == '*' || c == '+' || c == '-' || c == '/') {
-      piece = static_cast<char>(c);
-    } else {
-      AppendHexByte(piece, c);
+  for (std::size_t i = 0; i < text.size();) {
+    // One character: a byte, or a whole UTF-8 sequence, which an encoded word
+    // may not split.
+    std::size_t length = 1;
+    if (utf8) {
+      while (i + length < text.size() &&
+             (static_cast<unsigned char>(text[i + length]) & 0xC0) == 0x80) {
+        ++length;
+      }
     }
+    std::string piece;
+    for (std::size_t k = i; k < i + length; ++k) {
+      const auto c = static_cast<unsigned char>(text[k]);
+      if (c == ' ') {
+        piece += '_';
+      } else if (std::isalnum(c) || c == '!' || c == '*' || c == '+' || c == '-' || c == '/') {
+        piece += static_cast<char>(c);
+      } else {
+        AppendHexByte(piece, c);
+      }
+    }
+    i += length;
     if (open.size() + word.size() + piece.size() + close.size() > 75) {
       out += (out.empty() ? "" : "\r\n ") + open + word + close;
       word.clear();
@@ -222,7 +235,7 @@ std::string BuildMailMessage(const MailMessageParts& parts) {
     }
     from = "\"" + quoted + "\" <" + parts.SenderAddress + ">";
   } else {
-    from = EncodeHeaderText(parts.SenderName) + " <" + parts.SenderAddress + ">";
+    from = EncodeHeaderText(parts.SenderName, parts.Utf8) + " <" + parts.SenderAddress + ">";
   }
 
   std::string body;
@@ -230,14 +243,15 @@ std::string BuildMailMessage(const MailMessageParts& parts) {
     if (i > 0) body += "\r\n";
     body += parts.BodyLines[i];
   }
-  const std::string textHeaders =
-      "Content-Type: text/plain; charset=windows-1252\r\n"
-      "Content-Transfer-Encoding: quoted-printable\r\n";
+  const std::string textHeaders = std::string("Content-Type: text/plain; charset=") +
+                                  (parts.Utf8 ? "utf-8" : "windows-1252") +
+                                  "\r\n"
+                                  "Content-Transfer-Encoding: quoted-printable\r\n";
   const std::string textBody = QuotedPrintable(body) + "\r\n";
 
   std::string message = "From: " + from + "\r\n";
   message += "To: <" + parts.SenderAddress + ">\r\n";
-  message += "Subject: " + EncodeHeaderText(parts.Subject) + "\r\n";
+  message += "Subject: " + EncodeHeaderText(parts.Subject, parts.Utf8) + "\r\n";
   message += "Date: " + MailDateText(parts.Date) + "\r\n";
   message += "Message-ID: " +
              (parts.MessageId.empty() ? NewMessageId(parts.SenderAddress) : parts.MessageId) +

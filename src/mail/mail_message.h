@@ -12,8 +12,10 @@ struct MailAttachment {
   std::string Bytes;
 };
 
-// What a message is made of. Texts are Windows-1252.
+// What a message is made of. Texts are Windows-1252, or UTF-8 when Utf8 is
+// set (a text the code page cannot hold: Greek, Hebrew ...).
 struct MailMessageParts {
+  bool Utf8 = false;
   std::string SenderName;     // display name of From
   std::string SenderAddress;  // From, and the one visible To
   std::string Subject;
@@ -25,7 +27,7 @@ struct MailMessageParts {
 
 // The whole message as it goes to the server, CR LF line ends: From, To (the
 // sender alone; recipients travel only in the envelope, so there is no Bcc
-// header), Subject, Date, Message-ID, and a MIME body in Windows-1252 with every
+// header), Subject, Date, Message-ID, and a MIME body in the parts' character set with every
 // attachment as a base64 part. Throws LumeiraError when a header text holds a line
 // break or the sender address is not a plain address.
 std::string BuildMailMessage(const MailMessageParts& parts);
@@ -39,6 +41,8 @@ std::string MailDateText(std::time_t when);
 // Building blocks, exposed for their tests.
 std::string QuotedPrintable(const std::string& text);
 std::string Base64Lines(const std::string& bytes);
-std::string EncodeHeaderText(const std::string& text);
+// Encoded words (RFC 2047) when the text is not plain ASCII; a UTF-8 text is
+// cut only between characters.
+std::string EncodeHeaderText(const std::string& text, bool utf8 = false);
 
 }  // namespace lumeira

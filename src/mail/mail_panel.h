@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,22 @@ struct MailPanel {
   std::string ssenha;  // never written anywhere
   std::string ssmtp;
   bool CheckBox2 = false;  // "Send for all the groups "
+  // The reader's explicit choice to let the login go in clear, for a server on
+  // their own machine or network (line 7 of dados.txt).
+  bool AllowClearLogin = false;
+  // The name, subject and text as typed, in UTF-8, when one of them holds a
+  // character Windows-1252 lacks (the fields above then hold "?" for it): the
+  // message then goes out in UTF-8 from these.
+  struct Utf8Texts {
+    std::string snome;
+    std::string ass;
+    std::vector<std::string> texto;
+  };
+  std::optional<Utf8Texts> MessageUtf8;
   std::string Memo4 = "Primeiro logar.Depois enviar.";
+  // What the reader must be told after a handler (a damaged file read without
+  // harm); the view shows and clears them.
+  std::vector<std::string> Notices;
 
   // --- sending ---
   std::vector<std::string> Attachments;  // file paths, kept until "Clear"

@@ -60,7 +60,7 @@ bool CollectRecipients(const MailPanel& panel, const std::string& appDir, Platfo
                        Recipients& recipients) {
   if (panel.CheckBox2) {
     for (const GroupEntry& group : panel.Groups) {
-      const auto lines = ReadGroupLines(appDir, group.Name);
+      const auto lines = ReadGroupLines(appDir, group.Name, recipients.Notices);
       if (!lines || lines->empty() || (*lines)[0] != "1") continue;
       recipients.LogLines.push_back(group.Name);
       AddCheckedAddresses(*lines, recipients);
@@ -69,7 +69,7 @@ bool CollectRecipients(const MailPanel& panel, const std::string& appDir, Platfo
   }
   const std::string name = RemoveBlanks(panel.dest);
   if (name.empty()) return false;
-  if (const auto lines = ReadGroupLines(appDir, name)) {
+  if (const auto lines = ReadGroupLines(appDir, name, recipients.Notices)) {
     // A group name is no address: only the group's checked addresses receive it.
     recipients.LogLines.push_back(name);
     AddCheckedAddresses(*lines, recipients);
@@ -84,21 +84,27 @@ bool CollectRecipients(const MailPanel& panel, const std::string& appDir, Platfo
   return true;
 }
 
-SendOutcome enviarClick(MailPanel& panel, const SendContext& context) {
+std::optional<PreparedSend> PrepareSend(MailPanel& panel, const SendContext& context,
+                                        SendOutcome& stopped) {
   Platform& platform = *context.platform;
   panel.Memo4 = "Conectando.AGUARDE ...";
   if (!FieldsComplete(panel)) {
     panel.Memo4 = "Preencha os Campos";
-    return SendOutcome::MissingFields;
+    stopped = SendOutcome::MissingFields;
+    return std::nullopt;
   }
   WriteSenderDetails(panel, context.AppDir);
   if (!platform.InternetConnected()) {
     panel.Memo4 = W("No Conected.Não conectado.");
-    return SendOutcome::NotConnected;
+    stopped = SendOutcome::NotConnected;
+    return std::nullopt;
   }
   Recipients recipients;
-  if (!CollectRecipients(panel, context.AppDir, platform, recipients)) {
-    return SendOutcome::Stopped;
+  const bool collected = CollectRecipients(panel, context.AppDir, platform, recipients);
+  panel.Notices.insert(panel.Notices.end(), recipients.Notices.begin(), recipients.Notices.end());
+  if (!collected) {
+    stopped = SendOutcome::Stopped;
+    return std::nullopt;
   }
   if (recipients.Addresses.empty()) {
     panel.Memo4 = "ERROR";
@@ -106,47 +112,86 @@ SendOutcome enviarClick(MailPanel& panel, const SendContext& context) {
     platform.ShowMessage(
         W("Endereço de emial não encontrado.\r\nEmial address not found.\r\n"
           "Emial se dirigen no encontrado."));
-    return SendOutcome::NoAddress;
+    stopped = SendOutcome::NoAddress;
+    return std::nullopt;
   }
 
   panel.SendingFlag = true;
-  try {
-    MailMessageParts parts;
+  PreparedSend send;
+  MailMessageParts& parts = send.Parts;
+  parts.SenderAddress = panel.semail;
+  if (panel.MessageUtf8) {
+    parts.Utf8 = true;
+    parts.SenderName = panel.MessageUtf8->snome;
+    parts.Subject = panel.MessageUtf8->ass;
+    parts.BodyLines = panel.MessageUtf8->texto;
+  } else {
     parts.SenderName = panel.snome;
-    parts.SenderAddress = panel.semail;
     parts.Subject = panel.ass;
     parts.BodyLines = panel.texto;
-    parts.Attachments = ReadAttachments(panel.Attachments);
-    parts.Date = context.Date != 0 ? context.Date : std::time(nullptr);
+  }
+  parts.Date = context.Date != 0 ? context.Date : std::time(nullptr);
+  send.AttachmentPaths = panel.Attachments;
 
-    SmtpJob job;
-    job.Server = ParseSmtpServer(panel.ssmtp);
-    job.Login = panel.slogin;
-    job.Password = panel.ssenha;
-    job.EnvelopeFrom = panel.semail;
-    job.Recipients = Envelope(recipients.Addresses);
-    job.Message = BuildMailMessage(parts);
-    job.ConnectTimeoutSeconds = context.ConnectTimeoutSeconds;
-    job.StallTimeoutSeconds = context.StallTimeoutSeconds;
-    job.OnSending = [&] {
-      panel.Memo4 = "Enviando...";
-      if (context.ShowStatus) context.ShowStatus();
-    };
+  send.ServerField = panel.ssmtp;
+  SmtpJob& job = send.Job;
+  job.Login = panel.slogin;
+  job.Password = panel.ssenha;
+  job.EnvelopeFrom = panel.semail;
+  job.Recipients = Envelope(recipients.Addresses);
+  job.ConnectTimeoutSeconds = context.ConnectTimeoutSeconds;
+  job.StallTimeoutSeconds = context.StallTimeoutSeconds;
+  job.AllowClearLogin = panel.AllowClearLogin;
+  job.CaFile = context.CaFile;
+  send.LogLines = LogRecordLines(context.Stamp, recipients.LogLines, panel);
 
-    panel.Memo4 = "Conecatando....";
-    if (context.ShowStatus) context.ShowStatus();
-    SendSmtp(job);
-  } catch (const std::exception& error) {
-    panel.Memo4 = std::to_string(panel.SendCounter) + "-" + error.what();
-    platform.Beep();
+  panel.Memo4 = "Conecatando....";
+  if (context.ShowStatus) context.ShowStatus();
+  return send;
+}
+
+void TransferMail(PreparedSend& send, const std::atomic<bool>* cancel,
+                  std::function<void()> onSending) {
+  send.Parts.Attachments = ReadAttachments(send.AttachmentPaths);
+  send.Job.Message = BuildMailMessage(send.Parts);
+  send.Job.Cancel = cancel;
+  send.Job.OnSending = std::move(onSending);
+  // The server field is read here so that a bad one takes its number like any
+  // other failure of the exchange.
+  send.Job.Server = ParseSmtpServer(send.ServerField);
+  SendSmtp(send.Job);
+}
+
+SendOutcome FinishSend(MailPanel& panel, const SendContext& context, const PreparedSend& send,
+                       const std::optional<std::string>& error, bool cancelled) {
+  if (error) {
+    panel.Memo4 = std::to_string(panel.SendCounter) + "-" + *error;
+    if (!cancelled) context.platform->Beep();
     FinishAttempt(panel);
-    return SendOutcome::Failed;
+    return cancelled ? SendOutcome::Cancelled : SendOutcome::Failed;
   }
   panel.Memo4 = std::to_string(panel.SendCounter) + "- Concluded operation.OK";
-  platform.Beep();
+  context.platform->Beep();
   FinishAttempt(panel);
-  AppendLogRecord(context.AppDir, LogRecordLines(context.Stamp, recipients.LogLines, panel));
+  AppendLogRecord(context.AppDir, send.LogLines);
   return SendOutcome::Sent;
+}
+
+SendOutcome enviarClick(MailPanel& panel, const SendContext& context) {
+  SendOutcome stopped = SendOutcome::Stopped;
+  std::optional<PreparedSend> send = PrepareSend(panel, context, stopped);
+  if (!send) return stopped;
+  try {
+    TransferMail(*send, nullptr, [&] {
+      panel.Memo4 = "Enviando...";
+      if (context.ShowStatus) context.ShowStatus();
+    });
+  } catch (const SmtpCancelled& cancelled) {
+    return FinishSend(panel, context, *send, cancelled.what(), true);
+  } catch (const std::exception& error) {
+    return FinishSend(panel, context, *send, error.what());
+  }
+  return FinishSend(panel, context, *send, std::nullopt);
 }
 
 }  // namespace lumeira

@@ -9,7 +9,18 @@
 
 namespace lumeira {
 
+const char* const kNoTlsMessage =
+    "O servidor n\xE3o oferece conex\xE3o segura (STARTTLS nem porta 465): o login n\xE3o foi "
+    "enviado - The server offers no secure connection (neither STARTTLS nor port 465): the "
+    "login was not sent";
+const char* const kCancelledMessage = "Envio cancelado - Sending cancelled";
+
 namespace {
+
+int StopWhenCancelled(void* userData, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  const auto* cancel = static_cast<const std::atomic<bool>*>(userData);
+  return cancel != nullptr && cancel->load() ? 1 : 0;
+}
 
 struct Upload {
   const std::string* Message = nullptr;
@@ -58,8 +69,16 @@ std::string Bracketed(const std::string& address) {
 
 }  // namespace
 
-SmtpServer ParseSmtpServer(const std::string& field) {
+SmtpServer ParseSmtpServer(const std::string& text) {
   SmtpServer server;
+  std::string field = text;
+  if (field.starts_with("smtps://")) {
+    field.erase(0, 8);
+    server.ImplicitTls = true;
+    server.Port = kImplicitTlsPort;
+  } else if (field.starts_with("smtp://")) {
+    field.erase(0, 7);
+  }
   std::string host = field;
   // Trailing digits after the last colon are a port.
   const auto colon = field.rfind(':');
@@ -70,12 +89,13 @@ SmtpServer ParseSmtpServer(const std::string& field) {
     const int port = std::stoi(field.substr(colon + 1));
     if (port >= 1 && port <= 65535) {
       server.Port = port;
+      server.ImplicitTls = server.ImplicitTls || port == kImplicitTlsPort;
       host = field.substr(0, colon);
     }
   }
   if (host.empty() ||
       !std::all_of(host.begin(), host.end(), [](unsigned char c) { return IsHostChar(c); })) {
-    throw SmtpError("SMTP server name not valid: " + field);
+    throw SmtpError("SMTP server name not valid: " + text);
   }
   server.Host = host;
   return server;
@@ -104,19 +124,22 @@ void SendSmtp(const SmtpJob& job) {
     recipients.reset(grown);
   }
 
-  const std::string url = "smtp://" + job.Server.Host + ":" + std::to_string(job.Server.Port);
+  const std::string url = (job.Server.ImplicitTls ? "smtps://" : "smtp://") + job.Server.Host +
+                          ":" + std::to_string(job.Server.Port);
   const std::string from = Bracketed(job.EnvelopeFrom);
   Upload upload{&job.Message, 0, &job.OnSending, false};
   char errorText[CURL_ERROR_SIZE] = {};
 
   curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp");
+  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
   curl_easy_setopt(c, CURLOPT_USERNAME, job.Login.c_str());
   curl_easy_setopt(c, CURLOPT_PASSWORD, job.Password.c_str());
   curl_easy_setopt(c, CURLOPT_LOGIN_OPTIONS, "AUTH=LOGIN");
-  // STARTTLS whenever the server offers it, so the login is not sent in the clear
-  // where it need not be; servers without it still get the message.
-  curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+  // TLS before the login: a server that does not offer STARTTLS is left before
+  // anything is sent, unless the reader allowed a login in clear.
+  curl_easy_setopt(c, CURLOPT_USE_SSL,
+                   static_cast<long>(job.AllowClearLogin ? CURLUSESSL_TRY : CURLUSESSL_ALL));
+  if (!job.CaFile.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, job.CaFile.c_str());
   curl_easy_setopt(c, CURLOPT_MAIL_FROM, from.c_str());
   curl_easy_setopt(c, CURLOPT_MAIL_RCPT, recipients.get());
   curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
@@ -128,8 +151,15 @@ void SendSmtp(const SmtpJob& job) {
   curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, job.StallTimeoutSeconds);
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
+  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, StopWhenCancelled);
+  curl_easy_setopt(c, CURLOPT_XFERINFODATA, job.Cancel);
+  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
 
   const CURLcode result = curl_easy_perform(c);
+  if (result == CURLE_ABORTED_BY_CALLBACK && job.Cancel != nullptr && job.Cancel->load()) {
+    throw SmtpCancelled(kCancelledMessage);
+  }
+  if (result == CURLE_USE_SSL_FAILED) throw SmtpError(kNoTlsMessage);
   if (result != CURLE_OK) {
     std::string message = curl_easy_strerror(result);
     if (errorText[0] != '\0' && message != errorText) message += ": " + std::string(errorText);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,18 +15,35 @@ class SmtpError : public LumeiraError {
   using LumeiraError::LumeiraError;
 };
 
+// The send was stopped by the reader.
+class SmtpCancelled : public SmtpError {
+ public:
+  using SmtpError::SmtpError;
+};
+
 // Where the server field points: "host" means port 25, "host:port" that port.
+// Port 465, or a field starting with "smtps://", means TLS from the first byte
+// (implicit TLS); "smtp://" may stand in front of the plain form.
 struct SmtpServer {
   std::string Host;
   int Port = 25;
+  bool ImplicitTls = false;
 };
+
+inline constexpr int kImplicitTlsPort = 465;
 
 // Reads the server field. Throws SmtpError when it is not a plain host name or
 // address (a text that would make the server address mean something else).
 SmtpServer ParseSmtpServer(const std::string& field);
 
-// One message to hand over: log in with LOGIN, switch to TLS when the server
-// offers STARTTLS, give the envelope and the message, and disconnect.
+// What the reader is told when the server offers no TLS and the login would go
+// in clear.
+extern const char* const kNoTlsMessage;
+extern const char* const kCancelledMessage;
+
+// One message to hand over: TLS first (implicit, or STARTTLS, which the server
+// must offer unless the reader allowed a login in clear), log in with LOGIN,
+// give the envelope and the message, and disconnect.
 struct SmtpJob {
   SmtpServer Server;
   std::string Login;
@@ -35,11 +53,20 @@ struct SmtpJob {
   std::string Message;  // whole message, CR LF line ends
   long ConnectTimeoutSeconds = 30;
   long StallTimeoutSeconds = 60;  // the send gives up when nothing moves this long
+  // Without TLS the password would cross the network readable by anyone on
+  // the way: only the reader's explicit choice, meant for a server on their own
+  // machine or network, lets a login go in clear (STARTTLS is still used when
+  // the server offers it).
+  bool AllowClearLogin = false;
+  std::string CaFile;  // certificates to trust; the system's when empty
+  // Set from another thread to stop the send; it ends within about a second.
+  const std::atomic<bool>* Cancel = nullptr;
   // Called once, when the server has taken the envelope and the message starts.
   std::function<void()> OnSending;
 };
 
-// Sends the job; throws SmtpError with a readable message on any failure.
+// Sends the job; throws SmtpError with a readable message on any failure, and
+// SmtpCancelled when the job's Cancel flag stopped it.
 void SendSmtp(const SmtpJob& job);
 
 }  // namespace lumeira

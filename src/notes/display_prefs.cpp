@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/file_io.h"
+#include "base/small_file.h"
 
 namespace lumeira {
 namespace {
@@ -33,9 +34,10 @@ std::optional<int> ParseNumberLine(const std::string& line) {
   return value;
 }
 
+// At most the four lines a preference file holds.
 std::vector<std::string> ReadLinesIfPresent(const std::string& path) {
   if (!FileExists(path)) return {};
-  return SplitLines(ReadFileBytes(path));
+  return ReadSmallFileLines(path, {.MaxLines = 4});
 }
 
 }  // namespace

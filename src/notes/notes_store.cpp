@@ -93,7 +93,7 @@ void SaveNote(NotesState& notes, NotesPanel& panel, Platform& platform) {
   if (name.empty() || panel.EditorEmpty()) return;
   switch (CheckNoteName(name)) {
     case NoteNameCheck::Forbidden:
-      platform.ShowMessage("No Use \\ / * ? < > | ");
+      platform.ShowWarning("No Use \\ / * ? < > | ");
       return;
     case NoteNameCheck::Blank:
       return;
@@ -123,8 +123,13 @@ void DeleteSelectedNote(NotesState& notes, NotesPanel& panel, Platform& platform
   const std::string path = NotePath(notes, name);
   if (!FileExists(path)) return;
   if (!platform.AskYesNo("Deseja excluir - Wants to exclude " + name + " ?")) return;
-  std::error_code ignored;  // a failed deletion shows up at the next refresh
-  fs::remove(path, ignored);
+  std::error_code ec;
+  fs::remove(path, ec);
+  if (ec) {
+    // The note stays listed: it is still there.
+    throw FileError(path, W("Não foi possível excluir a anotação - Cannot delete the note: ") +
+                              path + " (" + ec.message() + ")");
+  }
   notes.ListedNotes.erase(notes.ListedNotes.begin() + index);
   const int count = static_cast<int>(notes.ListedNotes.size());
   notes.SelectedNote = count == 0 ? -1 : std::min(index, count - 1);

@@ -54,6 +54,8 @@ void RefreshNoteList(NotesState& notes, NotesPanel& panel);
 void OpenSelectedNote(NotesState& notes, NotesPanel& panel, Platform& platform,
                       const NotesTexts& texts);
 void SaveNote(NotesState& notes, NotesPanel& panel, Platform& platform);
+// Throws FileError naming the file when it cannot be deleted; the note then
+// stays listed.
 void DeleteSelectedNote(NotesState& notes, NotesPanel& panel, Platform& platform);
 void NewNote(NotesState& notes, NotesPanel& panel, Platform& platform);
 

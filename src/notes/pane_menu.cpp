@@ -1,5 +1,6 @@
 #include "notes/pane_menu.h"
 
+#include "base/cp1252.h"
 #include "base/file_io.h"
 #include "notes/rtf_writer.h"
 
@@ -32,9 +33,16 @@ std::string WriteWordExport(const std::string& appDir, const NoteDocument& note)
   return path;
 }
 
-std::string WriteTextExport(const std::string& appDir, const std::string& text) {
+std::string TextExportBytes(std::string_view utf8Text) {
+  MappingReport changed;
+  std::string cp1252 = Utf8ToCp1252(utf8Text, &changed);
+  if (changed.Total() == 0) return cp1252 + "\r\n";
+  return "\xEF\xBB\xBF" + std::string(utf8Text) + "\r\n";
+}
+
+std::string WriteTextExport(const std::string& appDir, std::string_view utf8Text) {
   const std::string path = TextExportPath(appDir);
-  WriteFileAtomic(path, text + "\r\n");
+  WriteFileAtomic(path, TextExportBytes(utf8Text));
   return path;
 }
 

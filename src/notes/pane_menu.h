@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "notes/note_document.h"
 
@@ -39,10 +40,15 @@ std::string TextExportPath(const std::string& appDir);
 
 // Writes the note as RTF to WORD.rtf and returns the path.
 std::string WriteWordExport(const std::string& appDir, const NoteDocument& note);
-// Writes Windows-1252 text (CR LF line ends) followed by CR LF to BNOTAS.txt
-// and returns the path.
-std::string WriteTextExport(const std::string& appDir, const std::string& text);
-// The text export of the prophecy view: both headings, each before its pane.
+// The bytes of the plain-text export of a text given in UTF-8 (CR LF line
+// ends), followed by CR LF: Windows-1252 as the program's files are, or, when
+// the text holds a character that code page lacks (Greek, Hebrew), UTF-8 with
+// a byte-order mark, by which editors recognise it, so nothing turns into "?".
+std::string TextExportBytes(std::string_view utf8Text);
+// Writes TextExportBytes to BNOTAS.txt and returns the path.
+std::string WriteTextExport(const std::string& appDir, std::string_view utf8Text);
+// The text export of the prophecy view: both headings, each before its pane
+// (in whatever encoding the four texts share).
 std::string ProphecyExportText(const std::string& prophecyHeading, const std::string& prophecy,
                                const std::string& fulfilmentHeading, const std::string& fulfilment);
 

@@ -38,6 +38,9 @@ class Platform {
 
   // A plain message box with an OK button.
   virtual void ShowMessage(const std::string& text) = 0;
+  // The same with the warning icon: something is missing or refused and the
+  // program goes on without it.
+  virtual void ShowWarning(const std::string& text) = 0;
   // The box of the application-wide error handler.
   virtual void ShowErrorBox(const std::string& text) = 0;
   // A Yes/No question titled "Bíblia Lumeira"; true for Yes.
@@ -56,8 +59,11 @@ class Platform {
   virtual bool ClipboardHasData() = 0;
   virtual bool InternetConnected() = 0;
   // Opens a file or folder with the program the desktop associates with it.
+  // False when there is none to start; when the desktop finds out only later
+  // that no program is set for the file, the platform says so itself
+  // (NoProgramToOpenMessage).
   virtual bool OpenWithProgram(const std::string& path) = 0;
-  // Starts a plain text editor on the file.
+  // Starts a plain text editor on the file; false as above.
   virtual bool StartEditor(const std::string& path) = 0;
   virtual void Beep() = 0;
   virtual LocalDateTime Now() = 0;

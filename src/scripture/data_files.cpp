@@ -36,8 +36,8 @@ std::string MissingDataFileMessage(const std::string& appDir, std::string_view f
                         ImportCommandFor(fileName, appDir);
   if (fileName == kAcfFile) {
     message +=
-        W("\r\n(SOURCE: um módulo SWORD, um arquivo .osis.xml ou .usfx.xml - "
-          "a SWORD module, an .osis.xml or a .usfx.xml file)");
+        W("\r\n(SOURCE: um arquivo OSIS, USFX ou Zefania, um módulo SWORD, ou --repository URL "
+          "MÓDULO - an OSIS, USFX or Zefania file, a SWORD module, or --repository URL MODULE)");
   }
   return message;
 }

@@ -1,10 +1,15 @@
 #include "scripture/loader.h"
 
-#include <filesystem>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "base/errors.h"
 #include "base/file_io.h"
 #include "scripture/data_files.h"
+#include "scripture/layout_markers.h"
 
 namespace lumeira {
 
@@ -19,11 +24,42 @@ void NoteRead(const std::string& path) {
   if (ReadObserver()) ReadObserver()(path);
 }
 
+// Whether anything goes by that name: a folder there is no missing file but
+// one that cannot be read, and the reader is told why.
+bool PathTaken(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0;
+}
+
 // The data file's text, or empty when the file is missing or empty.
 std::string ReadDataFile(const std::string& path) {
-  if (!FileExists(path)) return {};
+  if (!PathTaken(path)) return {};
   NoteRead(path);
   return ReadWholeFile(path);
+}
+
+MissingEditionError MissingEdition(const std::string& appDir, Edition edition) {
+  const std::string_view name = EditionFileName(edition);
+  return MissingEditionError(appDir + std::string(name), MissingDataFileMessage(appDir, name),
+                             edition);
+}
+
+// The first bytes of a plain edition file, enough for OpensLikeEdition; empty
+// when it cannot be read.
+std::string FileStart(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return {};
+  std::string start(kEditionStartBytes, '\0');
+  struct stat info {};
+  ssize_t n = -1;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    do {
+      n = ::pread(fd, start.data(), start.size(), 0);
+    } while (n < 0 && errno == EINTR);
+  }
+  ::close(fd);
+  start.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+  return start;
 }
 
 }  // namespace
@@ -35,18 +71,32 @@ void SetDataFileReadObserver(std::function<void(const std::string& path)> observ
 bool LoadAcfText(ScriptureStore& store, const std::string& appDir) {
   std::string acf = ReadDataFile(appDir + std::string(kAcfFile));
   Descramble(acf);
+  if (!OpensLikeEdition(acf)) acf.clear();
   store.AcfTextCopy = std::move(acf);
   store.ScriptureText = store.AcfTextCopy;
   return !store.AcfTextCopy.empty();
 }
 
 std::vector<std::string> LoadData(ScriptureStore& store, const std::string& appDir) {
-  std::vector<std::string> missing;
-  if (!LoadAcfText(store, appDir)) missing.push_back(MissingDataFileMessage(appDir, kAcfFile));
+  std::vector<std::string> messages;
+  // Whatever goes wrong with one file is said, and the loader goes on: the
+  // window must come up to say it.
+  try {
+    LoadAcfText(store, appDir);
+  } catch (const FileError& error) {
+    store.AcfTextCopy = TextBuffer();
+    store.ScriptureText = TextBuffer();
+    messages.push_back(error.what());
+  }
 
-  std::string dictionary = ReadDataFile(appDir + std::string(kDictionaryFile));
+  std::string dictionary;
+  try {
+    dictionary = ReadDataFile(appDir + std::string(kDictionaryFile));
+    if (dictionary.empty()) messages.push_back(MissingDataFileMessage(appDir, kDictionaryFile));
+  } catch (const FileError& error) {
+    messages.push_back(error.what());
+  }
   Descramble(dictionary);
-  if (dictionary.empty()) missing.push_back(MissingDataFileMessage(appDir, kDictionaryFile));
   store.DictionaryEntries = SplitDictionary(dictionary);
   store.DictionaryHeadwords.clear();
   store.DictionaryHeadwords.reserve(store.DictionaryEntries.size());
@@ -54,34 +104,29 @@ std::vector<std::string> LoadData(ScriptureStore& store, const std::string& appD
     store.DictionaryHeadwords.push_back(DictionaryHeadword(entry));
   }
   store.DataLoaded = true;
-  return missing;
+  return messages;
 }
 
 bool EditionAvailable(const ScriptureStore& store, const std::string& appDir, Edition edition) {
   if (edition == Edition::Portuguese) return !store.AcfTextCopy.empty();
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(appDir + std::string(EditionFileName(edition)), ec);
-  return !ec && size > 0;
+  return OpensLikeEdition(FileStart(appDir + std::string(EditionFileName(edition))));
 }
 
 void LoadEditionText(ScriptureStore& store, const std::string& appDir, Edition edition,
                      EditionRead read) {
   if (edition == Edition::Portuguese) {
-    if (store.AcfTextCopy.empty()) {
-      throw FileError(appDir + std::string(kAcfFile), MissingDataFileMessage(appDir, kAcfFile));
-    }
+    if (store.AcfTextCopy.empty()) throw MissingEdition(appDir, edition);
     store.ScriptureText = store.AcfTextCopy;
     return;
   }
-  const std::string_view name = EditionFileName(edition);
-  const std::string path = appDir + std::string(name);
+  const std::string path = appDir + std::string(EditionFileName(edition));
   TextBuffer text;
-  if (FileExists(path)) {
+  if (PathTaken(path)) {
     NoteRead(path);
     text =
         read == EditionRead::Mapped ? TextBuffer::MapFile(path) : TextBuffer(ReadWholeFile(path));
   }
-  if (text.empty()) throw FileError(path, MissingDataFileMessage(appDir, name));
+  if (!OpensLikeEdition(text)) throw MissingEdition(appDir, edition);
   store.ScriptureText = std::move(text);
 }
 

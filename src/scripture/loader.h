@@ -4,24 +4,41 @@
 #include <string>
 #include <vector>
 
+#include "base/errors.h"
 #include "scripture/scripture_state.h"
 
 namespace lumeira {
 
+// An edition whose file is missing, empty or holds no edition (its first bytes
+// are not laid out as the importer writes): the message names the file and
+// the command that makes it, the same for all three cases.
+class MissingEditionError : public FileError {
+ public:
+  MissingEditionError(std::string path, const std::string& message, Edition edition)
+      : FileError(std::move(path), message), edition_(edition) {}
+  Edition MissingEdition() const { return edition_; }
+
+ private:
+  Edition edition_;
+};
+
 // The loader's work on the data files of the program directory appDir (with
 // its trailing separator): reads and descrambles edition 1 and the dictionary,
-// splits the dictionary with its folded headwords and sets DataLoaded. A
-// missing or empty data file does not stop it: the returned messages say which
-// file is missing and the command that makes it (the window shows them once).
-// Other read errors throw.
+// splits the dictionary with its folded headwords and sets DataLoaded, always:
+// nothing it meets stops it. A missing or empty dictionary, or a data file that
+// cannot be read, gives a message saying which file and what to do (the
+// window shows them once). Edition 1 missing or no edition leaves AcfTextCopy
+// empty without a message: it is said when that edition is to be opened.
 std::vector<std::string> LoadData(ScriptureStore& store, const std::string& appDir);
 
 // Reads and descrambles edition 1 into AcfTextCopy and ScriptureText, as the
-// loader does first; false when the file is missing or empty. For tools that
-// need the text without the rest of the start-up.
+// loader does first; false, with both empty, when the file is missing, empty or
+// holds no edition. For tools that need the text without the rest of the
+// start-up. Throws FileError when the file is there but cannot be read.
 bool LoadAcfText(ScriptureStore& store, const std::string& appDir);
 
-// Whether an edition's text is at hand (edition 1 in memory, 2 and 3 on disk).
+// Whether an edition's text is at hand: edition 1 in memory, 2 and 3 on disk,
+// not empty and opening as an edition (a look at its first bytes).
 bool EditionAvailable(const ScriptureStore& store, const std::string& appDir, Edition edition);
 
 // How a plain edition file becomes ScriptureText: read into memory (the window,
@@ -30,9 +47,10 @@ bool EditionAvailable(const ScriptureStore& store, const std::string& appDir, Ed
 enum class EditionRead { IntoMemory, Mapped };
 
 // Replaces ScriptureText by the text of the Portuguese edition (from memory, no
-// file read) or of another one (from its file, plain). Throws FileError, naming the file and the
-// command that makes it, when the text is missing or empty; ScriptureText is
-// then left as it was.
+// file read) or of another one (from its file, plain). Throws
+// MissingEditionError, naming the file and the command that makes it, when the
+// text is missing, empty or no edition, and FileError when its file cannot be
+// read; ScriptureText is then left as it was.
 void LoadEditionText(ScriptureStore& store, const std::string& appDir, Edition edition,
                      EditionRead read = EditionRead::IntoMemory);
 

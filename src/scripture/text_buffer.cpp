@@ -9,6 +9,7 @@
 
 #include "base/cp1252.h"
 #include "base/errors.h"
+#include "base/small_file.h"
 
 namespace lumeira {
 
@@ -39,6 +40,10 @@ TextBuffer TextBuffer::MapFile(const std::string& path) {
   if (::fstat(fd, &info) != 0) {
     ::close(fd);
     throw FileError(path, W("Erro de leitura - Read error: ") + path);
+  }
+  if (!S_ISREG(info.st_mode)) {
+    ::close(fd);
+    throw FileError(path, CannotReadFileMessage(path, NotAFileReason(path)));
   }
   TextBuffer buffer;
   if (info.st_size <= 0) {

@@ -12,6 +12,7 @@
 #include "base/cp1252.h"
 #include "base/errors.h"
 #include "base/file_io.h"
+#include "base/small_file.h"
 
 namespace lumeira {
 
@@ -162,7 +163,8 @@ SavedSlots ScanSlots(const std::string& appDir) {
       continue;
     }
     found.InUse[n] = true;
-    found.Titles[n] = FirstLine(ReadFileBytes(path));
+    const std::vector<std::string> head = ReadSmallFileLines(path, {.MaxLines = 1});
+    found.Titles[n] = FirstLine(head.empty() ? std::string() : head[0]);
   }
   if (firstFree < 0) {
     found.SaveSlot = 0;
@@ -202,34 +204,19 @@ SavedSearch LoadSlotFiles(const std::string& appDir, int slot) {
   SavedSearch search;
 
   const std::string titlePath = SlotTitleFile(appDir, slot);
-  const std::vector<std::string> titleLines = SplitLines(ReadFileBytes(titlePath));
+  const std::vector<std::string> titleLines = ReadSmallFileLines(titlePath, {.MaxLines = 2});
   if (titleLines.size() < 2) throw DamagedSlotFile(titlePath);
   search.StatusText = titleLines[1];
 
+  // The width, then every row; the empty line the save writes last gives an
+  // empty last row, as the list showed it.
   const std::string listPath = SlotListFile(appDir, slot);
-  const std::string list = ReadFileBytes(listPath);
-  // Every line after the first is a row; the empty line the save writes last
-  // gives an empty last row, as the list showed it.
-  std::size_t start = 0;
-  bool first = true;
-  while (start <= list.size()) {
-    std::size_t end = list.find('\n', start);
-    if (end == std::string::npos) {
-      if (start == list.size()) break;
-      end = list.size();
-    }
-    std::size_t stop = end;
-    if (stop > start && list[stop - 1] == '\r') --stop;
-    std::string line = list.substr(start, stop - start);
-    if (first) {
-      if (!ReadPrefixWidth(line, search.ListPrefixWidth)) throw DamagedSlotFile(listPath);
-      first = false;
-    } else {
-      search.Rows.push_back(std::move(line));
-    }
-    start = end + 1;
+  std::vector<std::string> list = ReadSmallFileLines(listPath);
+  if (list.empty() || !ReadPrefixWidth(list.front(), search.ListPrefixWidth)) {
+    throw DamagedSlotFile(listPath);
   }
-  if (first) throw DamagedSlotFile(listPath);
+  search.Rows.assign(std::make_move_iterator(list.begin() + 1),
+                     std::make_move_iterator(list.end()));
 
   const std::string resultsPath = SlotResultsFile(appDir, slot);
   if (FileExists(resultsPath)) {

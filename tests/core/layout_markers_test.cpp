@@ -27,6 +27,27 @@ TEST(NewTestamentScanStart, FindsTheHeadingWithinReachOfTheMarker) {
   }
 }
 
+TEST(OpensLikeEdition, TellsAnEditionFromOtherBytes) {
+  struct Case {
+    std::string Text;
+    bool Edition;
+  };
+  const Case cases[] = {
+      {">Gênesis 1 \r\n1 No princípio\r\n", true},
+      {">I Samuel 12 \r\n", true},
+      {"+\r\n>Mateus 1 \r\n1 Livro\r\n", true},  // the New Testament alone
+      {">Salmos 1\r\n", false},                  // no closing space
+      {">Salmos \r\n", false},                   // no chapter
+      {"> 1 \r\n", false},                       // no name
+      {">Salmos 1 ", false},                     // no line end
+      {"Salmos 1 \r\n", false},
+      {"\x8f\x3e\x01random bytes\r\n", false},
+      {">" + std::string(200, 'x') + " 1 \r\n", false},  // no heading is that long
+      {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(OpensLikeEdition(c.Text), c.Edition) << c.Text;
+}
+
 TEST(BookTable, NamedBooksAndTheBookListComeFromIt) {
   const BookTables& portuguese = BookTablesFor(Edition::Portuguese);
   EXPECT_EQ(portuguese.BookNames[kPsalmsIndex], "Salmos");

@@ -33,7 +33,7 @@ TEST(LoadData, ReadsAndDescramblesEditionOneAndTheDictionary) {
   AppState state;
   state.AppDir = dir.Dir();
 
-  const auto missing = LoadData(state);
+  const auto missing = LoadData(state).Messages;
   EXPECT_TRUE(missing.empty());
   EXPECT_TRUE(state.Scripture.DataLoaded);
   EXPECT_EQ(state.Scripture.ScriptureText, acf);
@@ -49,15 +49,84 @@ TEST(LoadData, AMissingFileIsReportedNotFatal) {
   TempDir dir;
   AppState state;
   state.AppDir = dir.Dir();
-  const auto missing = LoadData(state);
-  ASSERT_EQ(missing.size(), 2u);
-  EXPECT_NE(missing[0].find("biblia_c.dat"), std::string::npos);
-  EXPECT_NE(missing[0].find("--edition 1"), std::string::npos);
-  EXPECT_NE(missing[1].find("dic.dat"), std::string::npos);
+  const auto missing = LoadData(state).Messages;
+  // Edition 1 is said missing when it is the edition to be opened, not here.
+  ASSERT_EQ(missing.size(), 1u);
+  EXPECT_NE(missing[0].find("dic.dat"), std::string::npos);
   EXPECT_TRUE(state.Scripture.DataLoaded);
   EXPECT_TRUE(state.Scripture.DictionaryEntries.empty());
   EXPECT_FALSE(EditionAvailable(state.Scripture, state.AppDir, Edition::Portuguese));
-  EXPECT_THROW(LoadEditionText(state.Scripture, state.AppDir, Edition::Portuguese), FileError);
+  try {
+    LoadEditionText(state.Scripture, state.AppDir, Edition::Portuguese);
+    FAIL() << "a missing edition 1 must be reported when it is opened";
+  } catch (const MissingEditionError& e) {
+    EXPECT_EQ(e.MissingEdition(), Edition::Portuguese);
+    EXPECT_NE(std::string(e.what()).find("biblia_c.dat"), std::string::npos);
+    EXPECT_NE(std::string(e.what()).find("--edition 1"), std::string::npos);
+  }
+}
+
+TEST(LoadData, AFolderInPlaceOfADataFileIsSaidAndTheLoaderGoesOn) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.File("dic.dat"));
+  std::filesystem::create_directory(dir.File("biblia_c.dat"));
+  AppState state;
+  state.AppDir = dir.Dir();
+  const auto messages = LoadData(state).Messages;
+  ASSERT_EQ(messages.size(), 2u);
+  for (const std::string& message : messages) {
+    EXPECT_NE(Cp1252ToUtf8(message).find("it is a folder"), std::string::npos) << message;
+  }
+  EXPECT_NE(messages[0].find(dir.File("biblia_c.dat")), std::string::npos);
+  EXPECT_NE(messages[1].find(dir.File("dic.dat")), std::string::npos);
+  EXPECT_TRUE(state.Scripture.DataLoaded);
+}
+
+TEST(LoadData, AFileWhereAFolderBelongsIsSaidOnceAndTheLoaderGoesOn) {
+  TempDir dir;
+  dir.Write("Pesquisa", "not a folder");
+  dir.Write("Font", "not a folder");
+  AppState state;
+  state.AppDir = dir.Dir();
+  const LoadReport report = LoadData(state);
+  EXPECT_FALSE(report.SavedSearchesFolder);
+  EXPECT_FALSE(report.PreferencesFolder);
+  ASSERT_EQ(report.Messages.size(), 3u);  // dic.dat, Pesquisa, Font
+  const std::string searches = Cp1252ToUtf8(report.Messages[1]);
+  EXPECT_NE(searches.find("Cannot create the folder: " + dir.File("Pesquisa")), std::string::npos);
+  EXPECT_NE(searches.find("without saved searches"), std::string::npos);
+  const std::string prefs = Cp1252ToUtf8(report.Messages[2]);
+  EXPECT_NE(prefs.find(dir.File("Font")), std::string::npos);
+  EXPECT_NE(prefs.find("without font and colour preferences"), std::string::npos);
+  EXPECT_TRUE(state.Scripture.DataLoaded);
+}
+
+TEST(LoadEditionText, RefusesAFileThatIsNoEditionAsAMissingOne) {
+  TempDir dir;
+  std::string noise;
+  for (int i = 0; i < 5000; ++i) noise += static_cast<char>(1 + (i * 7919 + 13) % 255);
+  dir.Write("biblia_c.dat", noise);
+  dir.Write("biblia_ing.dat", FixtureBible().Book("Psalms", 1, 1).Build());
+  dir.Write("biblia_es.dat", noise);
+  AppState state;
+  state.AppDir = dir.Dir();
+  LoadData(state);
+
+  EXPECT_TRUE(state.Scripture.AcfTextCopy.empty()) << "scrambled noise is no edition 1";
+  EXPECT_FALSE(EditionAvailable(state.Scripture, state.AppDir, Edition::Portuguese));
+  EXPECT_TRUE(EditionAvailable(state.Scripture, state.AppDir, Edition::KingJames));
+  EXPECT_FALSE(EditionAvailable(state.Scripture, state.AppDir, Edition::Spanish));
+  LoadEditionText(state.Scripture, state.AppDir, Edition::KingJames);
+  const std::string kjv(state.Scripture.ScriptureText.View());
+  for (const EditionRead read : {EditionRead::IntoMemory, EditionRead::Mapped}) {
+    try {
+      LoadEditionText(state.Scripture, state.AppDir, Edition::Spanish, read);
+      FAIL() << "noise must not be loaded as an edition";
+    } catch (const MissingEditionError& e) {
+      EXPECT_EQ(std::string(e.what()), MissingDataFileMessage(dir.Dir(), kSpanishFile));
+    }
+    EXPECT_EQ(state.Scripture.ScriptureText, kjv) << "a refused file leaves the text";
+  }
 }
 
 TEST(LoadEditionText, SwitchesEditionsReadingOnlyThePlainFiles) {
@@ -95,7 +164,7 @@ TEST(LoadEditionText, SwitchesEditionsReadingOnlyThePlainFiles) {
       << "an empty file is no edition";
 }
 
-TEST(LanguageFile, ReadsExactly198LinesWithMissingOnesEmpty) {
+TEST(LanguageFile, ReadsEveryLineWithMissingOnesEmpty) {
   TempDir dir;
   dir.Write("English.txt", "&Self Help\r\nHelp\r\n\r\nlast\r\n");
   const auto lines = ReadLanguageFile(dir.File("English.txt"));
@@ -103,7 +172,7 @@ TEST(LanguageFile, ReadsExactly198LinesWithMissingOnesEmpty) {
   EXPECT_EQ(lines[0], "&Self Help");
   EXPECT_EQ(lines[2], "");
   EXPECT_EQ(lines[3], "last");
-  EXPECT_EQ(lines.back(), "");
+  EXPECT_EQ(lines[kLanguageFileLines - 1], "");
   EXPECT_THROW(ReadLanguageFile(dir.File("Spanish.txt")), FileError);
   EXPECT_EQ(LanguageFileName(InterfaceLanguage::Portuguese), "Portugues.txt");
   EXPECT_EQ(LanguageFileName(InterfaceLanguage::Spanish), "Spanish.txt");

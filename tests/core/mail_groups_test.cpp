@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"a.txt", "1\r\n1ann@x.com\r\n"}, {"b.txt", "0\r\n1bob@x.com\r\n"}},
                   [](MailPanel& p, const std::string& dir, ScriptedPlatform& platform) {
                     platform.InputAnswers.push_back("b");
-                    Button12Click(p, dir, platform);
+                    EXPECT_THROW(Button12Click(p, dir, platform), LumeiraError);
                     EXPECT_EQ(p.Groups[0].Name, "a");
                     platform.InputAnswers.push_back("c c");
                     Button12Click(p, dir, platform);

@@ -1,5 +1,9 @@
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -7,6 +11,7 @@
 #include "base/file_io.h"
 #include "mail/address_book.h"
 #include "mail/mail_send.h"
+#include "mail/smtp_transport.h"
 #include "smtp_test_server.h"
 #include "support/scripted_platform.h"
 #include "support/temp_dir.h"
@@ -14,6 +19,7 @@
 namespace lumeira {
 namespace {
 
+using testing::SilentServer;
 using testing::SmtpTestServer;
 using testing::TempDir;
 using Kind = ScriptedPlatform::Kind;
@@ -32,9 +38,10 @@ class MailSend : public ::testing::Test {
     panel_.ssmtp = "127.0.0.1:" + std::to_string(server_.Port());
     panel_.ass = "Reading plan";
     panel_.texto = {"Psalm 1", "Psalm 2"};
+    panel_.AllowClearLogin = true;  // the test server speaks no TLS
   }
 
-  SendOutcome Send() {
+  SendOutcome Send(const std::string& caFile = "") {
     SendContext context;
     context.AppDir = dir_.Dir();
     context.platform = &platform_;
@@ -42,6 +49,7 @@ class MailSend : public ::testing::Test {
     context.ShowStatus = [this] { shownStatus_.push_back(panel_.Memo4); };
     context.ConnectTimeoutSeconds = 5;
     context.StallTimeoutSeconds = 5;
+    context.CaFile = caFile;
     return enviarClick(panel_, context);
   }
 
@@ -88,7 +96,7 @@ TEST_F(MailSend, OneAddressGoesInTheEnvelopeOnlyAndIsLogged) {
                 " \r\n");
   EXPECT_EQ(ReadFileBytes(dir_.File("dados.txt")),
             "Ana Lima\r\ntester\r\n" + panel_.ssmtp +
-                "\r\nana@lumeira.test\r\nAna Lima\r\nReading plan\r\n");
+                "\r\nana@lumeira.test\r\nAna Lima\r\nReading plan\r\n1\r\n");
 }
 
 TEST_F(MailSend, AGroupNameSendsToItsCheckedAddressesOnly) {
@@ -228,9 +236,122 @@ TEST_F(MailSend, ThePasswordIsWrittenNowhere) {
   }
   EXPECT_EQ(panel_.Memo4.find("wrong"), std::string::npos);
   const std::string dados = ReadFileBytes(dir_.File("dados.txt"));
-  EXPECT_EQ(SplitLines(dados).size(), 6u);
+  EXPECT_EQ(SplitLines(dados).size(), 7u);
   EXPECT_EQ(SplitLines(dados)[0], "Ana Lima");
   EXPECT_EQ(SplitLines(dados)[4], "Ana Lima");
+}
+
+// The login goes only over TLS unless the reader chose otherwise: STARTTLS or
+// implicit TLS are used, and a server offering neither hears no login at all.
+TEST(MailSendTls, TheLoginNeverGoesInClearUnlessChosen) {
+  struct Case {
+    const char* Name;
+    std::vector<std::string> ServerOptions;
+    const char* Scheme;  // in front of the server field
+    bool AllowClear;
+    bool Sent;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"starttls", {"--tls", "starttls"}, "", false, true},
+           {"implicit", {"--tls", "implicit"}, "smtps://", false, true},
+           {"plain refused", {}, "", false, false},
+           {"plain chosen", {}, "", true, true},
+       }) {
+    TempDir dir;
+    SmtpTestServer server(dir.File("server"), c.ServerOptions);
+    ScriptedPlatform platform;
+    platform.Connected = true;
+    MailPanel panel;
+    panel.snome = "Ana";
+    panel.semail = "ana@lumeira.test";
+    panel.slogin = "tester";
+    panel.ssenha = "secret";
+    panel.ssmtp = c.Scheme + std::string("127.0.0.1:") + std::to_string(server.Port());
+    panel.ass = "Hi";
+    panel.dest = "joe@x.test";
+    panel.AllowClearLogin = c.AllowClear;
+    SendContext context;
+    context.AppDir = dir.Dir();
+    context.platform = &platform;
+    context.ConnectTimeoutSeconds = 10;
+    context.StallTimeoutSeconds = 10;
+    context.CaFile = server.CaFile();
+
+    const SendOutcome outcome = enviarClick(panel, context);
+    if (c.Sent) {
+      EXPECT_EQ(outcome, SendOutcome::Sent) << c.Name << ": " << panel.Memo4;
+      EXPECT_EQ(server.Count(), 1) << c.Name;
+      const bool tls = !c.ServerOptions.empty();
+      EXPECT_EQ(server.AuthLog(), tls ? "LOGIN tester tls=True\n" : "LOGIN tester tls=False\n")
+          << c.Name;
+    } else {
+      EXPECT_EQ(outcome, SendOutcome::Failed) << c.Name;
+      EXPECT_EQ(panel.Memo4, "1-" + std::string(kNoTlsMessage)) << c.Name;
+      EXPECT_EQ(server.AuthLog(), "") << c.Name;  // no login crossed the wire
+      EXPECT_EQ(server.Count(), 0) << c.Name;
+    }
+  }
+  EXPECT_TRUE(ParseSmtpServer("smtp.x.test:465").ImplicitTls);
+  EXPECT_EQ(ParseSmtpServer("smtps://smtp.x.test").Port, 465);
+  EXPECT_FALSE(ParseSmtpServer("smtp://smtp.x.test:587").ImplicitTls);
+}
+
+// Text the code page cannot hold goes out in UTF-8 and says so; other text
+// stays in Windows-1252.
+TEST_F(MailSend, TextOutsideTheCodePageTravelsAsUtf8) {
+  panel_.dest = "joe@x.test";
+  const std::string greek = "\xCE\x93\xCE\xB5\xCE\xB9\xCE\xAC \xCF\x83\xCE\xBF\xCF\x85";  // Greek
+  const std::string hebrew = "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D";                          // Hebrew
+  panel_.ass = "??? ???";
+  panel_.texto = {"?????", "?????"};
+  // Long enough for the subject to take several encoded words.
+  const std::string subject =
+      greek + " " + greek + " " + greek + " " + greek + " " + greek + " " + greek;
+  panel_.MessageUtf8 = MailPanel::Utf8Texts{"Ana Lima", subject, {greek, hebrew + " ok"}};
+  ASSERT_EQ(Send(), SendOutcome::Sent) << panel_.Memo4;
+  EXPECT_EQ(server_.Subject(1), subject);
+  EXPECT_EQ(server_.PartBytes(1, 0), greek + "\r\n" + hebrew + " ok\r\n");
+  EXPECT_NE(server_.Message(1).find("charset=utf-8"), std::string::npos);
+
+  panel_.MessageUtf8.reset();
+  panel_.ass = "Ol\xE1";
+  panel_.texto = {"Jo\xE3o"};
+  ASSERT_EQ(Send(), SendOutcome::Sent) << panel_.Memo4;
+  EXPECT_EQ(server_.Subject(2), "Ol\xC3\xA1");
+  EXPECT_EQ(server_.PartBytes(2, 0), "Jo\xE3o\r\n");
+  EXPECT_NE(server_.Message(2).find("charset=windows-1252"), std::string::npos);
+}
+
+// A send to a server that never answers ends when cancelled, long before any
+// time-out, and takes its number without a log record.
+TEST_F(MailSend, ACancelledSendEndsAndIsNotLogged) {
+  SilentServer silent;
+  panel_.dest = "joe@x.test";
+  panel_.ssmtp = "127.0.0.1:" + std::to_string(silent.Port());
+  SendContext context;
+  context.AppDir = dir_.Dir();
+  context.platform = &platform_;
+  context.ConnectTimeoutSeconds = 300;
+  context.StallTimeoutSeconds = 300;
+  SendOutcome stopped{};
+  auto send = PrepareSend(panel_, context, stopped);
+  ASSERT_TRUE(send);
+  EXPECT_TRUE(panel_.SendingFlag);
+  EXPECT_EQ(panel_.Memo4, "Conecatando....");
+
+  std::atomic<bool> cancel{false};
+  auto transfer = std::async(std::launch::async, [&] { TransferMail(*send, &cancel, {}); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(transfer.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+  cancel = true;
+  ASSERT_EQ(transfer.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+  EXPECT_THROW(transfer.get(), SmtpCancelled);
+
+  EXPECT_EQ(FinishSend(panel_, context, *send, kCancelledMessage, true), SendOutcome::Cancelled);
+  EXPECT_EQ(panel_.Memo4, std::string("1-") + kCancelledMessage);
+  EXPECT_FALSE(panel_.SendingFlag);
+  EXPECT_EQ(SendCaption(panel_), "2 - Send");
+  EXPECT_EQ(Log(), "");
 }
 
 TEST(MailSenderDetails, ReadBackIntoTheFields) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "base/cp1252.h"
@@ -116,7 +117,7 @@ TEST_F(NotesStoreTest, SaveRefusesBadNamesAndEmptyNotes) {
   SaveNote(notes, panel, platform);
   SaveNote(notes, panel, platform);
   SaveNote(notes, panel, platform);
-  EXPECT_EQ(platform.TextsOf(Kind::Message), (std::vector<std::string>{"No Use \\ / * ? < > | "}));
+  EXPECT_EQ(platform.TextsOf(Kind::Warning), (std::vector<std::string>{"No Use \\ / * ? < > | "}));
   EXPECT_TRUE(ListNotes(notes).empty());
 
   panel.Text.clear();
@@ -252,6 +253,29 @@ TEST_F(NotesStoreTest, DeletingTheOnlyNoteLeavesNothingSelected) {
 
   DeleteSelectedNote(notes, panel, platform);  // nothing selected: nothing asked
   EXPECT_EQ(platform.TextsOf(Kind::Question).size(), 1u);
+}
+
+// A note that cannot be deleted (a folder made immutable, which stops even
+// root) is reported by its file name and stays listed.
+TEST_F(NotesStoreTest, AFailedDeletionIsReportedAndTheNoteStays) {
+  WriteNote("a", "1");
+  WriteNote("b", "2");
+  Select("b");
+  if (std::system(("chattr +i '" + notes.Folder + "' 2>/dev/null").c_str()) != 0) {
+    GTEST_SKIP() << "chattr +i is not possible here";
+  }
+  platform.YesNoAnswers = {true};
+  std::string message;
+  try {
+    DeleteSelectedNote(notes, panel, platform);
+  } catch (const FileError& error) {
+    message = error.what();
+  }
+  (void)std::system(("chattr -i '" + notes.Folder + "'").c_str());
+  EXPECT_NE(message.find("b.rtf"), std::string::npos) << message;
+  EXPECT_EQ(notes.ListedNotes, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(notes.SelectedNote, 1);
+  EXPECT_EQ(NoteText("b"), "2");
 }
 
 TEST_F(NotesStoreTest, NewDocumentAsksOnlyAboutChanges) {

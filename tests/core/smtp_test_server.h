@@ -11,8 +11,11 @@
 #include <thread>
 #include <vector>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,9 +26,12 @@ namespace lumeira::testing {
 // The SMTP server of tests/support/smtp_test_server.py on 127.0.0.1, run with
 // Debian's Python (which has aiosmtpd), accepting the user "tester" with the
 // password "secret" and recording every message in a folder of its own.
+// Options: {"--tls", "starttls"} or {"--tls", "implicit"} (a certificate the
+// server makes, CaFile), {"--greet-delay", "1.5"}.
 class SmtpTestServer {
  public:
-  explicit SmtpTestServer(const std::string& folder) : folder_(folder) {
+  explicit SmtpTestServer(const std::string& folder, std::vector<std::string> options = {})
+      : folder_(folder) {
     std::filesystem::create_directories(folder_);
     int toServer[2];
     int fromServer[2];
@@ -40,8 +46,9 @@ class SmtpTestServer {
     posix_spawn_file_actions_addclose(&actions, fromServer[0]);
     const std::string script = LUMEIRA_TESTS_DIR "/support/smtp_test_server.py";
     std::vector<char*> argv{const_cast<char*>("/usr/bin/python3"),
-                            const_cast<char*>(script.c_str()), const_cast<char*>(folder_.c_str()),
-                            nullptr};
+                            const_cast<char*>(script.c_str()), const_cast<char*>(folder_.c_str())};
+    for (std::string& option : options) argv.push_back(option.data());
+    argv.push_back(nullptr);
     const int failed = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(toServer[0]);
@@ -87,6 +94,12 @@ class SmtpTestServer {
     return lines;
   }
   std::string Message(int n) const { return Read(Path(n, ".eml")); }
+  // The subject of message n as a mail reader decodes it, in UTF-8.
+  std::string Subject(int n) const { return Read(Path(n, ".subject")); }
+  // One line per login attempt: mechanism, user, "tls=True" or "tls=False".
+  std::string AuthLog() const { return Read(folder_ + "/auth.log"); }
+  // The certificate of a TLS server, for the client to trust.
+  std::string CaFile() const { return folder_ + "/cert.pem"; }
   // One line per MIME leaf: "content/type filename-or-dash".
   std::vector<std::string> Parts(int n) const {
     std::vector<std::string> lines;
@@ -112,6 +125,34 @@ class SmtpTestServer {
   std::string folder_;
   pid_t pid_ = -1;
   int stdin_ = -1;
+  int port_ = 0;
+};
+
+// A server that takes connections and never says a word: the connection is
+// made (the kernel completes it from the backlog) and the greeting never comes.
+class SilentServer {
+ public:
+  SilentServer() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        ::listen(fd_, 8) != 0 ||
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+      throw std::runtime_error("cannot listen on 127.0.0.1");
+    }
+    port_ = ntohs(address.sin_port);
+  }
+  ~SilentServer() { ::close(fd_); }
+  SilentServer(const SilentServer&) = delete;
+  SilentServer& operator=(const SilentServer&) = delete;
+
+  int Port() const { return port_; }
+
+ private:
+  int fd_ = -1;
   int port_ = 0;
 };
 

@@ -167,7 +167,7 @@ TEST(RunImport, UnreadableSourcesAreErrorsNamingThem) {
   };
   const Case cases[] = {
       {dir.File("missing.osis.xml"), "Source file not found: " + dir.File("missing.osis.xml")},
-      {dir.File("bible.txt"), "a source file must be OSIS XML named *.osis.xml"},
+      {dir.File("bible.txt"), "it is no Bible the program knows (it is not XML)"},
       {dir.File("broken.usfx.xml"), dir.File("broken.usfx.xml") + ", line 2: tag never closed"},
   };
   for (const auto& c : cases) {
@@ -357,6 +357,29 @@ TEST(RunImport, TwoImportsAtOnceLeaveOneWholeEdition) {
     EXPECT_EQ(OtherFiles(dir.Dir(), {"first.osis.xml", "second.osis.xml", "biblia_c.dat"}),
               std::vector<std::string>{});
   }
+}
+
+}  // namespace
+}  // namespace lumeira::import
+
+namespace lumeira::import {
+namespace {
+
+// A cancelled import throws before it writes: the old edition stays whole
+// and no temporary file is left.
+TEST(ImportEditionFrom, ACancelledImportWritesNothing) {
+  TempDir dir;
+  dir.Write("acf.xml", CompleteSource(true));
+  dir.Write("biblia_c.dat", "old\r\n");
+  std::atomic<bool> cancel{true};
+  RepositoryOptions options;
+  options.Cancel = &cancel;
+  std::ostringstream out;
+  EXPECT_THROW(
+      ImportEditionFrom({Edition::Portuguese, dir.File("acf.xml"), "", dir.Dir()}, out, options),
+      ImportCancelled);
+  EXPECT_EQ(ReadFileBytes(dir.File("biblia_c.dat")), "old\r\n");
+  EXPECT_EQ(OtherFiles(dir.Dir(), {"acf.xml", "biblia_c.dat"}), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -26,6 +26,10 @@ void ScriptedPlatform::ShowMessage(const std::string& text) {
   Records.push_back({Kind::Message, text});
 }
 
+void ScriptedPlatform::ShowWarning(const std::string& text) {
+  Records.push_back({Kind::Warning, text});
+}
+
 void ScriptedPlatform::ShowErrorBox(const std::string& text) {
   Records.push_back({Kind::ErrorBox, text});
 }
@@ -59,12 +63,12 @@ std::optional<std::uint32_t> ScriptedPlatform::ColorDialog(std::uint32_t /*initi
 
 bool ScriptedPlatform::OpenWithProgram(const std::string& path) {
   Records.push_back({Kind::Open, path});
-  return true;
+  return ProgramsSet;
 }
 
 bool ScriptedPlatform::StartEditor(const std::string& path) {
   Records.push_back({Kind::Editor, path});
-  return true;
+  return ProgramsSet;
 }
 
 }  // namespace lumeira

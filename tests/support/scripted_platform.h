@@ -13,7 +13,19 @@ namespace lumeira {
 // person. An empty queue answers No / cancel, which is never a destructive choice.
 class ScriptedPlatform : public Platform {
  public:
-  enum class Kind { Message, ErrorBox, Question, Input, OpenFile, Font, Color, Editor, Open, Beep };
+  enum class Kind {
+    Message,
+    Warning,
+    ErrorBox,
+    Question,
+    Input,
+    OpenFile,
+    Font,
+    Color,
+    Editor,
+    Open,
+    Beep
+  };
   struct Record {
     Kind RecordKind;
     std::string Text;
@@ -29,6 +41,7 @@ class ScriptedPlatform : public Platform {
   LocalDateTime Clock;
   std::string Clipboard;
   bool ClipboardHasImage = false;  // a picture besides or instead of the text
+  bool ProgramsSet = true;         // the desktop has a program for every file
 
   // --- what the program did ---
   std::vector<Record> Records;
@@ -38,6 +51,7 @@ class ScriptedPlatform : public Platform {
   void ClearRecords() { Records.clear(); }
 
   void ShowMessage(const std::string& text) override;
+  void ShowWarning(const std::string& text) override;
   void ShowErrorBox(const std::string& text) override;
   bool AskYesNo(const std::string& question) override;
   std::optional<std::string> InputBox(const std::string& title, const std::string& prompt,

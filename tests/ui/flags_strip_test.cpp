@@ -25,7 +25,10 @@ class FlagsStripTest : public QObject {
   void missingLanguageFileKeepsTheLanguage();
   void editionSwitchOneTwoOneReadsEnglishOnce();
   void editionSwitchFromNotesView();
-  void missingEditionFileKeepsTheEdition();
+  void editionFileThatIsNoEditionKeepsTheEdition_data();
+  void editionFileThatIsNoEditionKeepsTheEdition();
+  void noEditionInPlaceOfTheStoredOneAtStart();
+  void languageFileThatIsAFolderIsSaidAndNotShown();
   void unreadableChoiceFileIsReportedAndStartUpGoesOn_data();
   void unreadableChoiceFileIsReportedAndStartUpGoesOn();
 };
@@ -136,17 +139,52 @@ void FlagsStripTest::editionSwitchFromNotesView() {
   QCOMPARE(program.Child<QComboBox>("ComboBox4")->itemText(1), U("Génesis"));
 }
 
-void FlagsStripTest::missingEditionFileKeepsTheEdition() {
+namespace {
+
+// What can stand where biblia_es.dat belongs.
+void SpoilSpanishEdition(ProgramDir& program, const QString& kind) {
+  program.Remove("biblia_es.dat");
+  if (kind == "empty") program.Write("biblia_es.dat", "");
+  if (kind == "random bytes") {
+    std::string noise;
+    for (int i = 0; i < 100000; ++i) noise += static_cast<char>((i * 7919 + 13) % 256);
+    program.Write("biblia_es.dat", noise);
+  }
+  if (kind == "folder") QDir(QString::fromStdString(program.AppDir())).mkdir("biblia_es.dat");
+}
+
+}  // namespace
+
+void FlagsStripTest::editionFileThatIsNoEditionKeepsTheEdition_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<bool>("missing");  // said as a missing edition, else as a read error
+  QTest::newRow("missing") << "missing" << true;
+  QTest::newRow("empty") << "empty" << true;
+  QTest::newRow("random bytes") << "random bytes" << true;
+  QTest::newRow("folder") << "folder" << false;
+}
+
+void FlagsStripTest::editionFileThatIsNoEditionKeepsTheEdition() {
+  QFETCH(QString, kind);
+  QFETCH(bool, missing);
   ProgramDir program;
   MainWindow& window = program.Start();
-  program.Remove("biblia_es.dat");
+  SpoilSpanishEdition(program, kind);
   const QString pane = program.MemoText();
 
   program.Click("Image6");
-  const auto errors = program.platform.TextsOf(ScriptedPlatform::Kind::ErrorBox);
-  QCOMPARE(errors.size(), std::size_t{1});
-  QVERIFY(errors[0].find("biblia_es.dat") != std::string::npos);
-  QVERIFY(errors[0].find("lumeira-import") != std::string::npos);
+  const std::string path = program.AppDir() + "biblia_es.dat";
+  if (missing) {
+    const auto notices = program.platform.TextsOf(ScriptedPlatform::Kind::Warning);
+    QCOMPARE(notices.size(), std::size_t{1});
+    QCOMPARE(notices[0], lumeira::MissingDataFileMessage(program.AppDir(), lumeira::kSpanishFile));
+    QVERIFY(program.platform.TextsOf(ScriptedPlatform::Kind::ErrorBox).empty());
+  } else {
+    const auto errors = program.platform.TextsOf(ScriptedPlatform::Kind::ErrorBox);
+    QCOMPARE(errors.size(), std::size_t{1});
+    QVERIFY(errors[0].find(path + " (") != std::string::npos);
+    QVERIFY(errors[0].find("it is a folder") != std::string::npos);
+  }
   QCOMPARE(window.State().Scripture.BibleEdition, lumeira::Edition::Portuguese);
   QVERIFY(!program.Exists("langb.txt"));
   QVERIFY(program.Shown("mbb"));
@@ -157,6 +195,60 @@ void FlagsStripTest::missingEditionFileKeepsTheEdition() {
   // The window goes on: the next switch works.
   program.Child<QAbstractButton>("Image5")->click();
   QCOMPARE(window.State().Scripture.BibleEdition, lumeira::Edition::KingJames);
+}
+
+void FlagsStripTest::noEditionInPlaceOfTheStoredOneAtStart() {
+  ProgramDir program;
+  SpoilSpanishEdition(program, "random bytes");
+  program.Write("langb.txt", "3\r\n");
+  MainWindow& window = program.Start();
+
+  // Said once, as a missing edition; edition 1 is opened and the stored
+  // choice kept for when the file is made again.
+  const auto notices = program.platform.TextsOf(ScriptedPlatform::Kind::Warning);
+  QCOMPARE(notices.size(), std::size_t{1});
+  QCOMPARE(notices[0], lumeira::MissingDataFileMessage(program.AppDir(), lumeira::kSpanishFile));
+  QCOMPARE(window.State().Scripture.BibleEdition, lumeira::Edition::Portuguese);
+  QVERIFY(program.MemoText().contains("Salmos 1:1 (1)"));
+  QVERIFY(program.Shown("mbb") && !program.Shown("mbs"));
+  QCOMPARE(program.Read("langb.txt"), std::string("3\r\n"));
+}
+
+void FlagsStripTest::languageFileThatIsAFolderIsSaidAndNotShown() {
+  // A click on the flag of a language whose file is a folder.
+  {
+    ProgramDir program;
+    MainWindow& window = program.Start();
+    program.Remove("English.txt");
+    QDir(QString::fromStdString(program.AppDir())).mkdir("English.txt");
+    program.Click("Image2");
+    const auto errors = program.platform.TextsOf(ScriptedPlatform::Kind::ErrorBox);
+    QCOMPARE(errors.size(), std::size_t{1});
+    QVERIFY(errors[0].find(program.AppDir() + "English.txt (") != std::string::npos);
+    QVERIFY(errors[0].find("it is a folder") != std::string::npos);
+    QCOMPARE(window.State().Language.UiLanguage, lumeira::InterfaceLanguage::Portuguese);
+    QVERIFY(program.Shown("mib") && !program.Shown("mii"));
+    QVERIFY(!program.Exists("lang.txt"));
+    QCOMPARE(program.Child<QLabel>("Label1")->text(), U("BUSCA"));
+  }
+  // lang.txt chooses it: the start-up says so and goes on in Portuguese.
+  {
+    ProgramDir program;
+    program.Remove("English.txt");
+    QDir(QString::fromStdString(program.AppDir())).mkdir("English.txt");
+    program.Write("lang.txt", "2\r\n");
+    MainWindow& window = program.Start();
+    const auto errors = program.platform.TextsOf(ScriptedPlatform::Kind::ErrorBox);
+    QCOMPARE(errors.size(), std::size_t{1});
+    QVERIFY(errors[0].find("English.txt") != std::string::npos);
+    QCOMPARE(window.State().Language.UiLanguage, lumeira::InterfaceLanguage::Portuguese);
+    QVERIFY(program.Shown("mib") && !program.Shown("mii"));
+    QCOMPARE(program.Child<QLabel>("Label1")->text(), U("BUSCA"));
+    QCOMPARE(program.Child<QComboBox>("ComboBox4")->count(), 69);
+    QCOMPARE(program.Caption("livro_atual"), U("Salmos 1/150"));
+    QCOMPARE(window.StatusText(3), Cp("O Plano de Deus Para o Homem"));
+    QCOMPARE(program.Read("lang.txt"), std::string("2\r\n"));
+  }
 }
 
 void FlagsStripTest::unreadableChoiceFileIsReportedAndStartUpGoesOn_data() {

@@ -1,8 +1,11 @@
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <filesystem>
@@ -21,6 +24,11 @@ class MailViewTest : public QObject {
   void openingShowsTheFormAndTheSenderDetails();
   void groupsAndAddressesThroughTheControls();
   void sendToAGroupThroughTheServer();
+  void sendRunsBesideTheWindowAndCanBeCancelled();
+  void twoClicksOnSendSendOnce();
+  void everyRowHasItsCheckBoxAfterARestart();
+  void pastedLineBreaksBecomeBlanks();
+  void textOutsideTheCodePageArrivesAsTyped();
 };
 
 namespace {
@@ -36,6 +44,26 @@ void Type(ProgramDir& program, const char* field, const QString& text) {
   auto* edit = program.Child<QLineEdit>(field);
   edit->clear();
   QTest::keyClicks(edit, text);
+}
+
+constexpr int kSendWait = 30000;  // ms: a slow machine may take long to start a server
+
+// The sender's fields filled in for the server on the port, the login in
+// clear allowed (the test servers speak no TLS unless asked).
+void FillSender(ProgramDir& program, int port) {
+  Type(program, "ass", U("Leitura"));
+  Type(program, "snome", U("Ana Lima"));
+  Type(program, "semail", U("ana@x.test"));
+  Type(program, "slogin", U("tester"));
+  Type(program, "ssenha", U("secret"));
+  Type(program, "ssmtp", U("127.0.0.1:%1").arg(port));
+  auto* clear = program.Child<QCheckBox>("CheckBox3");
+  if (!clear->isChecked())
+    QTest::mouseClick(clear, Qt::LeftButton, {}, QPoint(5, clear->height() / 2));
+}
+
+bool Sending(ProgramDir& program) {
+  return !program.Child<QWidget>("enviar")->isEnabled();
 }
 
 }  // namespace
@@ -138,14 +166,10 @@ void MailViewTest::sendToAGroupThroughTheServer() {
   QCOMPARE(Text(program, "dest"), U("bob@x.test"));  // the first address of the list
 
   Type(program, "dest", U("friends"));
-  Type(program, "ass", U("Leitura"));
-  Type(program, "snome", U("Ana Lima"));
-  Type(program, "semail", U("ana@x.test"));
-  Type(program, "slogin", U("tester"));
-  Type(program, "ssenha", U("secret"));
-  Type(program, "ssmtp", U("127.0.0.1:%1").arg(server.Port()));
+  FillSender(program, server.Port());
   program.Click("enviar");
 
+  QTRY_VERIFY_WITH_TIMEOUT(!Sending(program), kSendWait);
   QCOMPARE(Text(program, "Memo4"), U("1- Concluded operation.OK"));
   QCOMPARE(program.Caption("enviar"), U("2 - Send"));
   QCOMPARE(server.Count(), 1);
@@ -161,9 +185,152 @@ void MailViewTest::sendToAGroupThroughTheServer() {
   // A wrong password takes the next number and is not logged.
   Type(program, "ssenha", U("wrong"));
   program.Click("enviar");
+  QTRY_VERIFY_WITH_TIMEOUT(!Sending(program), kSendWait);
   QVERIFY(Text(program, "Memo4").startsWith(U("2-")));
   QCOMPARE(program.Caption("enviar"), U("3 - Send"));
   QCOMPARE(program.Read("log.txt"), log);
+}
+
+// Against a server that takes the connection and never answers, the window
+// goes on: the send shows that it runs, Send and the fields are locked, and
+// Cancel ends it with nothing typed lost.
+void MailViewTest::sendRunsBesideTheWindowAndCanBeCancelled() {
+  ProgramDir program;
+  lumeira::testing::SilentServer silent;
+  program.platform.Connected = true;
+  program.Start();
+  program.Click("SpeedButton1");
+  Type(program, "dest", U("joe@x.test"));
+  FillSender(program, silent.Port());
+  program.Child<QPlainTextEdit>("texto")->setPlainText(U("Salmo 1\nSalmo 2"));
+  auto* cancelar = program.Child<QPushButton>("cancelar");
+  QVERIFY(cancelar->isHidden());
+
+  program.Click("enviar");
+  QVERIFY(Sending(program));
+  QCOMPARE(Text(program, "Memo4"), U("Conecatando...."));
+  QVERIFY(!cancelar->isHidden() && cancelar->isEnabled());
+  QVERIFY(!program.Child<QProgressBar>("sendProgress")->isHidden());
+  for (const char* field : {"dest", "ass", "texto", "ssmtp", "CheckBox2", "grupo", "Button2"}) {
+    QVERIFY2(!program.Child<QWidget>(field)->isEnabled(), field);
+  }
+  // The window takes events meanwhile: a timer fires, another view opens.
+  bool fired = false;
+  QTimer::singleShot(0, [&] { fired = true; });
+  QTRY_VERIFY(fired);
+  QVERIFY(Sending(program));
+  program.Click("enviar");  // locked: nothing happens
+
+  program.Click("cancelar");
+  QTRY_VERIFY_WITH_TIMEOUT(!Sending(program), kSendWait);
+  QVERIFY(Text(program, "Memo4").startsWith(U("1-Envio cancelado")));
+  QCOMPARE(program.Caption("enviar"), U("2 - Send"));
+  QVERIFY(cancelar->isHidden());
+  QVERIFY(program.Child<QWidget>("dest")->isEnabled());
+  QCOMPARE(Text(program, "dest"), U("joe@x.test"));
+  QCOMPARE(Text(program, "texto"), U("Salmo 1\nSalmo 2"));
+  QCOMPARE(Text(program, "ssenha"), U("secret"));
+  QVERIFY(!program.Exists("log.txt"));
+}
+
+// With a slow greeting, a second click on Send while the first send runs
+// sends nothing more.
+void MailViewTest::twoClicksOnSendSendOnce() {
+  ProgramDir program;
+  lumeira::testing::SmtpTestServer server(program.AppDir() + "server", {"--greet-delay", "1.5"});
+  program.platform.Connected = true;
+  program.Start();
+  program.Click("SpeedButton1");
+  Type(program, "dest", U("joe@x.test"));
+  FillSender(program, server.Port());
+
+  program.Click("enviar");
+  program.Click("enviar");
+  QTRY_VERIFY_WITH_TIMEOUT(!Sending(program), kSendWait);
+  QCOMPARE(Text(program, "Memo4"), U("1- Concluded operation.OK"));
+  QTest::qWait(2500);  // a second send, had one started, would be done by now
+  QCOMPARE(server.Count(), 1);
+  QCOMPARE(program.Caption("enviar"), U("2 - Send"));
+}
+
+// Unchecked groups and addresses read from their files show their boxes and
+// can be checked again.
+void MailViewTest::everyRowHasItsCheckBoxAfterARestart() {
+  ProgramDir program;
+  std::filesystem::create_directories(program.AppDir() + "Email");
+  program.Write("Email/a.txt", "0\r\n0ann@x.test\r\n1bob@x.test\r\n");
+  program.Write("Email/b.txt", "1\r\n1carl@x.test\r\n");
+  program.Start();
+  program.Click("SpeedButton1");
+
+  for (const char* name : {"grupo", "listbox4"}) {
+    auto* list = program.Child<QListWidget>(name);
+    QCOMPARE(list->count(), 2);
+    for (int row = 0; row < list->count(); ++row) {
+      QVERIFY2(list->item(row)->data(Qt::CheckStateRole).isValid(), name);
+    }
+  }
+  auto* grupo = program.Child<QListWidget>("grupo");
+  QCOMPARE(grupo->item(0)->checkState(), Qt::Unchecked);
+  QCOMPARE(grupo->currentRow(), 0);
+  QTest::keyClick(grupo, Qt::Key_Space);
+  QCOMPARE(grupo->item(0)->checkState(), Qt::Checked);
+  auto* listbox4 = program.Child<QListWidget>("listbox4");
+  QCOMPARE(listbox4->currentRow(), 0);
+  QTest::keyClick(listbox4, Qt::Key_Space);
+  QCOMPARE(program.Read("Email/a.txt"), std::string("1\r\n1ann@x.test\r\n1bob@x.test\r\n"));
+}
+
+// A line break pasted into a one-line field becomes a blank before anything is
+// stored, so dados.txt keeps one value a line.
+void MailViewTest::pastedLineBreaksBecomeBlanks() {
+  ProgramDir program;
+  program.Start();
+  program.Click("SpeedButton1");
+  Type(program, "dest", U("joe@x.test"));
+  FillSender(program, 25);
+  QApplication::clipboard()->setText(U("Line one\r\nLine two\nthree"));
+  auto* ass = program.Child<QLineEdit>("ass");
+  ass->clear();
+  ass->setFocus();
+  QTest::keyClick(ass, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(ass->text(), U("Line one Line two three"));
+
+  program.platform.Connected = false;  // dados.txt is written, nothing is sent
+  program.Click("enviar");
+  QCOMPARE(Text(program, "Memo4"), U("No Conected.Não conectado."));
+  const auto lines = lumeira::SplitLines(program.Read("dados.txt"));
+  QCOMPARE(lines.size(), std::size_t{7});
+  QCOMPARE(lines[0], std::string("Ana Lima"));
+  QCOMPARE(lines[5], std::string("Line one Line two three"));
+}
+
+// Greek and Hebrew in the subject and text reach the reader's correspondent as
+// typed, and stay in the fields.
+void MailViewTest::textOutsideTheCodePageArrivesAsTyped() {
+  ProgramDir program;
+  lumeira::testing::SmtpTestServer server(program.AppDir() + "server");
+  program.platform.Connected = true;
+  program.Start();
+  program.Click("SpeedButton1");
+  Type(program, "dest", U("joe@x.test"));
+  FillSender(program, server.Port());
+  const QString greek = U("Γειά σου κόσμε");
+  const QString hebrew = U("שלום עולם");
+  auto* ass = program.Child<QLineEdit>("ass");
+  ass->clear();
+  TypeText(ass, greek);
+  auto* texto = program.Child<QPlainTextEdit>("texto");
+  texto->clear();
+  TypeText(texto, hebrew);
+
+  program.Click("enviar");
+  QTRY_VERIFY_WITH_TIMEOUT(!Sending(program), kSendWait);
+  QCOMPARE(Text(program, "Memo4"), U("1- Concluded operation.OK"));
+  QCOMPARE(QString::fromStdString(server.Subject(1)), greek);
+  QCOMPARE(QString::fromStdString(server.PartBytes(1, 0)), hebrew + "\r\n");
+  QCOMPARE(ass->text(), greek);
+  QCOMPARE(texto->toPlainText(), hebrew);
 }
 
 static RegisterTests<MailViewTest> registered;

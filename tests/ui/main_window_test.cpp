@@ -27,6 +27,9 @@ class MainWindowTest : public QObject {
   void startUpOpensPsalmOneOfTheStoredChoices();
   void startUpWithoutEditionOneFallsBackOnce_data();
   void startUpWithoutEditionOneFallsBackOnce();
+  void missingEditionIsSaidOnlyForTheEditionToOpen();
+  void fileWhereAFolderBelongsIsSaidOnceAndStartUpGoesOn_data();
+  void fileWhereAFolderBelongsIsSaidOnceAndStartUpGoesOn();
   void viewOpenersAndBackButton();
   void viewSwitchBeforeStartUpLoadsTheData();
   void errorInAHandlerReachesTheErrorBox();
@@ -147,7 +150,7 @@ void MainWindowTest::startUpWithoutEditionOneFallsBackOnce() {
   if (langbTxt != "-") program.Write("langb.txt", langbTxt.toStdString());
   MainWindow& window = program.Start();
 
-  const auto messages = program.platform.TextsOf(ScriptedPlatform::Kind::Message);
+  const auto messages = program.platform.TextsOf(ScriptedPlatform::Kind::Warning);
   QCOMPARE(messages.size(), std::size_t{1});
   QVERIFY(messages[0].find("biblia_c.dat") != std::string::npos);
   QVERIFY(program.platform.TextsOf(ScriptedPlatform::Kind::ErrorBox).empty());
@@ -159,6 +162,77 @@ void MainWindowTest::startUpWithoutEditionOneFallsBackOnce() {
   // The reader's choice stays as it was, so edition 1 comes back once it exists.
   QCOMPARE(program.Exists("langb.txt"), langbTxt != "-");
   if (langbTxt != "-") QCOMPARE(QString::fromStdString(program.Read("langb.txt")), langbTxt);
+}
+
+void MainWindowTest::missingEditionIsSaidOnlyForTheEditionToOpen() {
+  // The reader chose the King James edition, which is there: that biblia_c.dat
+  // is missing concerns nobody.
+  ProgramDir program(/*withAcf=*/false);
+  program.Write("langb.txt", "2\r\n");
+  MainWindow& window = program.Start();
+  QVERIFY(program.platform.Records.empty());
+  QCOMPARE(window.State().Scripture.BibleEdition, lumeira::Edition::KingJames);
+  QVERIFY(program.MemoText().contains("(2)"));
+
+  // Switching to the missing edition says it, once, and keeps the edition.
+  program.Click("Image4");
+  const auto notices = program.platform.TextsOf(ScriptedPlatform::Kind::Warning);
+  QCOMPARE(notices.size(), std::size_t{1});
+  QCOMPARE(notices[0], lumeira::MissingDataFileMessage(program.AppDir(), lumeira::kAcfFile));
+  QCOMPARE(window.State().Scripture.BibleEdition, lumeira::Edition::KingJames);
+  QCOMPARE(program.Read("langb.txt"), std::string("2\r\n"));
+}
+
+void MainWindowTest::fileWhereAFolderBelongsIsSaidOnceAndStartUpGoesOn_data() {
+  QTest::addColumn<QString>("folder");
+  QTest::addColumn<QString>("goingOnWithout");
+  QTest::newRow("Pesquisa") << "Pesquisa"
+                            << "without saved searches";
+  QTest::newRow("Font") << "Font"
+                        << "without font and colour preferences";
+  QTest::newRow("Anotacoes_Biblia") << "Anotacoes_Biblia"
+                                    << "without notes";
+}
+
+void MainWindowTest::fileWhereAFolderBelongsIsSaidOnceAndStartUpGoesOn() {
+  QFETCH(QString, folder);
+  QFETCH(QString, goingOnWithout);
+  ProgramDir program;
+  program.Write(folder.toStdString(), "a file, not a folder");
+  MainWindow& window = program.Start();
+
+  // Said once, with the folder and what the program goes on without.
+  const auto notices = program.platform.TextsOf(ScriptedPlatform::Kind::Warning);
+  QCOMPARE(notices.size(), std::size_t{1});
+  QVERIFY(notices[0].find("Cannot create the folder: " + program.AppDir() + folder.toStdString()) !=
+          std::string::npos);
+  QVERIFY(notices[0].find(goingOnWithout.toStdString()) != std::string::npos);
+  QVERIFY(program.platform.TextsOf(ScriptedPlatform::Kind::ErrorBox).empty());
+
+  // The splash is gone and the window is the reader's, with Psalm 1.
+  QVERIFY(!program.Shown("Label7"));
+  QVERIFY(!(window.windowFlags() & Qt::FramelessWindowHint));
+  QVERIFY(program.Shown("Panel1") && program.Shown("StatusBar1"));
+  QVERIFY(program.Child<QAction>("prof")->isVisible());
+  QCOMPARE(program.Caption("livro_atual"), U("Salmos 1/150"));
+  program.Tick();
+  QVERIFY(window.windowTitle().startsWith(U("Bíblia Lumeira 1.2 :: ")));
+
+  // The notes view opens on an empty list without saying it again; saving
+  // says why the note cannot be stored, and keeps it.
+  program.Trigger("editor");
+  QVERIFY(program.Shown("Panel2"));
+  QVERIFY(program.platform.TextsOf(ScriptedPlatform::Kind::ErrorBox).empty());
+  if (folder == "Anotacoes_Biblia") {
+    auto* notes = program.Child<QTextEdit>("RichEdit1");
+    QTest::keyClicks(notes, "keep me");
+    program.platform.InputAnswers = {std::string("n")};
+    program.Click("dl14");
+    const auto errors = program.platform.TextsOf(ScriptedPlatform::Kind::ErrorBox);
+    QCOMPARE(errors.size(), std::size_t{1});
+    QVERIFY(errors[0].find(program.AppDir() + "Anotacoes_Biblia") != std::string::npos);
+    QCOMPARE(notes->toPlainText(), QString("keep me"));
+  }
 }
 
 void MainWindowTest::viewOpenersAndBackButton() {

@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QLabel>
@@ -25,6 +27,8 @@ class NotesViewTest : public QObject {
   void toolbarFollowsTheTextUnderTheCaret();
   void contextMenuEnablingPerPane();
   void exportsWriteTheirFilesAndHandThemOn();
+  void exportsKeepGreekAndSayWhenNoProgramOpensThem();
+  void textBeyondTheNotesLimitIsCutAndSaid();
   void displayPreferencesAtStartAndFromTheCommands();
 };
 
@@ -197,6 +201,61 @@ void NotesViewTest::exportsWriteTheirFilesAndHandThemOn() {
            U("Oração\nfim"));
   QCOMPARE(program.platform.TextsOf(ScriptedPlatform::Kind::Open),
            (std::vector<std::string>{program.AppDir() + "WORD.rtf"}));
+}
+
+void NotesViewTest::exportsKeepGreekAndSayWhenNoProgramOpensThem() {
+  ProgramDir program;
+  QTextEdit* notes = OpenNotes(program);
+  auto* menu = program.Child<QMenu>("PopupMenu1");
+  auto trigger = [&](const char* item) {
+    EnabledItems(program, "RichEdit1");
+    menu->findChild<QAction*>(item)->trigger();
+  };
+  TypeText(notes, U("Jo 1.1 λόγος"));
+  QTest::keyClick(notes, Qt::Key_Return);
+  TypeText(notes, U("Gênesis בְּרֵאשִׁית"));
+  program.platform.ProgramsSet = false;
+  trigger("AbiriComBlocodeNotas1");
+  QCOMPARE(program.Read("BNOTAS.txt"),
+           std::string("\xEF\xBB\xBF") + "Jo 1.1 λόγος\r\nGênesis בְּרֵאשִׁית\r\n");
+  trigger("AbrirComWord1");
+  // Each export says that no program is set to open its file.
+  const auto notices = program.platform.TextsOf(ScriptedPlatform::Kind::Warning);
+  QCOMPARE(notices.size(), std::size_t{2});
+  QVERIFY(notices[0].find("No program is set to open this file: " + program.AppDir() +
+                          "BNOTAS.txt") != std::string::npos);
+  QVERIFY(notices[1].find("No program is set to open this file: " + program.AppDir() +
+                          "WORD.rtf") != std::string::npos);
+}
+
+void NotesViewTest::textBeyondTheNotesLimitIsCutAndSaid() {
+  ProgramDir program;
+  QTextEdit* notes = OpenNotes(program);
+  constexpr int kLimit = 1'000'000;
+  TypeText(notes, "abc");
+  // A paste that would pass the limit by 7 characters.
+  QString big;
+  for (int line = 0; big.size() < kLimit; ++line) big += QString("line %1\n").arg(line);
+  big.truncate(kLimit - 3 + 7);
+  QApplication::clipboard()->setText(big);
+  QTest::keyClick(notes, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(notes->document()->characterCount() - 1, kLimit);
+  QVERIFY(notes->toPlainText().startsWith("abcline 0\nline 1\n"));
+  QVERIFY(notes->toPlainText().endsWith(big.left(big.size() - 7).right(20)));
+  auto notices = program.platform.TextsOf(ScriptedPlatform::Kind::Warning);
+  QCOMPARE(notices.size(), std::size_t{1});
+  QVERIFY(notices[0].find("the last 7 characters") != std::string::npos);
+
+  // At the limit a typed letter is refused, and said.
+  QTest::keyClicks(notes, "x");
+  QCOMPARE(notes->document()->characterCount() - 1, kLimit);
+  QCOMPARE(program.platform.TextsOf(ScriptedPlatform::Kind::Warning).size(), std::size_t{2});
+
+  // The cut belongs to the paste it cut: undoing goes back to the text before it.
+  for (int step = 0; step < 4 && notes->document()->characterCount() - 1 > 3; ++step) {
+    notes->undo();
+  }
+  QCOMPARE(notes->toPlainText(), QString("abc"));
 }
 
 void NotesViewTest::displayPreferencesAtStartAndFromTheCommands() {

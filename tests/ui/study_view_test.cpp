@@ -96,7 +96,7 @@ void StudyViewTest::readingListsFromTheMenus() {
   QCOMPARE(rows[1], U("MATEUS 3.1-2"));
   QCOMPARE(rows[7], QString());
   QCOMPARE(rows.last(), U("HEBREUS 9.28"));
-  QCOMPARE(Status(program, 3), U("&O Plano de Deus Para o Homem"));
+  QCOMPARE(Status(program, 3), U("O Plano de Deus Para o Homem"));  // without the "&"
   QCOMPARE(window.State().Views.ListMode, 3);
 
   // From the notes view a list brings the reading view forward, dl4 disabled.
@@ -125,7 +125,7 @@ void StudyViewTest::titlesKeepTheirLanguageUntilTheEditionSwitch() {
   QStringList rows = Rows(program, "ListBox1");
   QCOMPARE(rows.first(), U("Arrependimento"));
   QCOMPARE(rows[1], U("MATEUS 3.1-2"));
-  QCOMPARE(Status(program, 3), U("&God's Plan for Man"));
+  QCOMPARE(Status(program, 3), U("God's Plan for Man"));
 
   program.Click("Image5");  // King James: lists rebuilt with English titles and labels
   program.Trigger("plano");

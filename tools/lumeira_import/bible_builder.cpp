@@ -83,6 +83,12 @@ void BibleBuilder::Add(int book, int chapter, int verse, std::string_view text) 
     NoteProblem({book, chapter, verse, "chapter number " + std::to_string(chapter)});
     return;
   }
+  if (chapter > kLongestBook) {
+    NoteProblem({book, chapter, verse,
+                 "chapter number " + Grouped(static_cast<std::size_t>(chapter)) +
+                     " (no book has more than " + std::to_string(kLongestBook) + " chapters)"});
+    return;
+  }
   if (verse < 1) {
     NoteProblem({book, chapter, verse, "verse number " + std::to_string(verse)});
     return;

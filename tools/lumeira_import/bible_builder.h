@@ -13,6 +13,8 @@ namespace lumeira::import {
 // No chapter of any Bible has more verses (Psalm 119); a larger number is a
 // damaged source, not a verse.
 inline constexpr int kLongestChapter = 176;
+// Nor has any book more chapters than the Psalms.
+inline constexpr int kLongestBook = 150;
 
 // Something in a source that would make a wrong edition: a verse numbered 0 or
 // beyond kLongestChapter, a verse given twice, text that is not UTF-8. The

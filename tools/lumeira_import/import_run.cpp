@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <ostream>
 
 #include "base/command_line.h"
@@ -18,6 +19,8 @@
 #include "scripture/edition_writer.h"
 #include "scripture/layout_markers.h"
 #include "source_checks.h"
+#include "sword_archive.h"
+#include "sword_repository.h"
 #include "sword_source.h"
 
 namespace lumeira::import {
@@ -182,18 +185,38 @@ void CheckEditionFile(const std::string& written, const std::string& path, Editi
              std::to_string(kNewTestamentHeadingReach) + " bytes after the \"+\"");
 }
 
+void CheckCancel(const RepositoryOptions& options) {
+  if (options.Cancel != nullptr && options.Cancel->load()) throw ImportCancelled();
+}
+
 void ImportEdition(Edition edition, const std::string& source, const std::string& appDir,
-                   std::ostream& out) {
+                   std::ostream& out, const RepositoryOptions& options = {},
+                   const std::string& repository = {}) {
   const auto start = std::chrono::steady_clock::now();
+  const std::string folder = ImportedEditionFolder(appDir);
   const std::string fileName(EditionFileName(edition));
-  const std::string path = JoinPath(appDir, fileName);
+  const std::string path = JoinPath(folder, fileName);
   BibleBuilder builder;
   std::string description;
+  // A module from a repository is downloaded into a folder of its own, read
+  // from there, and kept only once the edition is written.
+  std::unique_ptr<ScratchFolder> downloaded;
   try {
-    description = ReadBibleSource(source, builder);
+    if (!repository.empty()) {
+      const std::string modules = DownloadedModulesFolder(appDir);
+      CreateFolders(modules);
+      downloaded = DownloadModule(repository, source, modules, options);
+      description = ReadSwordFolderBible(downloaded->Path(), builder, source) + " (downloaded)";
+      description = "SWORD repository " + repository + ": " + description;
+    } else {
+      description = ReadBibleSource(source, builder);
+    }
   } catch (const LumeiraError& e) {
-    throw LumeiraError(std::string(e.what()) + ". Nothing was written to " + path + ".");
+    std::string message = e.what();
+    if (!message.ends_with('.')) message += '.';
+    throw LumeiraError(message + " Nothing was written to " + path + ".");
   }
+  CheckCancel(options);
   out << fileName << ": edition " << EditionNumber(edition) << " from " << description << "\n";
   RefuseProblems(builder, description, path);
   if (!builder.SkippedBooks().empty()) {
@@ -216,7 +239,8 @@ void ImportEdition(Edition edition, const std::string& source, const std::string
 
   EditionReport report;
   const std::string bytes = EditionFileBytes(bible, edition, report);
-  CreateFolders(appDir);
+  CheckCancel(options);
+  CreateFolders(folder);
   // The file is checked under its temporary name, so that a file that fails
   // never replaces the old one and a concurrent import cannot swap it meanwhile.
   WriteFileAtomic(path, bytes, [&](const std::string& written) {
@@ -245,6 +269,11 @@ void ImportEdition(Edition edition, const std::string& source, const std::string
   out << "  checked: " << Grouped(static_cast<std::size_t>(report.Headings) + 1)
       << " \">\" (headings and the closing line), one \"+\" line; " << Seconds(SecondsSince(start))
       << "\n";
+  if (downloaded) {
+    const std::string modules = DownloadedModulesFolder(appDir);
+    KeepModuleIn(*downloaded, source, modules);
+    out << "  module " << source << " kept in " << modules << "\n";
+  }
 }
 
 void ImportDictionary(const std::string& moduleName, const std::string& appDir, std::ostream& out) {
@@ -280,6 +309,35 @@ void ImportDictionary(const std::string& moduleName, const std::string& appDir, 
 
 }  // namespace
 
+std::string ImportedEditionFolder(const std::string& appDir) {
+  return appDir;
+}
+
+std::string DownloadedModulesFolder(const std::string& appDir) {
+  return JoinPath(ImportedEditionFolder(appDir), "sword");
+}
+
+void ImportEditionFrom(const EditionImport& job, std::ostream& out,
+                       const RepositoryOptions& options) {
+  ImportEdition(job.Target, job.Source, job.AppDir, out, options, job.Repository);
+}
+
+std::string ModuleListText(const std::vector<ModuleInfo>& modules) {
+  std::size_t nameWidth = 0;
+  std::size_t languageWidth = 0;
+  for (const auto& module : modules) {
+    nameWidth = std::max(nameWidth, module.Name.size());
+    languageWidth = std::max(languageWidth, module.Language.size());
+  }
+  std::string text;
+  for (const auto& module : modules) {
+    text += module.Name + std::string(nameWidth - module.Name.size() + 2, ' ');
+    text += module.Language + std::string(languageWidth - module.Language.size() + 2, ' ');
+    text += module.Description + "\n";
+  }
+  return text;
+}
+
 std::string ImportUsage() {
   return "Usage:\n"
          "  lumeira-import --appdir DIR\n"
@@ -294,13 +352,22 @@ std::string ImportUsage() {
          "      writes biblia_c.dat (edition 1, Portuguese book names) from SOURCE\n"
          "  lumeira-import --appdir DIR --edition 2|3 [SOURCE]\n"
          "      writes that edition alone, from SOURCE or its usual module\n"
-         "SOURCE is a SWORD module name, an OSIS file (*.osis.xml) or a USFX file (*.usfx.xml).\n"
-         "DIR is created when it does not exist.\n";
+         "  lumeira-import --appdir DIR --edition N --repository URL MODULE\n"
+         "      downloads MODULE from the SWORD repository at URL and writes edition N from it\n"
+         "  lumeira-import --repository URL --list\n"
+         "      lists the Bible modules of the SWORD repository at URL\n"
+         "SOURCE is an OSIS, USFX or Zefania XML file (known by its content, whatever its\n"
+         "name), a SWORD module .zip or folder, or the name of an installed SWORD module.\n"
+         "DIR is created when it does not exist. The well-known repositories are listed in\n"
+         "repositories.txt beside the program.\n";
 }
 
 ImportOptions ParseImportArguments(const std::vector<std::string>& args) {
-  const CommandLine line =
-      ParseCommandLine(args, {{"appdir", true}, {"edition", true}, {"help", false, "h"}});
+  const CommandLine line = ParseCommandLine(args, {{"appdir", true},
+                                                   {"edition", true},
+                                                   {"repository", true},
+                                                   {"list", false},
+                                                   {"help", false, "h"}});
   ImportOptions options;
   options.Help = line.Has("help");
   options.AppDir = line.Value("appdir").value_or("");
@@ -318,7 +385,24 @@ ImportOptions ParseImportArguments(const std::vector<std::string>& args) {
                      line.Positional[1] + ").");
   }
   if (!line.Positional.empty()) options.Source = line.Positional[0];
+  options.Repository = line.Value("repository").value_or("");
+  options.List = line.Has("list");
   if (options.Help) return options;
+  if (options.List) {
+    if (options.Repository.empty()) throw UsageError("--list needs --repository URL.");
+    if (editionGiven || !options.Source.empty() || !options.AppDir.empty()) {
+      throw UsageError("--list takes only --repository URL.");
+    }
+    return options;
+  }
+  if (line.Has("repository")) {
+    if (options.Repository.empty()) throw UsageError("--repository needs a URL.");
+    if (!editionGiven || options.Source.empty()) {
+      throw UsageError(
+          "--repository URL needs --edition N and the MODULE to download (or "
+          "--list to see the modules there).");
+    }
+  }
   if (options.AppDir.empty()) throw UsageError("--appdir DIR is missing.");
   if (!editionGiven && !options.Source.empty()) {
     throw UsageError("A SOURCE (" + options.Source + ") needs --edition 1, 2 or 3 before it.");
@@ -326,7 +410,8 @@ ImportOptions ParseImportArguments(const std::vector<std::string>& args) {
   if (options.Edition == 1 && options.Source.empty()) {
     throw UsageError(
         "Edition 1 (Portuguese) needs a SOURCE: Debian has no Portuguese Bible module, so name "
-        "a SWORD module you installed, an .osis.xml or a .usfx.xml file.");
+        "a SWORD module you installed, an OSIS, USFX or Zefania XML file, or a module of a SWORD "
+        "repository (--repository URL MODULE).");
   }
   return options;
 }
@@ -345,6 +430,10 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
   }
   try {
     const auto start = std::chrono::steady_clock::now();
+    if (options.List) {
+      out << ModuleListText(ListRepositoryBibles(options.Repository));
+      return 0;
+    }
     if (options.Edition == 0) {
       // Say every missing module at once, before anything is written.
       std::string missing;
@@ -365,7 +454,8 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     } else {
       std::string source = options.Source;
       if (source.empty()) source = options.Edition == 2 ? kKjvModule : kSpanishModule;
-      ImportEdition(*EditionFromNumber(options.Edition), source, options.AppDir, out);
+      ImportEdition(*EditionFromNumber(options.Edition), source, options.AppDir, out, {},
+                    options.Repository);
     }
     out << "done in " << Seconds(SecondsSince(start)) << "\n";
   } catch (const LumeiraError& e) {

@@ -7,6 +7,9 @@
 #include <versekey.h>
 
 #include <strings.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "base/errors.h"
@@ -50,7 +53,9 @@ std::string InstalledModulesOfType(sword::SWMgr& manager, bool bibles) {
   message += ". Installed " + std::string(bible ? "Bible" : "dictionary") +
              " modules: " + InstalledModulesOfType(manager, bible) + ".";
   if (bible) {
-    message += " A SOURCE may also be an OSIS file (*.osis.xml) or a USFX file (*.usfx.xml).";
+    message +=
+        " A SOURCE may also be an OSIS, USFX or Zefania XML file, a SWORD module .zip or a folder "
+        "holding a module.";
   }
   throw LumeiraError(message);
 }
@@ -101,10 +106,10 @@ bool SwordModuleInstalled(const std::string& moduleName) {
   return FindModule(manager, moduleName) != nullptr;
 }
 
-std::string ReadSwordBible(const std::string& moduleName, BibleBuilder& builder) {
-  sword::SWMgr manager;
-  sword::SWModule* module = FindModule(manager, moduleName);
-  if (module == nullptr) ThrowNotInstalled(manager, moduleName, true);
+namespace {
+
+std::string ReadBibleModule(sword::SWModule* module, BibleBuilder& builder) {
+  const std::string moduleName = module->getName();
   if (dynamic_cast<sword::SWText*>(module) == nullptr) {
     throw LumeiraError("SWORD module " + moduleName + " is not a Bible text (it is of type \"" +
                        module->getType() + "\").");
@@ -165,6 +170,82 @@ std::string ReadSwordBible(const std::string& moduleName, BibleBuilder& builder)
     description += std::string(", versification ") + v11n;
   }
   return description;
+}
+
+// The first "[Name]" of a module's .conf file.
+std::string SectionOfConf(const std::string& confPath) {
+  std::ifstream in(confPath);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.size() > 2 && line.front() == '[') return line.substr(1, line.find(']') - 1);
+  }
+  return {};
+}
+
+}  // namespace
+
+std::unique_ptr<sword::SWMgr> OpenSwordLibrary(const std::string& folder) {
+  std::string path = folder;
+  if (!path.empty() && path.back() != '/') path += '/';
+  // Only this folder: neither ~/.sword nor the system's modules join in.
+  return std::make_unique<sword::SWMgr>(path.c_str(), true, nullptr, false, false);
+}
+
+std::vector<ModuleInfo> BibleModulesOf(sword::SWMgr& manager) {
+  std::vector<ModuleInfo> bibles;
+  for (const auto& [name, module] : manager.getModules()) {
+    if (dynamic_cast<sword::SWText*>(module) == nullptr) continue;
+    ModuleInfo info;
+    info.Name = name.c_str();
+    if (const char* lang = module->getConfigEntry("Lang")) info.Language = lang;
+    if (const char* text = module->getDescription()) info.Description = EntryText(*module, text);
+    if (const char* version = module->getConfigEntry("Version")) info.Version = version;
+    bibles.push_back(std::move(info));
+  }
+  return bibles;
+}
+
+std::string ReadSwordBible(const std::string& moduleName, BibleBuilder& builder) {
+  sword::SWMgr manager;
+  sword::SWModule* module = FindModule(manager, moduleName);
+  if (module == nullptr) ThrowNotInstalled(manager, moduleName, true);
+  return ReadBibleModule(module, builder);
+}
+
+std::string ReadSwordFolderBible(const std::string& folder, BibleBuilder& builder,
+                                 std::string moduleName) {
+  std::string library = folder;
+  // A module's .conf in its mods.d names the library and the module at once.
+  const std::filesystem::path path(folder);
+  if (path.extension() == ".conf" && path.parent_path().filename() == "mods.d") {
+    library = path.parent_path().parent_path().string();
+    if (moduleName.empty()) moduleName = SectionOfConf(folder);
+  }
+  if (!std::filesystem::is_directory(std::filesystem::path(library) / "mods.d")) {
+    throw LumeiraError("The folder " + library +
+                       " holds no SWORD module: a module folder has a mods.d folder with the "
+                       "module's .conf file and a modules folder with its data.");
+  }
+  const auto manager = OpenSwordLibrary(library);
+  if (moduleName.empty()) {
+    const std::vector<ModuleInfo> bibles = BibleModulesOf(*manager);
+    if (bibles.size() != 1) {
+      std::string names;
+      for (const auto& bible : bibles) names += (names.empty() ? "" : ", ") + bible.Name;
+      throw LumeiraError("The SWORD folder " + library +
+                         (bibles.empty() ? std::string(" holds no Bible module.")
+                                         : " holds several Bible modules (" + names +
+                                               "): choose the .conf file of one in its mods.d "
+                                               "folder."));
+    }
+    moduleName = bibles.front().Name;
+  }
+  sword::SWModule* module = FindModule(*manager, moduleName);
+  if (module == nullptr) {
+    throw LumeiraError("The SWORD folder " + library + " has no module " + moduleName +
+                       ". Its Bible modules: " + InstalledModulesOfType(*manager, true) + ".");
+  }
+  return ReadBibleModule(module, builder) + ", from " + library;
 }
 
 std::vector<SourceEntry> ReadSwordDictionary(const std::string& moduleName,

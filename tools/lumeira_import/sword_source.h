@@ -1,11 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "bible_builder.h"
 #include "scripture/edition_writer.h"
+
+namespace sword {
+class SWMgr;
+}
 
 namespace lumeira::import {
 
@@ -30,6 +35,29 @@ bool SwordModuleInstalled(const std::string& moduleName);
 // KJV"). Throws LumeiraError when the module is not installed or is no Bible,
 // naming the module and, for the default ones, the Debian package.
 std::string ReadSwordBible(const std::string& moduleName, BibleBuilder& builder);
+
+// A SWORD library folder (mods.d and modules) read on its own: neither
+// ~/.sword nor the system's modules join in.
+std::unique_ptr<sword::SWMgr> OpenSwordLibrary(const std::string& folder);
+
+// A Bible module as its .conf describes it, for lists.
+struct ModuleInfo {
+  std::string Name;
+  std::string Language;     // the Lang entry: "pt", "en", "pt-BR" ...
+  std::string Description;  // UTF-8
+  std::string Version;
+};
+
+// The Bible modules a library knows, in name order.
+std::vector<ModuleInfo> BibleModulesOf(sword::SWMgr& manager);
+
+// Reads a Bible module of a SWORD library folder as ReadSwordBible does: the
+// one named, or the only Bible there when moduleName is empty. The folder may
+// also be given as the module's .conf file inside its mods.d. Throws
+// LumeiraError when the folder holds no module, several Bibles and none is
+// named, or not the one named.
+std::string ReadSwordFolderBible(const std::string& folder, BibleBuilder& builder,
+                                 std::string moduleName = {});
 
 // Every entry of a dictionary module in key order: the key as the module writes
 // it and the entry with its markup flattened. Throws LumeiraError as above.

@@ -8,9 +8,10 @@ namespace lumeira {
 
 LumeiraApplication::LumeiraApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName("lumeira");
-  // The application's title. With a desktop file name Qt leaves the window's
-  // own caption alone ("==//==", then the clock) instead of appending it.
-  setApplicationDisplayName(QString::fromUtf8("Bíblia Lumeira"));
+  // No display name: Qt would append it to every caption (" — Bíblia
+  // Lumeira"), and the clock caption already starts with the program's name.
+  // The window's own caption ("==//==", then the clock) is what the desktop
+  // shows; the message boxes carry the title themselves.
   setDesktopFileName("lumeira");
 }
 

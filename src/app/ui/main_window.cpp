@@ -18,6 +18,7 @@
 #include "base/cp1252.h"
 #include "i18n/language_lines.h"
 #include "i18n/ui/flags_strip.h"
+#include "importing/ui/import_view.h"
 #include "mail/ui/mail_view.h"
 #include "navigation/ui/reading_view.h"
 #include "notes/ui/notes_view.h"
@@ -101,7 +102,13 @@ MainWindow::MainWindow(Platform& platform, std::string appDir, QWidget* parent)
   AddView(
       new SearchStrip(*this, state_.Search, state_.Scripture, state_.Language, *reading, Panel1),
       nullptr);
-  AddView(new FlagsStrip(*this, state_.Language, state_.Scripture, Panel1), nullptr);
+  auto* flags = new FlagsStrip(*this, state_.Language, state_.Scripture, Panel1);
+  AddView(flags, nullptr);
+  importer_ = new ImportView(
+      *this, [flags](Edition edition, bool open) { flags->EditionImported(edition, open); },
+      central);
+  AddView(importer_, nullptr);
+  flags->SetMissingFirstEditionOffer([this] { importer_->OfferImportForMissingEdition(); });
   AddView(new FindCommand(*this, state_.Search.Find, central), nullptr);
   panels_[ViewId::Reading] = reading;
   AddView(new StudyAids(*this, state_.Study, state_.Scripture, state_.Language, *reading, central),
@@ -286,6 +293,23 @@ void MainWindow::RunSteps(StartupStep step) {
   for (const auto& action : steps_[step]) action();
 }
 
+void MainWindow::RunLoaderSteps(StartupStep step) {
+  for (const auto& action : steps_[step]) {
+    try {
+      action();
+    } catch (const std::exception& error) {
+      startupNotices_.push_back(error.what());
+    } catch (...) {
+      startupNotices_.push_back("Unknown error");
+    }
+  }
+}
+
+void MainWindow::AddStartupNotice(const std::string& message) {
+  startupNotices_.push_back(message);
+  if (noticesShown_) ReportStartupNotices();
+}
+
 void MainWindow::timeupdate() {
   if (!startedUp_) {
     StartUp();
@@ -308,7 +332,8 @@ void MainWindow::StartUp() {
   Timer1->start();
   FillScreen();
   // Said once the window is the reader's window, not over the splash.
-  ReportLoaderMessages();
+  noticesShown_ = true;
+  ReportStartupNotices();
 
   RunSteps(StartupStep::LanguageAndEdition);
   RunSteps(StartupStep::EditionApplied);
@@ -328,8 +353,19 @@ void MainWindow::ClockTick() {
 }
 
 void MainWindow::RunLoader() {
-  loaderMessages_ = LoadData(state_);
-  RunSteps(StartupStep::RestoreSavedSearches);
+  // Nothing here may stop the start-up: a splash left standing would be a
+  // dead window. What fails is said once the window is the reader's.
+  LoadReport loaded;
+  try {
+    loaded = LoadData(state_);
+  } catch (const std::exception& error) {
+    loaded.Messages.push_back(error.what());
+    state_.Scripture.DataLoaded = true;  // the loader runs once, whatever it met
+  }
+  startupNotices_.insert(startupNotices_.end(), loaded.Messages.begin(), loaded.Messages.end());
+  // Without their folder there are no saved searches to restore; the loader
+  // has said so.
+  if (loaded.SavedSearchesFolder) RunLoaderSteps(StartupStep::RestoreSavedSearches);
   ShowReadingView();
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, kSkyBlue);
@@ -338,13 +374,13 @@ void MainWindow::RunLoader() {
   Panel1->show();
   for (const char* name : kMenus) Menu(name)->menuAction()->setVisible(true);
   for (const char* name : kMenuItems) MenuAction(name)->setVisible(true);
-  RunSteps(StartupStep::DisplayPreferences);
+  RunLoaderSteps(StartupStep::DisplayPreferences);
 }
 
-void MainWindow::ReportLoaderMessages() {
-  const std::vector<std::string> messages = std::move(loaderMessages_);
-  loaderMessages_.clear();
-  for (const std::string& message : messages) platform_.ShowMessage(message);
+void MainWindow::ReportStartupNotices() {
+  const std::vector<std::string> notices = std::move(startupNotices_);
+  startupNotices_.clear();
+  for (const std::string& notice : notices) platform_.ShowWarning(notice);
 }
 
 // ---------------------------------------------------------------------------
@@ -362,20 +398,16 @@ void MainWindow::EditionChanged() {
 }
 
 void MainWindow::ShowReadingView() {
-  if (!state_.Scripture.DataLoaded) {
-    RunLoader();
-    ReportLoaderMessages();
-  }
+  // Its notices wait for the first tick, which makes this the reader's window.
+  if (!state_.Scripture.DataLoaded) RunLoader();
   if (!EnterReadingView(state_.Views)) return;
   dl29->setEnabled(false);
   for (const auto& [id, panel] : panels_) panel->setVisible(id == ViewId::Reading);
 }
 
 bool MainWindow::OpenOtherView(ViewId view) {
-  if (!state_.Scripture.DataLoaded) {
-    RunLoader();
-    ReportLoaderMessages();
-  }
+  // Its notices wait for the first tick, which makes this the reader's window.
+  if (!state_.Scripture.DataLoaded) RunLoader();
   if (!EnterOtherView(state_.Views, OpenerOf(view), {StatusText(3), reading_->CopyEnabled()})) {
     return false;
   }

@@ -16,6 +16,8 @@ class QToolButton;
 
 namespace lumeira {
 
+class ImportView;
+
 class ReadingView;
 
 // The one window of the program ("Form1"), a shell around the views: the menus,
@@ -47,6 +49,7 @@ class MainWindow : public QMainWindow, public ViewHost {
   void LanguageChanged() override;
   void EditionChanged() override;
   void AddStartupStep(StartupStep step, std::function<void()> action) override;
+  void AddStartupNotice(const std::string& message) override;
   QMenuBar* MenuBar() override { return menuBar(); }
   QAction* MenuAction(const char* name) override;
   QMenu* Menu(const char* name) override;
@@ -68,7 +71,9 @@ class MainWindow : public QMainWindow, public ViewHost {
   void StartUp();
   void RunLoader();
   void RunSteps(StartupStep step);
-  void ReportLoaderMessages();
+  // The loader's steps: one that fails is a notice, and the others still run.
+  void RunLoaderSteps(StartupStep step);
+  void ReportStartupNotices();
   void FillScreen();
   void ClockTick();
   void dl29Click();
@@ -76,12 +81,14 @@ class MainWindow : public QMainWindow, public ViewHost {
   Platform& platform_;
   AppState state_;
   bool startedUp_ = false;
-  std::vector<std::string> loaderMessages_;
+  bool noticesShown_ = false;
+  std::vector<std::string> startupNotices_;
   std::map<StartupStep, std::vector<std::function<void()>>> steps_;
   // Every view, in the order it hears of a language or edition switch.
   std::vector<View*> views_;
   std::map<ViewId, View*> panels_;
   ReadingView* reading_ = nullptr;
+  ImportView* importer_ = nullptr;
 
   QTimer* Timer1 = nullptr;
   QLabel* Label7 = nullptr;

@@ -93,17 +93,12 @@ void FlagsStrip::ShowEditionIndicator(Edition edition) {
 
 void FlagsStrip::ApplyStoredChoices() {
   // The files hold numbers; ReadChoiceFile makes anything else 1.
-  language_.UiLanguage =
+  const InterfaceLanguage language =
       *LanguageFromNumber(StoredChoice("lang.txt", LanguageNumber(language_.UiLanguage)));
-  scripture_.BibleEdition = StartEdition(
-      *EditionFromNumber(StoredChoice("langb.txt", EditionNumber(scripture_.BibleEdition))));
-  ApplyLanguageFile();
-  if (EditionAvailable(scripture_, Host().AppDir(), scripture_.BibleEdition)) {
-    LoadEditionText(scripture_, Host().AppDir(), scripture_.BibleEdition);
-  }
-  // Without a text the loader has said which files are missing; the tables
-  // and lists are still those of the edition.
-  ApplyEditionTables();
+  const Edition edition =
+      *EditionFromNumber(StoredChoice("langb.txt", EditionNumber(scripture_.BibleEdition)));
+  ApplyStartLanguage(language);
+  OpenStartEdition(edition);
 }
 
 int FlagsStrip::StoredChoice(const char* fileName, int current) {
@@ -116,19 +111,56 @@ int FlagsStrip::StoredChoice(const char* fileName, int current) {
   }
 }
 
-Edition FlagsStrip::StartEdition(Edition stored) {
-  if (EditionAvailable(scripture_, Host().AppDir(), stored)) return stored;
-  // The loader has reported a missing edition 1; the others it never looks at.
-  if (stored != Edition::Portuguese) {
-    Host().HostPlatform().ShowMessage(
-        MissingDataFileMessage(Host().AppDir(), EditionFileName(stored)));
+void FlagsStrip::ApplyStartLanguage(InterfaceLanguage stored) {
+  language_.UiLanguage = stored;
+  try {
+    ApplyLanguageFile();
+    return;
+  } catch (const std::exception& error) {
+    ReportError(error.what());
   }
-  // Open the first edition at hand without touching the stored choice, so the
-  // reader's edition comes back by itself once its file is made.
-  for (const Edition edition : kEditions) {
-    if (EditionAvailable(scripture_, Host().AppDir(), edition)) return edition;
+  // The window speaks the language whose texts it shows: Portuguese, from its
+  // file when that can be read, else the form's own texts.
+  language_.UiLanguage = InterfaceLanguage::Portuguese;
+  ShowLanguageIndicator(language_.UiLanguage);
+  if (stored == InterfaceLanguage::Portuguese) return;
+  try {
+    ApplyLanguageFile();
+  } catch (const std::exception& error) {
+    ReportError(error.what());
   }
-  return stored;
+}
+
+void FlagsStrip::OpenStartEdition(Edition stored) {
+  scripture_.BibleEdition = stored;
+  try {
+    LoadEditionText(scripture_, Host().AppDir(), stored);
+  } catch (const std::exception& error) {
+    if (const auto* missing = dynamic_cast<const MissingEditionError*>(&error)) {
+      NoticeMissingEdition(*missing);
+    } else {
+      ReportError(error.what());
+    }
+    // Open the first edition at hand without touching the stored choice, so
+    // the reader's edition comes back by itself once its file is made.
+    for (const Edition edition : kEditions) {
+      if (edition == stored || !EditionAvailable(scripture_, Host().AppDir(), edition)) continue;
+      try {
+        LoadEditionText(scripture_, Host().AppDir(), edition);
+        scripture_.BibleEdition = edition;
+        break;
+      } catch (const FileError&) {
+        // Not an edition after all: the next one.
+      }
+    }
+  }
+  // Without any text the tables and lists are still those of the edition.
+  ApplyEditionTables();
+}
+
+void FlagsStrip::NoticeMissingEdition(const MissingEditionError& missing) {
+  Host().HostPlatform().ShowWarning(missing.what());
+  if (missing.MissingEdition() == Edition::Portuguese && offerImport_) offerImport_();
 }
 
 void FlagsStrip::ApplyLanguageFile() {
@@ -160,18 +192,38 @@ void FlagsStrip::SwitchLanguage(InterfaceLanguage language) {
   ShowLanguageIndicator(language);
 }
 
+void FlagsStrip::EditionImported(Edition edition, bool open) {
+  const bool current = scripture_.BibleEdition == edition;
+  if (edition == Edition::Portuguese) {
+    // Edition 1 is kept in memory from the start; the text shown stays
+    // unless it is edition 1 itself.
+    TextBuffer shown = std::move(scripture_.ScriptureText);
+    LoadAcfText(scripture_, Host().AppDir());
+    if (!current) scripture_.ScriptureText = std::move(shown);
+  } else if (current) {
+    LoadEditionText(scripture_, Host().AppDir(), edition);
+  }
+  if (!open) return;
+  if (current) {
+    ApplyEditionTables();
+    WriteChoiceFile(Host().AppDir() + "langb.txt", EditionNumber(edition));
+    return;
+  }
+  SwitchEdition(edition);
+}
+
 void FlagsStrip::SwitchEdition(Edition edition) {
   if (scripture_.BibleEdition == edition) return;
   // The text comes first: an edition whose file is missing throws here, before
   // anything on screen has changed, and the reader stays on the edition they had.
-  const Edition previous = scripture_.BibleEdition;
-  scripture_.BibleEdition = edition;
   try {
     LoadEditionText(scripture_, Host().AppDir(), edition);
-  } catch (...) {
-    scripture_.BibleEdition = previous;
-    throw;
+  } catch (const MissingEditionError& missing) {
+    // langb.txt keeps the edition the reader has.
+    NoticeMissingEdition(missing);
+    return;
   }
+  scripture_.BibleEdition = edition;
   ApplyEditionTables();
   WriteChoiceFile(Host().AppDir() + "langb.txt", EditionNumber(edition));
   ShowEditionIndicator(edition);

@@ -8,12 +8,18 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
+#include "i18n/language_lines.h"
 #include "mail/address_book.h"
 #include "mail/mail_files.h"
 #include "mail/mail_send.h"
+#include "mail/ui/mail_controls.h"
+#include "mail/ui/mail_send_job.h"
 #include "platform/platform.h"
 #include "platform/ui/form_controls.h"
 #include "platform/ui/guarded.h"
@@ -38,45 +44,6 @@ QLineEdit* Field(const char* name, QWidget* parent) {
   return Named(new QLineEdit(parent), name);
 }
 
-// Sets a text only when it differs, so a cursor stays where the reader left it.
-void SetText(QLineEdit* edit, const std::string& text) {
-  const QString shown = ToQString(text);
-  if (edit->text() != shown) edit->setText(shown);
-}
-
-QString JoinLines(const std::vector<std::string>& lines) {
-  QStringList joined;
-  for (const std::string& line : lines) joined << ToQString(line);
-  return joined.join('\n');
-}
-
-std::vector<std::string> SplitText(const QString& text) {
-  std::vector<std::string> lines;
-  for (const QString& line : text.split('\n')) lines.push_back(FromQString(line));
-  return lines;
-}
-
-// Brings a check list in line with the given items without recreating the rows
-// that stay, so a row that is being clicked is never deleted under the click.
-template <typename Entry, typename TextOf>
-void SyncList(QListWidget* list, const std::vector<Entry>& entries, int current, TextOf textOf) {
-  while (list->count() > static_cast<int>(entries.size())) delete list->takeItem(list->count() - 1);
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    QListWidgetItem* item = nullptr;
-    if (static_cast<int>(i) < list->count()) {
-      item = list->item(static_cast<int>(i));
-    } else {
-      item = new QListWidgetItem(list);
-      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-    }
-    const QString text = ToQString(textOf(entries[i]));
-    if (item->text() != text) item->setText(text);
-    const Qt::CheckState state = entries[i].Checked ? Qt::Checked : Qt::Unchecked;
-    if (item->checkState() != state) item->setCheckState(state);
-  }
-  if (list->currentRow() != current) list->setCurrentRow(current);
-}
-
 }  // namespace
 
 MailView::MailView(ViewHost& host, MailPanel& panel, QWidget* parent)
@@ -97,6 +64,21 @@ MailView::MailView(ViewHost& host, MailPanel& panel, QWidget* parent)
 
   ConnectHandlers();
   ShowPanel();
+  SetSending(false);
+}
+
+// A send still running is cancelled and waited for (the job's destructor).
+MailView::~MailView() = default;
+
+void MailView::ApplyLanguage() {
+  const auto line = [this](int n) { return ToQString(Host().UiText(n)); };
+  if (!Host().UiText(lang_line::kMailCancelCaption).empty()) {
+    cancelar->setText(line(lang_line::kMailCancelCaption));
+  }
+  if (!Host().UiText(lang_line::kMailClearLoginCaption).empty()) {
+    CheckBox3->setText(line(lang_line::kMailClearLoginCaption));
+    CheckBox3->setToolTip(line(lang_line::kMailClearLoginHint));
+  }
 }
 
 void MailView::BuildFields() {
@@ -156,15 +138,42 @@ void MailView::BuildFields() {
   grid->addWidget(ssmtp, 6, 1);
   CheckBox2 = Named(new QCheckBox(U("Send for all the groups "), fieldsArea_), "CheckBox2");
   grid->addWidget(CheckBox2, 6, 2, 1, 2);
+  // Visible on the panel, never a default: a login in clear is for a server on
+  // the reader's own machine or network.
+  CheckBox3 =
+      Named(new QCheckBox(U("Login without encryption (server on my own network)"), fieldsArea_),
+            "CheckBox3");
+  grid->addWidget(CheckBox3, 7, 1, 1, 3);
 
   Memo4 = Named(new QPlainTextEdit(fieldsArea_), "Memo4");
   Memo4->setReadOnly(true);
   Memo4->setFixedHeight(52);
+  sendProgress = Named(new QProgressBar(fieldsArea_), "sendProgress");
+  sendProgress->setRange(0, 0);  // busy: a send has no measurable progress
+  sendProgress->setTextVisible(false);
+  sendProgress->setFixedHeight(10);
   enviar = Button("enviar", "1 - Send", fieldsArea_);
   enviar->setMinimumHeight(40);
-  grid->addWidget(label("status", "Status:"), 7, 0, Qt::AlignTop);
-  grid->addWidget(Memo4, 7, 1, 1, 2);
-  grid->addWidget(enviar, 7, 3);
+  cancelar = Button("cancelar", "Cancel", fieldsArea_);
+  // Shown only while a send runs; the panel does not move when they appear.
+  for (QWidget* shownWhileSending : std::initializer_list<QWidget*>{sendProgress, cancelar}) {
+    QSizePolicy policy = shownWhileSending->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    shownWhileSending->setSizePolicy(policy);
+  }
+  auto* statusColumn = new QVBoxLayout;
+  statusColumn->setSpacing(2);
+  statusColumn->addWidget(Memo4);
+  statusColumn->addWidget(sendProgress);
+  auto* sendColumn = new QVBoxLayout;
+  sendColumn->setSpacing(2);
+  sendColumn->addWidget(enviar);
+  sendColumn->addWidget(cancelar);
+  grid->addWidget(label("status", "Status:"), 8, 0, Qt::AlignTop);
+  grid->addLayout(statusColumn, 8, 1, 1, 2);
+  grid->addLayout(sendColumn, 8, 3);
+
+  for (QLineEdit* field : {dest, ass, snome, semail, slogin, ssenha, ssmtp}) KeepOneLine(field);
 }
 
 void MailView::BuildGroupArea() {
@@ -183,6 +192,7 @@ void MailView::BuildGroupArea() {
 void MailView::ConnectHandlers() {
   GuardedConnect(SpeedButton1, &QToolButton::clicked, this, &MailView::SpeedButton1Click);
   GuardedConnect(enviar, &QPushButton::clicked, this, &MailView::enviarClick);
+  GuardedConnect(cancelar, &QPushButton::clicked, this, &MailView::cancelarClick);
   GuardedConnect(Button2, &QPushButton::clicked, this, &MailView::Button2Click);
   GuardedConnect(Button3, &QPushButton::clicked, this, &MailView::Button3Click);
   GuardedConnect(Button4, &QPushButton::clicked, this, &MailView::Button4Click);
@@ -244,20 +254,29 @@ void MailView::ReadFields() {
   panel_.ssenha = FromQString(ssenha->text());
   panel_.ssmtp = FromQString(ssmtp->text());
   panel_.CheckBox2 = CheckBox2->isChecked();
+  panel_.AllowClearLogin = CheckBox3->isChecked();
+  // Text the code page cannot hold goes out as typed, in UTF-8.
+  const QString body = texto->toPlainText();
+  if (FitsCodePage(snome->text()) && FitsCodePage(ass->text()) && FitsCodePage(body)) {
+    panel_.MessageUtf8.reset();
+  } else {
+    panel_.MessageUtf8 = MailPanel::Utf8Texts{snome->text().toStdString(),
+                                              ass->text().toStdString(), SplitTextUtf8(body)};
+  }
 }
 
 void MailView::ShowPanel() {
   showing_ = true;
   SetText(dest, panel_.dest);
   SetText(ass, panel_.ass);
-  const QString text = JoinLines(panel_.texto);
-  if (texto->toPlainText() != text) texto->setPlainText(text);
+  if (SplitText(texto->toPlainText()) != panel_.texto) texto->setPlainText(JoinLines(panel_.texto));
   SetText(snome, panel_.snome);
   SetText(semail, panel_.semail);
   SetText(slogin, panel_.slogin);
   SetText(ssenha, panel_.ssenha);
   SetText(ssmtp, panel_.ssmtp);
   CheckBox2->setChecked(panel_.CheckBox2);
+  CheckBox3->setChecked(panel_.AllowClearLogin);
   Memo4->setPlainText(ToQString(panel_.Memo4));
   SyncList(grupo, panel_.Groups, panel_.SelectedGroup,
            [](const GroupEntry& group) { return group.Name; });
@@ -269,26 +288,16 @@ void MailView::ShowPanel() {
   showing_ = false;
 }
 
-// The send runs on the window's thread: the status is painted at once, and
-// only painting happens meanwhile (clicks and keys wait for the send to end).
-void MailView::ShowStatusNow() {
-  Memo4->setPlainText(ToQString(panel_.Memo4));
-  Memo4->repaint();
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-void MailView::SpeedButton1Click() {
-  ReadFields();
-  if (!panel_.GroupsLoaded) LoadGroups(panel_, Host().AppDir());
-  if (!Host().OpenOtherView(ViewId::Mail)) return;
-  Host().SetStatusText(3, "Send Mail");
-  ReadSenderDetails(panel_, Host().AppDir());
+void MailView::Refresh() {
   ShowPanel();
-  LayOut();
+  if (panel_.Notices.empty()) return;
+  std::string text;
+  for (const std::string& notice : panel_.Notices) text += (text.empty() ? "" : "\r\n") + notice;
+  panel_.Notices.clear();
+  Host().HostPlatform().ShowMessage(text);
 }
 
-void MailView::enviarClick() {
-  ReadFields();
+SendContext MailView::MakeContext() {
   SendContext context;
   context.AppDir = Host().AppDir();
   context.platform = &Host().HostPlatform();
@@ -299,30 +308,102 @@ void MailView::enviarClick() {
   if (second != std::string::npos) {
     context.Stamp = {caption.substr(second + 4), caption.substr(first + 4, second - first - 4)};
   }
-  context.ShowStatus = [this] { ShowStatusNow(); };
-  BusyScope busy;
-  setCursor(Qt::WaitCursor);
+  context.ShowStatus = [this] { Memo4->setPlainText(ToQString(panel_.Memo4)); };
+  return context;
+}
+
+void MailView::SetSending(bool sending) {
+  std::vector<QWidget*> locked{dest,    ass,     texto,   snome,     semail,    slogin,
+                               ssenha,  ssmtp,   enviar,  CheckBox2, CheckBox3, Button2,
+                               Button3, Button4, Button5, grupo,     listbox4};
+  locked.insert(locked.end(), groupButtons_.begin(), groupButtons_.end());
+  for (QWidget* control : locked) control->setEnabled(!sending);
+  cancelar->setEnabled(sending);
+  cancelar->setVisible(sending);
+  sendProgress->setVisible(sending);
+}
+
+void MailView::SpeedButton1Click() {
+  ReadFields();
+  if (!panel_.GroupsLoaded) LoadGroups(panel_, Host().AppDir());
+  if (!Host().OpenOtherView(ViewId::Mail)) return;
+  Host().SetStatusText(3, "Send Mail");
+  ReadSenderDetails(panel_, Host().AppDir());
+  Refresh();
+  LayOut();
+}
+
+// The checks run here; the network part runs on a thread of its own while
+// the window goes on, with Send and the fields locked so that nothing typed
+// meanwhile is lost and a second press cannot send the message again.
+void MailView::enviarClick() {
+  if (sendJob_) return;
+  ReadFields();
+  const SendContext context = MakeContext();
+  SendOutcome stopped = SendOutcome::Stopped;
+  std::optional<PreparedSend> send;
   try {
-    lumeira::enviarClick(panel_, context);
+    send = PrepareSend(panel_, context, stopped);
   } catch (...) {
-    unsetCursor();
+    panel_.SendingFlag = false;
     ShowPanel();
     throw;
   }
-  unsetCursor();
-  ShowPanel();
+  if (!send) {
+    Refresh();
+    return;
+  }
+  Refresh();
+  SetSending(true);
+  sendJob_ = std::make_unique<MailSendJob>(
+      std::move(*send), this,
+      [this] {
+        panel_.Memo4 = "Enviando...";
+        Memo4->setPlainText(ToQString(panel_.Memo4));
+      },
+      [this](const std::optional<std::string>& error, bool cancelled) {
+        SendEnded(error, cancelled);
+      });
+  sendJob_->Start();
+}
+
+void MailView::cancelarClick() {
+  if (!sendJob_) return;
+  sendJob_->Cancel();
+  cancelar->setEnabled(false);
+}
+
+void MailView::SendEnded(const std::optional<std::string>& error, bool cancelled) {
+  // A long operation holding the window (a search) ends first.
+  if (BusyScope::Busy()) {
+    QTimer::singleShot(100, this, [this, error, cancelled] { SendEnded(error, cancelled); });
+    return;
+  }
+  const std::unique_ptr<MailSendJob> job = std::move(sendJob_);
+  const PreparedSend& send = job->Finished();
+  RunGuarded([&] {
+    ReadFields();
+    SetSending(false);
+    try {
+      FinishSend(panel_, MakeContext(), send, error, cancelled);
+    } catch (...) {
+      ShowPanel();
+      throw;
+    }
+    Refresh();
+  });
 }
 
 void MailView::Button2Click() {
   ReadFields();
   lumeira::Button2Click(panel_, Host().AppDir(), Host().HostPlatform());
-  ShowPanel();
+  Refresh();
 }
 
 void MailView::Button3Click() {
   ReadFields();
   lumeira::Button3Click(panel_, Host().AppDir(), Host().HostPlatform());
-  ShowPanel();
+  Refresh();
 }
 
 void MailView::Button4Click() {
@@ -330,19 +411,19 @@ void MailView::Button4Click() {
   if (const auto path = Host().HostPlatform().OpenFileDialog()) {
     panel_.Attachments.push_back(*path);
   }
-  ShowPanel();
+  Refresh();
 }
 
 void MailView::Button5Click() {
   ReadFields();
   panel_.Attachments.clear();
-  ShowPanel();
+  Refresh();
 }
 
 void MailView::Button6Click() {
   ReadFields();
   lumeira::Button6Click(panel_, Host().HostPlatform());
-  ShowPanel();
+  Refresh();
 }
 
 void MailView::Button7Click() {
@@ -352,55 +433,55 @@ void MailView::Button7Click() {
 void MailView::Button8Click() {
   ReadFields();
   lumeira::Button8Click(panel_, Host().AppDir(), Host().HostPlatform());
-  ShowPanel();
+  Refresh();
 }
 
 void MailView::Button9Click() {
   ReadFields();
   lumeira::Button9Click(panel_);
-  ShowPanel();
+  Refresh();
 }
 
 void MailView::Button10Click() {
   ReadFields();
   lumeira::Button10Click(panel_, Host().AppDir());
-  ShowPanel();
+  Refresh();
 }
 
 void MailView::Button11Click() {
   ReadFields();
   lumeira::Button11Click(panel_, Host().AppDir(), Host().HostPlatform());
-  ShowPanel();
+  Refresh();
 }
 
 void MailView::Button12Click() {
   ReadFields();
   lumeira::Button12Click(panel_, Host().AppDir(), Host().HostPlatform());
-  ShowPanel();
+  Refresh();
 }
 
 void MailView::grupoClick(int row) {
   ReadFields();
   lumeira::grupoClick(panel_, Host().AppDir(), row);
-  ShowPanel();
+  Refresh();
 }
 
 void MailView::grupoClickCheck(int row, bool checked) {
   ReadFields();
   lumeira::grupoClickCheck(panel_, Host().AppDir(), row, checked);
-  ShowPanel();
+  Refresh();
 }
 
 void MailView::listbox4Click(int row) {
   ReadFields();
   lumeira::listbox4Click(panel_, row);
-  ShowPanel();
+  Refresh();
 }
 
 void MailView::listbox4ClickCheck(int row, bool checked) {
   ReadFields();
   lumeira::listbox4ClickCheck(panel_, Host().AppDir(), row, checked);
-  ShowPanel();
+  Refresh();
 }
 
 }  // namespace lumeira

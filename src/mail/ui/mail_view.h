@@ -1,12 +1,16 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "mail/mail_panel.h"
+#include "mail/mail_send.h"
 #include "platform/ui/view_host.h"
 
 class QCheckBox;
+class QProgressBar;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -16,6 +20,8 @@ class QToolButton;
 
 namespace lumeira {
 
+class MailSendJob;
+
 // The mail panel Panel9: the message and sender fields, the group list grupo
 // with its buttons, the address list listbox4, the attachments, the status box
 // Memo4 and the send button enviar. Opened by SpeedButton1 on the tool strip,
@@ -24,6 +30,9 @@ namespace lumeira {
 class MailView : public View {
  public:
   MailView(ViewHost& host, MailPanel& panel, QWidget* parent);
+  ~MailView() override;
+
+  void ApplyLanguage() override;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -37,7 +46,13 @@ class MailView : public View {
   // Fields -> panel_, and panel_ -> every control.
   void ReadFields();
   void ShowPanel();
-  void ShowStatusNow();
+  // ShowPanel, then the notices the engine left for the reader.
+  void Refresh();
+  SendContext MakeContext();
+  // While a send runs: Send and the fields locked, Cancel and the busy bar shown.
+  void SetSending(bool sending);
+  void SendEnded(const std::optional<std::string>& error, bool cancelled);
+  void cancelarClick();
 
   void SpeedButton1Click();
   void enviarClick();
@@ -77,6 +92,10 @@ class MailView : public View {
   QListWidget* grupo = nullptr;
   QListWidget* listbox4 = nullptr;
   QPushButton* enviar = nullptr;
+  QPushButton* cancelar = nullptr;
+  QProgressBar* sendProgress = nullptr;
+  QCheckBox* CheckBox3 = nullptr;  // login in clear allowed
+  std::unique_ptr<MailSendJob> sendJob_;
   std::vector<QPushButton*> groupButtons_;  // Button6 .. Button12
   QPushButton* Button2 = nullptr;
   QPushButton* Button3 = nullptr;

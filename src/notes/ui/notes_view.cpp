@@ -5,12 +5,19 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QShortcut>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include <filesystem>
+
+#include "base/cp1252.h"
+#include "base/errors.h"
 #include "base/file_io.h"
+#include "notes/note_limit.h"
 #include "notes/ui/note_text_document.h"
 #include "notes/ui/pane_context_menu.h"
 #include "notes/ui/pane_preferences.h"
@@ -58,11 +65,12 @@ NotesView::NotesView(ViewHost& host, NotesState& notes, QWidget* parent)
 
   preferences_ = new PanePreferences(host, this, RichEdit1, ColorBox2);
   menu_ = new PaneContextMenu(host, *preferences_, this);
-  CreateFolders(host.AppDir() + "Anotacoes_Biblia");
+  MakeNotesFolder();
 
   // The toolbar follows the caret on every key and on the release of the
   // left mouse button.
   RichEdit1->installEventFilter(this);
+  GuardedConnect(RichEdit1, &QTextEdit::textChanged, this, &NotesView::KeepWithinLimit);
   RichEdit1->viewport()->installEventFilter(this);
   // The usual keys of a word processor press the style buttons.
   for (const auto& [keys, button] :
@@ -87,6 +95,23 @@ NotesView::NotesView(ViewHost& host, NotesState& notes, QWidget* parent)
 
 NotesView::~NotesView() = default;
 
+void NotesView::MakeNotesFolder() {
+  const std::string folder = Host().AppDir() + "Anotacoes_Biblia";
+  try {
+    CreateFolders(folder);
+  } catch (const FileError& error) {
+    // A program directory that cannot hold the folder cannot hold anything the
+    // reader writes: the window does not open. A file of that name in a good
+    // program directory blocks the notes alone.
+    std::error_code ec;
+    if (!std::filesystem::is_directory(Host().AppDir(), ec)) throw;
+    folderBlocked_ = true;
+    Host().AddStartupNotice(
+        std::string(error.what()) + "\r\n" +
+        W("O programa segue sem as anotações - The program goes on without notes"));
+  }
+}
+
 void NotesView::ApplyLanguage() {
   auto line = [this](int number) -> const std::string& { return Host().UiText(number); };
   ApplyLanguageRows(this, kLanguageRows, line);
@@ -109,7 +134,38 @@ void NotesView::AttachToPanes() {
 
 void NotesView::editorClick() {
   if (!Host().OpenOtherView(ViewId::Notes)) return;
-  RefreshNoteList(notes_, *this);
+  try {
+    RefreshNoteList(notes_, *this);
+  } catch (const FileError&) {
+    if (!folderBlocked_) throw;
+    // Said at start-up: the view opens on an empty list, and a save says why
+    // it cannot store the note.
+    notes_.ListedNotes.clear();
+    notes_.SelectedNote = -1;
+    NoteListChanged(true);
+  }
+}
+
+void NotesView::KeepWithinLimit() {
+  const auto count = static_cast<std::size_t>(RichEdit1->document()->characterCount() - 1);
+  const std::size_t before = characters_;
+  characters_ = count;
+  // An undo or a redo brings back what the editor held before: only new
+  // input (after which nothing is left to redo) is held to the limit.
+  if (loading_ || count <= before || RichEdit1->document()->availableRedoSteps() > 0) return;
+  const std::size_t cut = CharactersBeyondLimit(before, count - before);
+  if (cut == 0) return;
+  // What came in ends at the caret (typed, pasted or dropped text); the cut
+  // joins its edit, so one undo takes the whole insertion back.
+  QTextCursor cursor = RichEdit1->textCursor();
+  const int end = cursor.position();
+  cursor.joinPreviousEditBlock();
+  cursor.setPosition(std::max(0, end - static_cast<int>(cut)));
+  cursor.setPosition(end, QTextCursor::KeepAnchor);
+  cursor.removeSelectedText();
+  cursor.endEditBlock();
+  RichEdit1->setTextCursor(cursor);
+  Host().HostPlatform().ShowWarning(NoteLimitMessage(cut));
 }
 
 void NotesView::dl18Click() {
@@ -145,7 +201,12 @@ NoteDocument NotesView::EditorContent() const {
 }
 
 void NotesView::LoadEditor(const NoteDocument& note) {
+  // A note is shown whole, even one made longer than the limit elsewhere:
+  // the limit is for what the reader puts in.
+  loading_ = true;
   ShowNoteInEditor(note, *RichEdit1);
+  loading_ = false;
+  characters_ = static_cast<std::size_t>(RichEdit1->document()->characterCount() - 1);
   RichEdit1->setFocus();
   FollowSelection();
 }

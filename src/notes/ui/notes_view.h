@@ -35,6 +35,11 @@ class NotesView : public View, private NotesPanel {
 
  private:
   void BuildToolBar();
+  // Anotacoes_Biblia at window creation; a file of that name is said once.
+  void MakeNotesFolder();
+  // After every change of the editor's text: what came in beyond the notes
+  // limit is taken out again, and the reader told.
+  void KeepWithinLimit();
 
   void editorClick();
   void dl18Click();
@@ -76,6 +81,9 @@ class NotesView : public View, private NotesPanel {
   QListWidget* ListBox2 = nullptr;
   PanePreferences* preferences_ = nullptr;
   PaneContextMenu* menu_ = nullptr;
+  bool folderBlocked_ = false;  // a file where Anotacoes_Biblia belongs
+  std::size_t characters_ = 0;  // the editor's length at the last change
+  bool loading_ = false;        // a note is being shown: nothing comes in
 };
 
 }  // namespace lumeira

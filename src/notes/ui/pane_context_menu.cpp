@@ -11,9 +11,11 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include "base/cp1252.h"
 #include "notes/ui/note_text_document.h"
 #include "notes/ui/pane_preferences.h"
 #include "platform/platform.h"
+#include "platform/shell_open.h"
 #include "platform/ui/form_controls.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/text_codec.h"
@@ -200,27 +202,32 @@ void PaneContextMenu::AbrirComWord1Click() {
   QTextDocument* document = DocumentOf(pane);
   if (document == nullptr || document->isEmpty()) return;
   const std::string path = WriteWordExport(host_.AppDir(), ToNoteDocument(*document));
-  host_.HostPlatform().OpenWithProgram(path);
+  if (!host_.HostPlatform().OpenWithProgram(path)) {
+    host_.HostPlatform().ShowWarning(NoProgramToOpenMessage(path));
+  }
 }
 
 void PaneContextMenu::AbiriComBlocodeNotas1Click() {
   Platform& platform = host_.HostPlatform();
   auto exportText = [&](const std::string& text) {
-    platform.StartEditor(WriteTextExport(host_.AppDir(), text));
+    const std::string path = WriteTextExport(host_.AppDir(), text);
+    if (!platform.StartEditor(path)) platform.ShowWarning(NoProgramToOpenMessage(path));
   };
+  // In UTF-8: the export keeps what Windows-1252 cannot hold.
   if (target_ == PopupTarget::RichEdit1) {
     const QString text = PlainTextOf(host_.Pane("RichEdit1"));
-    if (!text.isEmpty()) exportText(FromPaneText(text));
+    if (!text.isEmpty()) exportText(PaneTextToUtf8(text));
   }
   if (host_.CurrentView() == ViewId::Reading) {
     const QString text = PlainTextOf(host_.Pane("memo1"));
-    if (!text.isEmpty()) exportText(FromPaneText(text));
+    if (!text.isEmpty()) exportText(PaneTextToUtf8(text));
   }
   if (host_.CurrentView() == ViewId::Prophecy) {
     const QString prophecy = PlainTextOf(host_.Pane("memo2"));
     if (!prophecy.isEmpty()) {
-      exportText(ProphecyExportText(host_.UiText(58), FromPaneText(prophecy), host_.UiText(59),
-                                    FromPaneText(PlainTextOf(host_.Pane("memo3")))));
+      exportText(ProphecyExportText(Cp1252ToUtf8(host_.UiText(58)), PaneTextToUtf8(prophecy),
+                                    Cp1252ToUtf8(host_.UiText(59)),
+                                    PaneTextToUtf8(PlainTextOf(host_.Pane("memo3")))));
     }
   }
 }

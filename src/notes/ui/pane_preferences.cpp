@@ -93,8 +93,9 @@ std::vector<QWidget*> PanePreferences::Lists() const {
 }
 
 void PanePreferences::Apply() {
+  // The loader has made the folder, or said why it could not: then there is
+  // nothing to read, and a choice made later says why it cannot be stored.
   const std::string& appDir = host_.AppDir();
-  CreateFolders(appDir + "Font");
   const DisplayPreferences prefs = LoadDisplayPreferences(appDir);
   const PopupTarget memos[] = {PopupTarget::Memo1, PopupTarget::Memo2, PopupTarget::Memo3};
   for (int i = 0; i < 3; ++i) {

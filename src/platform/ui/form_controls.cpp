@@ -66,6 +66,16 @@ void SetBold(QWidget* control, bool bold) {
   control->setFont(font);
 }
 
+QString WithoutMnemonic(const QString& caption) {
+  QString plain;
+  plain.reserve(caption.size());
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
+    plain.append(caption[i]);
+  }
+  return plain;
+}
+
 void ApplyLanguageRows(QObject* root, std::span<const LanguageRow> rows,
                        const std::function<const std::string&(int)>& lineText) {
   for (const LanguageRow& row : rows) {

@@ -35,6 +35,9 @@ QToolButton* IconButton(const char* name, QStyle::StandardPixmap icon, QWidget* 
 // One of the green bars under the flag pictures.
 QFrame* IndicatorBar(const char* name, QWidget* parent);
 void SetBold(QWidget* control, bool bold);
+// A menu caption as plain text: the "&" that marks its access key goes, "&&"
+// is one "&" ("&O Plano de Deus" reads "O Plano de Deus").
+QString WithoutMnemonic(const QString& caption);
 
 // What one line of the language file sets: the caption or the hint of a
 // control found by its name.

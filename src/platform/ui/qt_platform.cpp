@@ -19,6 +19,7 @@
 
 #include "base/cp1252.h"
 #include "platform/network_route.h"
+#include "platform/shell_open.h"
 #include "platform/ui/text_codec.h"
 
 namespace lumeira {
@@ -33,6 +34,10 @@ QString Title() {
 
 void QtPlatform::ShowMessage(const std::string& text) {
   QMessageBox::information(parent_, Title(), ToPaneText(text));
+}
+
+void QtPlatform::ShowWarning(const std::string& text) {
+  QMessageBox::warning(parent_, Title(), ToPaneText(text));
 }
 
 void QtPlatform::ShowErrorBox(const std::string& text) {
@@ -123,7 +128,29 @@ bool QtPlatform::InternetConnected() {
 }
 
 bool QtPlatform::OpenWithProgram(const std::string& path) {
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(path.c_str())));
+  const QString file = QFile::decodeName(path.c_str());
+  const QString opener = QStandardPaths::findExecutable("xdg-open");
+  if (opener.isEmpty()) return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+  // xdg-open says by its exit status whether a program was set for the file
+  // (0) or not. It is waited for on the event loop, never here; the process
+  // object has no parent, so leaving the program never ends a program that
+  // xdg-open is still running in the foreground.
+  auto* process = new QProcess;
+  QObject::connect(process, &QProcess::finished, process,
+                   [this, process, path](int exitCode, QProcess::ExitStatus status) {
+                     process->deleteLater();
+                     if (status == QProcess::NormalExit && exitCode != 0) {
+                       ShowWarning(NoProgramToOpenMessage(path));
+                     }
+                   });
+  QObject::connect(process, &QProcess::errorOccurred, process,
+                   [this, process, path](QProcess::ProcessError error) {
+                     if (error != QProcess::FailedToStart) return;
+                     process->deleteLater();
+                     ShowWarning(NoProgramToOpenMessage(path));
+                   });
+  process->start(opener, {file});
+  return true;
 }
 
 bool QtPlatform::StartEditor(const std::string& path) {

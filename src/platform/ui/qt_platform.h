@@ -15,6 +15,7 @@ class QtPlatform : public Platform {
   void SetDialogParent(QWidget* parent) { parent_ = parent; }
 
   void ShowMessage(const std::string& text) override;
+  void ShowWarning(const std::string& text) override;
   void ShowErrorBox(const std::string& text) override;
   bool AskYesNo(const std::string& question) override;
   std::optional<std::string> InputBox(const std::string& title, const std::string& prompt,

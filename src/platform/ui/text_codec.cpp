@@ -53,12 +53,24 @@ QString ToPaneText(const std::string& cp1252) {
   return text;
 }
 
-std::string FromPaneText(const QString& text) {
+namespace {
+
+QString WithCrLf(const QString& text) {
   QString copy = text;
   copy.replace(QChar(0x2029), QChar('\n'));  // paragraph ends in a selection
   copy.replace(QChar(0x2028), QChar('\n'));  // line breaks inside a long text's paragraphs
   copy.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-  return FromQString(copy);
+  return copy;
+}
+
+}  // namespace
+
+std::string FromPaneText(const QString& text) {
+  return FromQString(WithCrLf(text));
+}
+
+std::string PaneTextToUtf8(const QString& text) {
+  return WithCrLf(text).toStdString();
 }
 
 }  // namespace lumeira

@@ -15,5 +15,7 @@ std::string FromQString(const QString& text);
 QString ToPaneText(const std::string& cp1252);
 // The pane's text back with the engine's CR LF line ends.
 std::string FromPaneText(const QString& text);
+// The same in UTF-8, for what must keep every character (an export).
+std::string PaneTextToUtf8(const QString& text);
 
 }  // namespace lumeira

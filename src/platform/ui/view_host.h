@@ -66,6 +66,10 @@ class ViewHost {
   virtual void EditionChanged() = 0;
 
   virtual void AddStartupStep(StartupStep step, std::function<void()> action) = 0;
+  // A warning that belongs to the start-up (a folder that could not be made,
+  // a data file missing): shown once the window is the reader's window, not
+  // over the splash; at once when it is already.
+  virtual void AddStartupNotice(const std::string& message) = 0;
 
   // The menu bar, and a menu or menu item of it by object name (nullptr when
   // there is none). Views connect the items that open or serve them.

@@ -3,6 +3,7 @@
 #include <QAction>
 
 #include "navigation/ui/reading_view.h"
+#include "platform/ui/form_controls.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/text_codec.h"
 #include "study/reading_lists.h"
@@ -49,7 +50,8 @@ void StudyAids::ShowList(int list) {
   Host().ShowReadingView();
   reading_.SetListRows(ReadingListRows(study_.ReadingLists[list - 1]));
   const QAction* item = Host().MenuAction(std::string(kReadingLists[list - 1].MenuItem).c_str());
-  Host().SetStatusText(3, FromQString(item->text()));
+  // The list's title as the menu names it, without the access-key mark.
+  Host().SetStatusText(3, FromQString(WithoutMnemonic(item->text())));
 }
 
 void StudyAids::ajudaceClick() {

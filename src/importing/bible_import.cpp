@@ -1,0 +1,110 @@
+#include "importing/bible_import.h"
+
+#include <algorithm>
+#include <fstream>
+#include <new>
+#include <set>
+#include <sstream>
+
+#include "base/cp1252.h"
+#include "base/errors.h"
+#include "import_run.h"
+#include "sword_repository.h"
+
+namespace lumeira {
+
+namespace {
+
+import::RepositoryOptions OptionsFor(const ImportProgress& progress){
+    import::RepositoryOptions options;
+options.Cancel = progress.Cancel;
+if (progress.Report) {
+  options.Progress = [report = progress.Report](double share, const std::string&) {
+    report(share);
+  };
+}
+return options;
+}  // namespace
+
+// Runs work, turning what it throws into the outcome's error.
+template <typename Work>
+void Guarded(ImportOutcome& outcome, const Work& work) {
+  try {
+    work();
+    outcome.Done = true;
+  } catch (const import::ImportCancelled&) {
+    outcome.Cancelled = true;
+  } catch (const std::bad_alloc&) {
+    outcome.Error = "out of memory";
+  } catch (const std::exception& e) {
+    // Core's messages are Windows-1252.
+    outcome.Error = MessageToUtf8(e.what());
+  }
+}
+
+std::string BaseLanguage(const std::string& language) {
+  return language.substr(0, language.find_first_of("-_"));
+}
+
+}  // namespace lumeira
+
+std::vector<RepositoryEntry> ReadRepositoryList(const std::string& path) {
+  std::vector<RepositoryEntry> entries;
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const auto bar = line.find('|');
+    if (line.empty() || line.front() == '#' || bar == std::string::npos) continue;
+    entries.push_back({line.substr(0, bar), line.substr(bar + 1)});
+  }
+  return entries;
+}
+
+std::vector<OfferedModule> ListOfferedBibles(const std::string& url, const ImportProgress& progress,
+                                             ImportOutcome& outcome) {
+  std::vector<OfferedModule> modules;
+  Guarded(outcome, [&] {
+    for (const auto& info : import::ListRepositoryBibles(url, OptionsFor(progress))) {
+      modules.push_back({info.Name, info.Language, info.Description});
+    }
+  });
+  return modules;
+}
+
+ImportOutcome ImportBible(const ImportRequest& request, const ImportProgress& progress) {
+  ImportOutcome outcome;
+  std::ostringstream report;
+  Guarded(outcome, [&] {
+    import::ImportEditionFrom({request.Target, request.Source, request.Repository, request.AppDir},
+                              report, OptionsFor(progress));
+  });
+  outcome.Report = report.str();
+  return outcome;
+}
+
+std::vector<std::string> LanguagesOf(const std::vector<OfferedModule>& modules) {
+  std::set<std::string> others;
+  bool portuguese = false;
+  for (const auto& module : modules) {
+    const std::string base = BaseLanguage(module.Language);
+    if (base == "pt" || base == "por") {
+      portuguese = true;
+    } else if (!base.empty()) {
+      others.insert(base);
+    }
+  }
+  std::vector<std::string> languages;
+  if (portuguese) languages.push_back("pt");
+  languages.insert(languages.end(), others.begin(), others.end());
+  return languages;
+}
+
+bool MatchesLanguage(const OfferedModule& module, const std::string& filter) {
+  if (filter.empty()) return true;
+  const std::string base = BaseLanguage(module.Language);
+  if (filter == "pt") return base == "pt" || base == "por";
+  return base == filter;
+}
+
+}  // namespace lumeira

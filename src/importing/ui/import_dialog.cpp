@@ -1,0 +1,333 @@
+#include "importing/ui/import_dialog.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "i18n/language_lines.h"
+#include "platform/platform.h"
+#include "platform/ui/form_controls.h"
+#include "platform/ui/guarded.h"
+#include "platform/ui/text_codec.h"
+
+namespace lumeira {
+
+namespace {
+
+QString FromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+ImportDialog::ImportDialog(Setup setup, QWidget* parent)
+    : QDialog(parent),
+      setup_(std::move(setup)),
+      shownPercent_(std::make_shared<std::atomic<int>>(-1)) {
+  setObjectName("ImportarBiblia");
+  setModal(true);
+  resize(760, 620);
+
+  OrigemArquivo = Named(new QRadioButton(this), "OrigemArquivo");
+  CaminhoArquivo = Named(new QLineEdit(this), "CaminhoArquivo");
+  ProcurarArquivo = Named(new QPushButton(this), "ProcurarArquivo");
+  OrigemRepositorio = Named(new QRadioButton(this), "OrigemRepositorio");
+  EnderecoRepositorio = Named(new QComboBox(this), "EnderecoRepositorio");
+  ListarModulos = Named(new QPushButton(this), "ListarModulos");
+  IdiomaRotulo = Named(new QLabel(this), "IdiomaRotulo");
+  IdiomaModulos = Named(new QComboBox(this), "IdiomaModulos");
+  ListaModulos = Named(new QTreeWidget(this), "ListaModulos");
+  EdicaoRotulo = Named(new QLabel(this), "EdicaoRotulo");
+  EdicaoDestino = Named(new QComboBox(this), "EdicaoDestino");
+  ProgressoImportacao = Named(new QProgressBar(this), "ProgressoImportacao");
+  EstadoImportacao = Named(new QLabel(this), "EstadoImportacao");
+  RelatorioImportacao = Named(new QPlainTextEdit(this), "RelatorioImportacao");
+  Importar = Named(new QPushButton(this), "Importar");
+  CancelarImportacao = Named(new QPushButton(this), "CancelarImportacao");
+  FecharImportacao = Named(new QPushButton(this), "FecharImportacao");
+
+  OrigemRepositorio->setChecked(true);
+  EnderecoRepositorio->setEditable(true);
+  EnderecoRepositorio->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  for (const auto& repository : setup_.Repositories) {
+    EnderecoRepositorio->addItem(FromUtf8(repository.Url));
+    EnderecoRepositorio->setItemData(EnderecoRepositorio->count() - 1, FromUtf8(repository.Name),
+                                     Qt::ToolTipRole);
+  }
+  ListaModulos->setColumnCount(3);
+  ListaModulos->setRootIsDecorated(false);
+  ListaModulos->setHeaderLabels({U("Módulo"), U("Idioma"), U("Descrição")});
+  ListaModulos->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  ListaModulos->header()->setStretchLastSection(true);
+  for (int i = 0; i < 3; ++i) EdicaoDestino->addItem(QString());
+  ProgressoImportacao->setRange(0, 100);
+  ProgressoImportacao->setValue(0);
+  RelatorioImportacao->setReadOnly(true);
+  RelatorioImportacao->setLineWrapMode(QPlainTextEdit::NoWrap);
+  EstadoImportacao->setWordWrap(true);
+  CancelarImportacao->setEnabled(false);
+  Importar->setDefault(true);
+
+  auto* grid = new QGridLayout;
+  grid->addWidget(OrigemArquivo, 0, 0, 1, 3);
+  grid->addWidget(CaminhoArquivo, 1, 0, 1, 2);
+  grid->addWidget(ProcurarArquivo, 1, 2);
+  grid->addWidget(OrigemRepositorio, 2, 0, 1, 3);
+  grid->addWidget(EnderecoRepositorio, 3, 0, 1, 2);
+  grid->addWidget(ListarModulos, 3, 2);
+  auto* languageRow = new QHBoxLayout;
+  languageRow->addWidget(IdiomaRotulo);
+  languageRow->addWidget(IdiomaModulos);
+  languageRow->addStretch(1);
+  languageRow->addWidget(EdicaoRotulo);
+  languageRow->addWidget(EdicaoDestino);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(ProgressoImportacao, 1);
+  buttons->addWidget(Importar);
+  buttons->addWidget(CancelarImportacao);
+  buttons->addWidget(FecharImportacao);
+  auto* column = new QVBoxLayout(this);
+  column->addLayout(grid);
+  column->addLayout(languageRow);
+  column->addWidget(ListaModulos, 2);
+  column->addLayout(buttons);
+  column->addWidget(EstadoImportacao);
+  column->addWidget(RelatorioImportacao, 1);
+
+  GuardedConnect(ProcurarArquivo, &QPushButton::clicked, this, &ImportDialog::ProcurarArquivoClick);
+  GuardedConnect(ListarModulos, &QPushButton::clicked, this, &ImportDialog::ListarModulosClick);
+  GuardedConnect(IdiomaModulos, &QComboBox::currentIndexChanged, this,
+                 &ImportDialog::IdiomaModulosChange);
+  GuardedConnect(Importar, &QPushButton::clicked, this, &ImportDialog::ImportarClick);
+  GuardedConnect(CancelarImportacao, &QPushButton::clicked, this,
+                 &ImportDialog::CancelarImportacaoClick);
+  GuardedConnect(FecharImportacao, &QPushButton::clicked, this, [this] { close(); });
+  GuardedConnect(OrigemArquivo, &QRadioButton::toggled, this, &ImportDialog::ShowSourceKind);
+  // Typing a path or choosing a module says which way the reader means.
+  GuardedConnect(CaminhoArquivo, &QLineEdit::textEdited, this,
+                 [this] { OrigemArquivo->setChecked(true); });
+  GuardedConnect(ListaModulos, &QTreeWidget::itemSelectionChanged, this, [this] {
+    if (!ListaModulos->selectedItems().isEmpty()) OrigemRepositorio->setChecked(true);
+  });
+  ApplyLanguage();
+  ShowSourceKind();
+}
+
+ImportDialog::~ImportDialog() {
+  StopWorker();
+}
+
+void ImportDialog::ApplyLanguage() {
+  setWindowTitle(ToQString(Text(lang_line::kImportDialogTitle)));
+  OrigemArquivo->setText(ToQString(Text(lang_line::kImportFromFile)));
+  ProcurarArquivo->setText(ToQString(Text(lang_line::kImportBrowse)));
+  OrigemRepositorio->setText(ToQString(Text(lang_line::kImportFromRepository)));
+  ListarModulos->setText(ToQString(Text(lang_line::kImportListModules)));
+  IdiomaRotulo->setText(ToQString(Text(lang_line::kImportLanguageLabel)));
+  EdicaoRotulo->setText(ToQString(Text(lang_line::kImportEditionLabel)));
+  for (int i = 0; i < 3; ++i) {
+    EdicaoDestino->setItemText(i, ToQString(Text(lang_line::kImportEditionNames + i)));
+  }
+  Importar->setText(ToQString(Text(lang_line::kImportButton)));
+  CancelarImportacao->setText(ToQString(Text(lang_line::kImportCancel)));
+  FecharImportacao->setText(ToQString(Text(lang_line::kImportClose)));
+  if (IdiomaModulos->count() > 0) {
+    IdiomaModulos->setItemText(IdiomaModulos->count() - 1,
+                               ToQString(Text(lang_line::kImportAllLanguages)));
+  }
+}
+
+void ImportDialog::ShowSourceKind() {
+  const bool file = OrigemArquivo->isChecked();
+  CaminhoArquivo->setEnabled(file || !Working());
+  ProcurarArquivo->setEnabled(!Working());
+}
+
+void ImportDialog::ProcurarArquivoClick() {
+  if (const auto path = setup_.HostPlatform->OpenFileDialog()) {
+    CaminhoArquivo->setText(ToQString(*path));
+    OrigemArquivo->setChecked(true);
+  }
+}
+
+void ImportDialog::ListarModulosClick() {
+  const std::string url = EnderecoRepositorio->currentText().trimmed().toStdString();
+  OrigemRepositorio->setChecked(true);
+  auto modules = std::make_shared<std::vector<OfferedModule>>();
+  auto outcome = std::make_shared<ImportOutcome>();
+  ImportProgress progress;
+  progress.Cancel = &cancel_;
+  StartWork(
+      Text(lang_line::kImportReadingList),
+      [=] { *modules = ListOfferedBibles(url, progress, *outcome); },
+      [=, this] {
+        if (!outcome->Done) {
+          EstadoImportacao->setText(outcome->Cancelled
+                                        ? ToQString(Text(lang_line::kImportCancelled))
+                                        : ToQString(Text(lang_line::kImportFailed)));
+          RelatorioImportacao->setPlainText(FromUtf8(outcome->Error));
+          return;
+        }
+        EstadoImportacao->clear();
+        modules_ = std::move(*modules);
+        // Portuguese first; the filter starts on it when the repository has any.
+        QSignalBlocker quiet(IdiomaModulos);
+        IdiomaModulos->clear();
+        for (const std::string& language : LanguagesOf(modules_)) {
+          IdiomaModulos->addItem(FromUtf8(language), FromUtf8(language));
+        }
+        IdiomaModulos->addItem(ToQString(Text(lang_line::kImportAllLanguages)), QString());
+        IdiomaModulos->setCurrentIndex(IdiomaModulos->findData("pt") >= 0
+                                           ? IdiomaModulos->findData("pt")
+                                           : IdiomaModulos->count() - 1);
+        ShowModules();
+      });
+}
+
+void ImportDialog::IdiomaModulosChange() {
+  ShowModules();
+}
+
+void ImportDialog::ShowModules() {
+  const std::string filter = IdiomaModulos->currentData().toString().toStdString();
+  ListaModulos->clear();
+  for (const OfferedModule& module : modules_) {
+    if (!MatchesLanguage(module, filter)) continue;
+    auto* row = new QTreeWidgetItem(ListaModulos, {FromUtf8(module.Name), FromUtf8(module.Language),
+                                                   FromUtf8(module.Description)});
+    row->setData(0, Qt::UserRole, FromUtf8(module.Name));
+  }
+}
+
+void ImportDialog::ImportarClick() {
+  ImportRequest request;
+  request.Target = *EditionFromNumber(EdicaoDestino->currentIndex() + 1);
+  request.AppDir = setup_.AppDir;
+  if (OrigemArquivo->isChecked()) {
+    // A path as the system spells it (UTF-8), not as the panes' texts.
+    request.Source = CaminhoArquivo->text().trimmed().toStdString();
+  } else if (QTreeWidgetItem* row = ListaModulos->currentItem();
+             row != nullptr && row->isSelected()) {
+    request.Source = row->data(0, Qt::UserRole).toString().toStdString();
+    request.Repository = EnderecoRepositorio->currentText().trimmed().toStdString();
+  }
+  if (request.Source.empty()) {
+    setup_.HostPlatform->ShowMessage(Text(lang_line::kImportChooseSource));
+    return;
+  }
+  auto outcome = std::make_shared<ImportOutcome>();
+  ImportProgress progress;
+  progress.Cancel = &cancel_;
+  if (!request.Repository.empty()) {
+    // The share downloaded; a repaint only when the shown percent changes.
+    progress.Report = [this, shown = shownPercent_](double share) {
+      const int percent = share < 0 ? -1 : static_cast<int>(share * 100);
+      if (shown->exchange(percent) == percent) return;
+      QMetaObject::invokeMethod(
+          this,
+          [this, percent] {
+            if (!Working()) return;
+            if (percent < 0) {
+              ProgressoImportacao->setRange(0, 0);
+            } else {
+              ProgressoImportacao->setRange(0, 100);
+              ProgressoImportacao->setValue(percent);
+            }
+          },
+          Qt::QueuedConnection);
+    };
+  }
+  const Edition edition = request.Target;
+  StartWork(
+      Text(request.Repository.empty() ? lang_line::kImportImporting
+                                      : lang_line::kImportDownloading),
+      [=] { *outcome = ImportBible(request, progress); },
+      [=, this] { ImportEnded(edition, *outcome); });
+}
+
+void ImportDialog::ImportEnded(Edition edition, const ImportOutcome& outcome) {
+  ProgressoImportacao->setRange(0, 100);
+  ProgressoImportacao->setValue(outcome.Done ? 100 : 0);
+  std::string report = outcome.Report;
+  if (!outcome.Error.empty()) report += (report.empty() ? "" : "\n") + outcome.Error;
+  RelatorioImportacao->setPlainText(FromUtf8(report));
+  const int status = outcome.Done        ? lang_line::kImportFinished
+                     : outcome.Cancelled ? lang_line::kImportCancelled
+                                         : lang_line::kImportFailed;
+  EstadoImportacao->setText(ToQString(Text(status)));
+  if (!outcome.Done) return;
+  const bool open = setup_.HostPlatform->AskYesNo(Text(lang_line::kImportOpenEditionQuestion));
+  if (setup_.EditionImported) setup_.EditionImported(edition, open);
+}
+
+void ImportDialog::StartWork(const std::string& status, std::function<void()> work,
+                             std::function<void()> done) {
+  StopWorker();
+  cancel_ = false;
+  shownPercent_->store(-2);
+  whenDone_ = std::move(done);
+  SetWorking(true);
+  EstadoImportacao->setText(ToQString(status));
+  RelatorioImportacao->clear();
+  ProgressoImportacao->setRange(0, 0);  // busy until a share is known
+  worker_ = std::thread([this, work = std::move(work)] {
+    work();
+    QMetaObject::invokeMethod(
+        this, [this] { WorkEnded(); }, Qt::QueuedConnection);
+  });
+}
+
+void ImportDialog::WorkEnded() {
+  if (worker_.joinable()) worker_.join();
+  SetWorking(false);
+  if (auto done = std::move(whenDone_)) {
+    whenDone_ = nullptr;
+    RunGuarded(done);
+  }
+}
+
+void ImportDialog::SetWorking(bool working) {
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           OrigemArquivo, CaminhoArquivo, ProcurarArquivo, OrigemRepositorio, EnderecoRepositorio,
+           ListarModulos, IdiomaModulos, ListaModulos, EdicaoDestino, Importar}) {
+    control->setEnabled(!working);
+  }
+  CancelarImportacao->setEnabled(working);
+  if (!working) ProgressoImportacao->setRange(0, 100);
+}
+
+void ImportDialog::CancelarImportacaoClick() {
+  cancel_ = true;
+  CancelarImportacao->setEnabled(false);
+  EstadoImportacao->setText(ToQString(Text(lang_line::kImportCancelling)));
+}
+
+void ImportDialog::StopWorker() {
+  if (!worker_.joinable()) return;
+  // The work stops at its next check: between two downloaded files, or before
+  // the edition is written.
+  cancel_ = true;
+  worker_.join();
+  whenDone_ = nullptr;
+}
+
+void ImportDialog::closeEvent(QCloseEvent* event) {
+  if (Working()) {
+    StopWorker();
+    SetWorking(false);
+    EstadoImportacao->setText(ToQString(Text(lang_line::kImportCancelled)));
+  }
+  QDialog::closeEvent(event);
+}
+
+}  // namespace lumeira
