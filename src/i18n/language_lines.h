@@ -123,6 +123,11 @@ inline constexpr int kImportDownloading = kImportTextsFirst + 23;
 inline constexpr int kImportCancelling = kImportTextsFirst + 24;
 inline constexpr int kImportTextsLast = kImportTextsFirst + 24;
 
+// The web panel's refusals.
+inline constexpr int kWebTextsFirst = kImportTextsLast + 1;
+inline constexpr int kWebAddressRefused = kWebTextsFirst + 0;
+inline constexpr int kWebAddressTooLong = kWebTextsFirst + 1;
+
 }  // namespace lang_line
 
 }  // namespace lumeira

@@ -1,8 +1,11 @@
 #include "web/address_history.h"
 
 #include <algorithm>
+#include <iterator>
+#include <unordered_set>
 
 #include "base/file_io.h"
+#include "web/address_rule.h"
 
 namespace lumeira {
 
@@ -23,6 +26,12 @@ bool LessIgnoringCase(const std::string& a, const std::string& b) {
   });
 }
 
+std::string FoldedCase(std::string_view text) {
+  std::string folded(text);
+  for (char& c : folded) c = static_cast<char>(LowerCp1252(static_cast<unsigned char>(c)));
+  return folded;
+}
+
 }  // namespace
 
 bool SameAddressIgnoringCase(std::string_view a, std::string_view b) {
@@ -39,34 +48,44 @@ std::vector<std::string> ReadAddressHistory(const std::string& appDir) {
 }
 
 void RecordOpenedAddress(const std::string& appDir, const std::string& address) {
-  if (address.empty()) return;
+  if (address.empty() || address.size() > kAddressLengthLimit) return;
   std::vector<std::string> history = ReadAddressHistory(appDir);
-  std::erase(history, address);
+  std::erase_if(history, [&](const std::string& line) {
+    return line == address || line.size() > kAddressLengthLimit;
+  });
   history.insert(history.begin(), address);
   if (history.size() > kAddressHistoryLimit) history.resize(kAddressHistoryLimit);
   WriteFileAtomic(appDir + kAddressHistoryFileName, JoinLinesCrLf(history));
 }
 
-void MergeAddressHistory(const std::vector<std::string>& history,
-                         std::vector<std::string>& entries) {
+void MergeAddressHistory(const std::vector<std::string>& history, std::vector<std::string>& entries,
+                         std::string_view pagesFolder) {
+  std::unordered_set<std::string> present;
+  present.reserve(entries.size() + std::min(history.size(), kAddressHistoryLimit));
+  for (const std::string& entry : entries) present.insert(FoldedCase(entry));
+  std::vector<std::string> added;
   const std::size_t count = std::min(history.size(), kAddressHistoryLimit);
   for (std::size_t n = 0; n < count; ++n) {
     std::string_view address = history[n];
     if (address.starts_with(kHttpPrefix)) address.remove_prefix(kHttpPrefix.size());
     if (address.empty()) break;
-    const bool present = std::any_of(entries.begin(), entries.end(), [&](const std::string& e) {
-      return SameAddressIgnoringCase(e, address);
-    });
-    if (present) continue;
-    std::string entry(address);
-    entries.insert(std::upper_bound(entries.begin(), entries.end(), entry, LessIgnoringCase),
-                   entry);
+    if (!AddressAccepted(address, pagesFolder)) continue;
+    if (!present.insert(FoldedCase(address)).second) continue;
+    added.emplace_back(address);
   }
+  if (added.empty()) return;
+  // No two entries are equal without regard to case, so the order is total.
+  std::sort(added.begin(), added.end(), LessIgnoringCase);
+  const auto middle = static_cast<std::ptrdiff_t>(entries.size());
+  entries.insert(entries.end(), std::make_move_iterator(added.begin()),
+                 std::make_move_iterator(added.end()));
+  std::inplace_merge(entries.begin(), entries.begin() + middle, entries.end(), LessIgnoringCase);
 }
 
-void LoadAddressHistory(const std::string& appDir, std::vector<std::string>& entries) {
+void LoadAddressHistory(const std::string& appDir, std::string_view pagesFolder,
+                        std::vector<std::string>& entries) {
   try {
-    MergeAddressHistory(ReadAddressHistory(appDir), entries);
+    MergeAddressHistory(ReadAddressHistory(appDir), entries, pagesFolder);
   } catch (...) {
   }
 }

@@ -28,7 +28,12 @@ class CurlLinkTransport : public LinkTransport {
   CurlLinkTransport(const CurlLinkTransport&) = delete;
   CurlLinkTransport& operator=(const CurlLinkTransport&) = delete;
 
+  // Redirects are followed (five at most), but never from https to http.
   std::optional<std::string> ReadStart(const std::string& address, std::size_t maxBytes) override;
+
+  // Trusts the certificates of this file instead of the system's (a test's
+  // own https server).
+  void TrustCertificates(std::string caFile);
 
  private:
   struct Handle;
@@ -36,6 +41,7 @@ class CurlLinkTransport : public LinkTransport {
   std::string userAgent_;
   HttpTimeouts timeouts_;
   const std::atomic<bool>* cancel_;
+  std::string caFile_;
 };
 
 }  // namespace lumeira

@@ -4,6 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "support/temp_dir.h"
+
+#include <map>
 
 #include "support/local_http_server.h"
 #include "web/http_transport.h"
@@ -149,6 +159,119 @@ TEST_F(LinkFetchTest, OnlyTheFirst1024BytesAreRead) {
   const LinkTable table = LinkTableFromList(result.Text);
   EXPECT_EQ(table[3].Caption, "d");
   EXPECT_EQ(table[3].Address, "");
+}
+
+// An https server of the test's own (tests/support/tls_http_server.py) with a
+// certificate made for it; it stops when the test closes its input.
+class LocalHttpsServer {
+ public:
+  // Routes: path -> {status, Location for a 3xx or the body}.
+  explicit LocalHttpsServer(const std::map<std::string, std::pair<int, std::string>>& routes) {
+    cert_ = dir_.File("cert.pem");
+    const std::string key = dir_.File("key.pem");
+    const std::string make =
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 -subj "
+        "/CN=127.0.0.1"
+        " -addext subjectAltName=IP:127.0.0.1 -keyout '" +
+        key + "' -out '" + cert_ + "' >/dev/null 2>&1";
+    if (std::system(make.c_str()) != 0) return;
+    std::string json = "{";
+    for (const auto& [path, route] : routes) {
+      if (json.size() > 1) json += ",";
+      json += Quoted(path) + ":[" + std::to_string(route.first) + "," + Quoted(route.second) + "]";
+    }
+    json += "}";
+    int input[2];
+    int output[2];
+    if (::pipe(input) != 0 || ::pipe(output) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::dup2(input[0], 0);
+      ::dup2(output[1], 1);
+      ::close(input[1]);
+      ::close(output[0]);
+      const std::string script = LUMEIRA_TESTS_DIR "/support/tls_http_server.py";
+      ::execl("/usr/bin/python3", "python3", script.c_str(), cert_.c_str(), key.c_str(),
+              json.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(input[0]);
+    ::close(output[1]);
+    input_ = input[1];
+    FILE* out = ::fdopen(output[0], "r");
+    char line[32] = {};
+    if (out != nullptr && std::fgets(line, sizeof line, out) != nullptr) port_ = std::atoi(line);
+    if (out != nullptr) std::fclose(out);
+  }
+  ~LocalHttpsServer() {
+    if (input_ >= 0) ::close(input_);
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  LocalHttpsServer(const LocalHttpsServer&) = delete;
+  LocalHttpsServer& operator=(const LocalHttpsServer&) = delete;
+
+  bool Running() const { return port_ > 0; }
+  std::string Address(const std::string& path) const {
+    return "https://127.0.0.1:" + std::to_string(port_) + path;
+  }
+  const std::string& Certificate() const { return cert_; }
+
+ private:
+  static std::string Quoted(const std::string& text) {
+    std::string quoted = "\"";
+    for (char c : text) {
+      if (c == '\r') {
+        quoted += "\\r";
+      } else if (c == '\n') {
+        quoted += "\\n";
+      } else {
+        if (c == '"' || c == '\\') quoted += '\\';
+        quoted += c;
+      }
+    }
+    return quoted + "\"";
+  }
+
+  testing::TempDir dir_;
+  std::string cert_;
+  pid_t pid_ = -1;
+  int input_ = -1;
+  int port_ = 0;
+};
+
+TEST_F(LinkFetchTest, RedirectsAreFollowedButNeverFromHttpsToHttp) {
+  server.Serve("/plain/links.txt", {200, kValidList});
+  const std::string plain = server.Site("plain") + "links.txt";
+  LocalHttpsServer secure({
+      {"/down/links.txt", {302, plain}},
+      {"/across/links.txt", {301, "/safe/links.txt"}},
+      {"/safe/links.txt", {200, kValidList}},
+  });
+  ASSERT_TRUE(secure.Running()) << "the https server of the test did not start";
+  struct Case {
+    const char* name;
+    std::string address;
+    bool fetched;
+  };
+  const Case cases[] = {
+      {"https to http is refused", secure.Address("/down/links.txt"), false},
+      {"https to https is followed", secure.Address("/across/links.txt"), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CurlLinkTransport transport("lumeira", HttpTimeouts{2, 4});
+    transport.TrustCertificates(secure.Certificate());
+    const auto answer = transport.ReadStart(c.address, kLinkListReadLimit);
+    EXPECT_EQ(answer.has_value(), c.fetched);
+    if (c.fetched && answer) {
+      EXPECT_EQ(*answer, kValidList);
+    }
+  }
+  // The plain server was never asked: the list did not go out in clear.
+  EXPECT_TRUE(server.Requests().empty());
 }
 
 }  // namespace

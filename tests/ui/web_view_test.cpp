@@ -16,52 +16,12 @@
 #include "web/address_history.h"
 #include "web/ui/web_browser.h"
 #include "web/ui/web_view.h"
+#include "web_test_support.h"
 
 using lumeira::MainWindow;
 using lumeira::testing::LocalHttpServer;
 using namespace lumeira::uitest;
-
-namespace {
-
-// WebEngine renders in helper processes; a page of the program directory
-// loads in a second or two even on a busy machine.
-constexpr int kPageLoad = 30000;
-
-// Six lines: the fourth item gets no caption and no address.
-std::string SixLineList(const LocalHttpServer& server) {
-  return "Estudo\r\n" + server.Site("estudo") + "\r\nMapas\r\nhttps://mapas.example/\r\n" +
-         "Grego & Hebraico\r\nhttps://grego.example/\r\n";
-}
-
-// WebBrowser1 once the panel has made it, through the module's interface.
-lumeira::WebBrowser* Browser(ProgramDir& program) {
-  auto* panel = dynamic_cast<lumeira::WebView*>(program.Child<QWidget>("Panel6"));
-  return panel == nullptr ? nullptr : panel->Browser();
-}
-
-// Waits until the browser has finished loading a page whose address ends so.
-bool LoadsPage(ProgramDir& program, const QString& ending) {
-  return QTest::qWaitFor(
-      [&] {
-        lumeira::WebBrowser* browser = Browser(program);
-        return browser != nullptr && browser->Url().toString().endsWith(ending) &&
-               program.Child<QProgressBar>("ProgressBar4")->isHidden();
-      },
-      kPageLoad);
-}
-
-void Copy(ProgramDir& program, const char* page) {
-  program.Write(page, lumeira::ReadFileBytes(std::string(LUMEIRA_RESOURCES_DIR "/pages/") + page));
-}
-
-void AddPages(ProgramDir& program) {
-  for (const char* page :
-       {"aguarde.htm", "sol.htm", "ajuda_p.html", "ajuda_i.html", "ajuda_e.html", "lumeira.css"}) {
-    Copy(program, page);
-  }
-}
-
-}  // namespace
+using namespace lumeira::webtest;
 
 class WebViewTest : public QObject {
   Q_OBJECT

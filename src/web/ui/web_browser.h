@@ -14,6 +14,11 @@ namespace lumeira {
 // own that is loaded the first time the panel needs a browser: a run that never
 // opens the panel never maps it.
 //
+// Every navigation (typed, from a link or a script, in any frame) is asked of
+// `mayOpen` and refused when it says no, `refused` telling the owner; every
+// other request for a local file is asked of `mayLoad`. Local pages may not
+// read other local files nor reach remote addresses with scripts.
+//
 // The browser has an off-line mode: while off line, every request for something
 // that `openableOffline` refuses is blocked, and a page refused that way is
 // replaced by the stand-in page (sol.htm). Script messages of the pages stay
@@ -39,6 +44,9 @@ class WebBrowser {
 struct WebBrowserHooks {
   QUrl OfflineStandIn;
   std::function<bool(const QUrl&)> OpenableOffline;
+  std::function<bool(const QUrl&)> MayOpen;
+  std::function<bool(const QUrl&)> MayLoad;
+  std::function<void(const QUrl&)> Refused;
   std::function<void(int percent)> LoadProgress;
   std::function<void()> LoadFinished;
 };

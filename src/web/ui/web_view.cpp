@@ -1,5 +1,7 @@
 #include "web/ui/web_view.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,11 +18,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "base/cp1252.h"
+#include "i18n/language_lines.h"
 #include "platform/platform.h"
 #include "platform/ui/form_controls.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/text_codec.h"
 #include "web/address_history.h"
+#include "web/address_rule.h"
 #include "web/mirror_table.h"
 #include "web/ui/link_fetch_job.h"
 #include "web/ui/web_browser.h"
@@ -39,13 +44,48 @@ constexpr LanguageRow kLanguageRows[] = {
 
 constexpr const char* kLinkItems[kLinkItemCount] = {"Link11", "Link21", "Link31", "link41"};
 
-// A local page is a path of the program directory; anything else is handed to
-// the browser as the reader typed it, an address without a scheme taken as a
-// web address.
-QUrl ToUrl(const std::string& address) {
-  const QString text = ToQString(address);
-  if (text.startsWith('/')) return QUrl::fromLocalFile(text);
-  return QUrl::fromUserInput(text);
+// What the browser is given for an address the rule let through: a program
+// page as a local file, a web address parsed as it stands (its scheme written
+// out by the rule, so nothing guesses it again).
+QUrl ToUrl(const CheckedAddress& checked) {
+  if (checked.Kind == AddressKind::ProgramPage) {
+    QUrl url = QUrl::fromLocalFile(ToQString(checked.Path));
+    if (!checked.Fragment.empty()) url.setFragment(ToQString(checked.Fragment));
+    return url;
+  }
+  const QUrl url(ToQString(checked.Address));
+  const SchemeRule rule = RuleForScheme(url.scheme().toStdString());
+  return url.isValid() && rule == SchemeRule::Web ? url : QUrl();
+}
+
+// The engine's side of the rule, asked for every page it is about to go to
+// (links and scripts inside pages too): web addresses, the program's pages,
+// the blank page it starts with.
+bool MayBrowse(const QUrl& url, const QString& pagesFolder) {
+  switch (RuleForScheme(url.scheme().toStdString())) {
+    case SchemeRule::Web:
+      return true;
+    case SchemeRule::LocalFile: {
+      if (url.hasQuery() || !(url.host().isEmpty() || url.host() == "localhost")) return false;
+      const QString path = url.toLocalFile();
+      return std::any_of(
+          kProgramPageNames.begin(), kProgramPageNames.end(), [&](std::string_view name) {
+            return path == pagesFolder + QString::fromLatin1(name.data(), name.size());
+          });
+    }
+    case SchemeRule::Blank:
+      return url.toString() == "about:blank";
+    case SchemeRule::Refused:
+      break;
+  }
+  return false;
+}
+
+// An address as a refusal shows it: long ones cut in the middle.
+std::string Shown(const std::string& address) {
+  constexpr std::size_t kShown = 120;
+  if (address.size() <= kShown) return address;
+  return address.substr(0, kShown / 2) + "..." + address.substr(address.size() - kShown / 2);
 }
 
 bool IsEnter(int key) {
@@ -101,6 +141,12 @@ WebView::WebView(ViewHost& host, WebPanelState& web, QWidget* parent)
   ComboBox1->setInsertPolicy(QComboBox::NoInsert);
   ComboBox1->setCompleter(nullptr);  // the box offers its list, it never completes
   ComboBox1->setMaxVisibleItems(20);
+  // The box keeps its size whatever it holds: an address of thousands of
+  // characters must not widen the window (items are cut in the middle).
+  ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  ComboBox1->setMinimumContentsLength(20);
+  ComboBox1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  ComboBox1->view()->setTextElideMode(Qt::ElideMiddle);
   bar->addWidget(ComboBox1, 1);
   auto* dlb = Named(new QPushButton(Panel7), "dlb");
   bar->addWidget(dlb);
@@ -145,6 +191,10 @@ WebView::WebView(ViewHost& host, WebPanelState& web, QWidget* parent)
   GuardedConnect(browser_a, &QToolButton::clicked, this, &WebView::browser_aClick);
   GuardedConnect(CheckBox1, &QCheckBox::toggled, this, &WebView::CheckBox1Click);
   GuardedConnect(ComboBox1, &QComboBox::activated, this, &WebView::ComboBox1Select);
+  // A keyboard's keys go to the box itself, which passes them to its text
+  // field past any filter; keys sent to the text field (from the open list)
+  // are looked at there.
+  ComboBox1->installEventFilter(this);
   ComboBox1->lineEdit()->installEventFilter(this);
   ComboBox1->view()->installEventFilter(this);
 
@@ -178,7 +228,7 @@ void WebView::LinkClick(int item) {
 
 void WebView::HelpClick(const char* page) {
   Internet1Click();
-  Open(Host().Paths().DataDir + page);
+  Open(PagesFolder() + page);
 }
 
 // ---------------------------------------------------------------------------
@@ -187,8 +237,7 @@ void WebView::HelpClick(const char* page) {
 void WebView::dlbClick() {
   const QString text = ComboBox1->currentText();
   if (text.isEmpty()) return;
-  Open(FromQString(text));
-  RecordOpenedAddress(Host().Paths().UserDataDir, FromQString(text));
+  if (Open(FromQString(text))) RecordOpenedAddress(Host().Paths().UserDataDir, FromQString(text));
 }
 
 void WebView::ComboBox1KeyDown(int key) {
@@ -208,7 +257,7 @@ void WebView::ComboBox1Select(int index) {
 }
 
 void WebView::OpenTyped(const QString& text) {
-  Open(FromQString(text));
+  if (!Open(FromQString(text))) return;
   web_.LastSeenAddress = FromQString(BrowserAddress());
   RecordOpenedAddress(Host().Paths().UserDataDir, FromQString(text));
 }
@@ -233,9 +282,10 @@ void WebView::CheckBox1Click() {
 bool WebView::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return View::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
-  if (watched == ComboBox1->lineEdit()) {
+  if (watched == ComboBox1 || watched == ComboBox1->lineEdit()) {
     const int code = key->key();
     if (IsEnter(code)) {
+      // Taken here, so the box does not also treat it as choosing an entry.
       RunGuarded([this, code] { ComboBox1KeyDown(code); });
       return true;
     }
@@ -279,16 +329,25 @@ void WebView::ShowWeb(const std::string& address) {
   Host().SetStatusText(3, "");
   Host().OpenOtherView(ViewId::Web);
   EnsureBrowser();
-  if (!address.empty()) {
-    Open(address);
-    ComboBox1->setEditText(ToQString(address));
-  }
+  if (!address.empty() && Open(address)) ComboBox1->setEditText(ToQString(address));
 }
 
 void WebView::EnsureBrowser() {
   if (WebBrowser1 != nullptr) return;
   WebBrowserHooks hooks;
-  hooks.OfflineStandIn = ToUrl(Host().Paths().DataDir + kOfflinePage);
+  hooks.OfflineStandIn = ToUrl(CheckAddress(PagesFolder() + kOfflinePage, PagesFolder()));
+  hooks.MayOpen = [folder = ToQString(PagesFolder())](const QUrl& url) {
+    return MayBrowse(url, folder);
+  };
+  hooks.MayLoad = [folder = ToQString(PagesFolder())](const QUrl& url) {
+    return !url.isLocalFile() || url.toLocalFile().startsWith(folder);
+  };
+  hooks.Refused = [this](const QUrl& url) {
+    RunGuarded([this, url] {
+      Host().SetStatusText(
+          3, RefusalText(lang_line::kWebAddressRefused) + " " + Shown(FromQString(url.toString())));
+    });
+  };
   hooks.OpenableOffline = [](const QUrl& url) {
     return OpenableOffline(url.toString().toStdString());
   };
@@ -298,16 +357,38 @@ void WebView::EnsureBrowser() {
   hooks.LoadFinished = [this] { RunGuarded([this] { WebBrowser1DownloadComplete(); }); };
   WebBrowser1 = MakeWebBrowser(std::move(hooks), this);
   WebBrowser1->SetOffline(CheckBox1->isChecked());
-  column_->replaceWidget(placeholder_, WebBrowser1->Widget());
+  // The layout hands back the item that held the placeholder: it is ours.
+  delete column_->replaceWidget(placeholder_, WebBrowser1->Widget());
   delete placeholder_;
   placeholder_ = nullptr;
   if (!due_.isEmpty()) WebBrowser1->SetUrl(due_);
   due_.clear();
 }
 
-void WebView::Open(const std::string& address) {
+bool WebView::Open(const std::string& address) {
+  const CheckedAddress checked = CheckAddress(address, PagesFolder());
+  const QUrl url = ToUrl(checked);
+  if (url.isEmpty()) {
+    const int line = checked.Kind == AddressKind::TooLong ? lang_line::kWebAddressTooLong
+                                                          : lang_line::kWebAddressRefused;
+    Host().HostPlatform().ShowMessage(RefusalText(line) + "\r\n\r\n" + Shown(address));
+    return false;
+  }
   NoteOtherNavigation(web_);
-  Navigate(ToUrl(address));
+  Navigate(url);
+  return true;
+}
+
+std::string WebView::RefusalText(int line) const {
+  const std::string& text = Host().UiText(line);
+  if (!text.empty()) return text;
+  // A language file of an older copy lacks the line: still say why.
+  return line == lang_line::kWebAddressTooLong ? W("Endereço longo demais - Address too long")
+                                               : W("Endereço recusado - Address refused");
+}
+
+std::string WebView::PagesFolder() const {
+  return Host().Paths().DataDir;
 }
 
 void WebView::Navigate(const QUrl& url) {
@@ -322,7 +403,7 @@ void WebView::Navigate(const QUrl& url) {
 // The link list
 
 void WebView::ShowWaitingPage() {
-  Navigate(ToUrl(Host().Paths().DataDir + kWaitingPage));
+  Navigate(ToUrl(CheckAddress(PagesFolder() + kWaitingPage, PagesFolder())));
 }
 
 void WebView::FetchAtStartUp() {
@@ -355,7 +436,10 @@ void WebView::LinkFetchDone(const LinkFetchResult& result) {
                                 (WebBrowser1 != nullptr && !WebBrowser1->Url().isEmpty());
     const auto pages = FinishLinkFetch(web_, result, pageShownOrDue, Host().Paths().DataDir);
     ShowLinkItems();
-    for (const std::string& page : pages) Navigate(ToUrl(page));
+    for (const std::string& page : pages) {
+      const QUrl url = ToUrl(CheckAddress(page, PagesFolder()));
+      if (!url.isEmpty()) Navigate(url);
+    }
   });
 }
 
@@ -373,11 +457,14 @@ void WebView::LoadHistory() {
   for (int i = 0; i < ComboBox1->count(); ++i)
     entries.push_back(FromQString(ComboBox1->itemText(i)));
   const std::size_t before = entries.size();
-  LoadAddressHistory(Host().Paths().UserDataDir, entries);
+  LoadAddressHistory(Host().Paths().UserDataDir, PagesFolder(), entries);
   if (entries.size() == before) return;
+  QStringList items;
+  items.reserve(static_cast<qsizetype>(entries.size()));
+  for (const std::string& entry : entries) items.append(ToQString(entry));
   const QString text = ComboBox1->currentText();
   ComboBox1->clear();
-  for (const std::string& entry : entries) ComboBox1->addItem(ToQString(entry));
+  ComboBox1->addItems(items);  // one insertion, not one per entry
   ComboBox1->setEditText(text);
 }
 

@@ -63,8 +63,14 @@ class WebView : public View {
 
   void ShowWeb(const std::string& address);
   void EnsureBrowser();
-  // Opens an address in the browser (or keeps it for when the browser is made).
-  void Open(const std::string& address);
+  // Opens an address in the browser (or keeps it for when the browser is
+  // made) when the address rule lets it through; otherwise tells the reader
+  // why not and returns false.
+  bool Open(const std::string& address);
+  // The refusal's language line, or a short one where the file lacks it.
+  std::string RefusalText(int line) const;
+  // Where the program's own pages are.
+  std::string PagesFolder() const;
   // Opens a page for the panel itself (the waiting page, the end of a fetch).
   void Navigate(const QUrl& url);
   void OpenTyped(const QString& text);

@@ -4,6 +4,7 @@
 
 #include <QTimer>
 #include <QWebEnginePage>
+#include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
@@ -15,10 +16,14 @@
 namespace lumeira {
 namespace {
 
-// The off-line switch and rule, shared by the page and the request filter.
+// The off-line switch and the owner's rules, shared by the page and the
+// request filter.
 struct OfflineGate {
   std::atomic<bool> Offline{false};
   std::function<bool(const QUrl&)> Openable;
+  std::function<bool(const QUrl&)> MayOpen;
+  std::function<bool(const QUrl&)> MayLoad;
+  std::function<void(const QUrl&)> NoteRefused;
 
   bool Refused(const QUrl& url) const { return Offline.load() && !Openable(url); }
 };
@@ -32,6 +37,13 @@ class GatedPage : public QWebEnginePage {
 
  protected:
   bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
+    if (gate_->MayOpen && !gate_->MayOpen(url)) {
+      if (gate_->NoteRefused) {
+        // Told after the decision, as the stand-in below.
+        QTimer::singleShot(0, this, [gate = gate_, url] { gate->NoteRefused(url); });
+      }
+      return false;
+    }
     if (!gate_->Refused(url)) return true;
     if (isMainFrame) {
       // Not from inside the decision itself: the engine is still handling it.
@@ -55,7 +67,8 @@ class GatedRequests : public QWebEngineUrlRequestInterceptor {
       : QWebEngineUrlRequestInterceptor(parent), gate_(std::move(gate)) {}
 
   void interceptRequest(QWebEngineUrlRequestInfo& info) override {
-    if (gate_->Refused(info.requestUrl())) info.block(true);
+    const QUrl& url = info.requestUrl();
+    if (gate_->Refused(url) || (gate_->MayLoad && !gate_->MayLoad(url))) info.block(true);
   }
 
  private:
@@ -68,7 +81,14 @@ class EngineBrowser : public QWebEngineView, public WebBrowser {
       : QWebEngineView(parent), gate_(std::make_shared<OfflineGate>()) {
     setObjectName("WebBrowser1");
     gate_->Openable = std::move(hooks.OpenableOffline);
+    gate_->MayOpen = std::move(hooks.MayOpen);
+    gate_->MayLoad = std::move(hooks.MayLoad);
+    gate_->NoteRefused = std::move(hooks.Refused);
     auto* page = new GatedPage(gate_, std::move(hooks.OfflineStandIn), this);
+    // A local page (a help page) is the reader's machine: its scripts may
+    // neither read other files nor send anything away.
+    page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     page->setUrlRequestInterceptor(new GatedRequests(gate_, page));
     setPage(page);
     if (hooks.LoadProgress) connect(this, &QWebEngineView::loadProgress, this, hooks.LoadProgress);
