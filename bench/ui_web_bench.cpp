@@ -70,7 +70,7 @@ void BM_LaterWebPanelOpeningWithFullHistory(benchmark::State& state) {
                            lumeira::JoinLinesCrLf(FullHistory()));
   lumeira::ScriptedPlatform platform;
   platform.Connected = false;
-  lumeira::MainWindow window(platform, appDir);
+  lumeira::MainWindow window(platform, lumeira::PortablePaths(appDir));
   window.resize(1280, 800);
   window.show();
   QMetaObject::invokeMethod(window.findChild<QTimer*>("Timer1"), "timeout");
