@@ -35,9 +35,9 @@ TEST(ResolveProgramPaths, PortableByOptionEnvironmentOrDataBesideTheProgramElseI
       {"", "", root + "usr/bin", installed},
   };
   for (const Case& c : cases) {
-    const ProgramPaths paths = ResolveProgramPaths({c.Option, c.Environment, c.Folder,
-                                                    "/home/r/.local/share/lumeira",
-                                                    "/home/r/.config/lumeira"});
+    const ProgramPaths paths =
+        ResolveProgramPaths({c.Option, c.Environment, c.Folder, "/home/r/.local/share/lumeira",
+                             "/home/r/.config/lumeira"});
     EXPECT_EQ(paths.DataDir, c.Expected.DataDir) << c.Option << " " << c.Folder;
     EXPECT_EQ(paths.UserDataDir, c.Expected.UserDataDir) << c.Option << " " << c.Folder;
     EXPECT_EQ(paths.ConfigDir, c.Expected.ConfigDir) << c.Option << " " << c.Folder;
