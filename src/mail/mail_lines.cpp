@@ -9,27 +9,20 @@ namespace lumeira {
 
 std::vector<std::string> ReadMailFileLines(const std::string& path,
                                            std::vector<std::string>& notices) {
-  const std::string content = ReadFileBytes(path);
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < content.size()) {
-    std::size_t end = content.find('\n', start);
-    if (end == std::string::npos) end = content.size();
-    std::size_t stop = end;
-    if (stop > start && content[stop - 1] == '\r') --stop;
-    if (stop - start > kMaxMailLine) {
-      lines.emplace_back();
-      std::string notice = W("Linha ") + std::to_string(lines.size()) + W(" de ") + path +
-                           W(" longa demais, ignorada - Line ") + std::to_string(lines.size()) +
-                           " of " + path + " is longer than " + std::to_string(kMaxMailLine) +
-                           " characters and was left out";
-      if (std::find(notices.begin(), notices.end(), notice) == notices.end()) {
-        notices.push_back(std::move(notice));
-      }
-    } else {
-      lines.emplace_back(content, start, stop - start);
+  // The lines as every small file is split; one too long to be an address
+  // reads as empty, so the lines after it keep their places.
+  std::vector<std::string> lines = SplitLines(ReadFileBytes(path));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].size() <= kMaxMailLine) continue;
+    lines[i].clear();
+    const std::string number = std::to_string(i + 1);
+    std::string notice = W("Linha ") + number + W(" de ") + path +
+                         W(" longa demais, ignorada - Line ") + number + " of " + path +
+                         " is longer than " + std::to_string(kMaxMailLine) +
+                         " characters and was left out";
+    if (std::find(notices.begin(), notices.end(), notice) == notices.end()) {
+      notices.push_back(std::move(notice));
     }
-    start = end + 1;
   }
   return lines;
 }
