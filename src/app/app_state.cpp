@@ -37,7 +37,7 @@ LoadReport LoadData(AppState& state) {
                                         "The program goes on without font and colour preferences",
                                         report.Messages);
   state.Search.Scan.SearchScope = Scope::WholeBible;
-  state.Views.ListMode = kBibleListMode;
+  state.Views.List = {ListMode::Bible};
   return report;
 }
 

@@ -33,8 +33,7 @@ bool EnterOtherView(ViewState& views, OtherView view, const ReadingViewMemory& c
   // The mail panel writes over the status bar with its own texts, so it keeps
   // the reading view's text whatever view it was opened from.
   if (view == OtherView::Mail) views.SavedStatusText = current.StatusText;
-  const int listMode = view == OtherView::Prophecy ? kProphecyListMode : kNoListMode;
-  if (views.ListMode != listMode) views.ListMode = listMode;
+  views.List = {view == OtherView::Prophecy ? ListMode::Prophecies : ListMode::None};
   views.CurrentView = id;
   return true;
 }

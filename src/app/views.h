@@ -9,7 +9,7 @@ namespace lumeira {
 // Which view is in front, and what the back button brings back.
 struct ViewState {
   ViewId CurrentView = ViewId::None;
-  int ListMode = 0;
+  ShownList List;
   std::string SavedStatusText;
   bool SavedCopyEnabled = false;
 };
@@ -34,7 +34,7 @@ bool EnterReadingView(ViewState& views);
 // view is already in front (the opener then does nothing further). Otherwise
 // stores what the back button needs (prophecy and notes openers leaving the
 // reading view; the mail opener always stores the status text), sets CurrentView
-// and ListMode. The caller then swaps the panels, disables dl4, enables dl29.
+// and the list shown. The caller then swaps the panels, disables dl4, enables dl29.
 bool EnterOtherView(ViewState& views, OtherView view, const ReadingViewMemory& current);
 
 }  // namespace lumeira

@@ -1,6 +1,7 @@
 #include "base/cp1252.h"
 
 #include <array>
+#include <optional>
 #include <unordered_map>
 
 namespace lumeira {
@@ -30,16 +31,6 @@ const char32_t kCp1252ToUnicode[256] = {
     0x00FC, 0x00FD, 0x00FE, 0x00FF};
 
 namespace {
-
-// Code point -> Windows-1252 byte for the 256 code points the code page holds.
-const std::unordered_map<char32_t, unsigned char>& ReverseTable() {
-  static const auto table = [] {
-    std::unordered_map<char32_t, unsigned char> t;
-    for (int b = 0; b < 256; ++b) t.emplace(kCp1252ToUnicode[b], static_cast<unsigned char>(b));
-    return t;
-  }();
-  return table;
-}
 
 // Nearest forms for characters the code page lacks. Letters of Latin Extended-A
 // and B lose the diacritic Windows-1252 has no room for; typographic signs become
@@ -117,35 +108,54 @@ std::string Cp1252ToUtf8(std::string_view cp1252) {
   return out;
 }
 
+std::optional<char32_t> ReadUtf8(std::string_view text, std::size_t& pos) {
+  const auto lead = static_cast<unsigned char>(text[pos]);
+  if (lead < 0x80) {
+    ++pos;
+    return lead;
+  }
+  const std::size_t length = lead >= 0xF0 && lead < 0xF5   ? 4
+                             : lead >= 0xE0 && lead < 0xF0 ? 3
+                             : lead >= 0xC2 && lead < 0xE0 ? 2
+                                                           : 0;
+  if (length == 0 || pos + length > text.size()) return std::nullopt;
+  char32_t cp = lead & (0x3F >> (length - 1));
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(text[pos + i]);
+    if ((next & 0xC0) != 0x80) return std::nullopt;
+    cp = (cp << 6) | (next & 0x3F);
+  }
+  const bool overlong = (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
+  if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
+  pos += length;
+  return cp;
+}
+
+char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
+  if (const auto cp = ReadUtf8(text, pos)) return *cp;
+  return kCp1252ToUnicode[static_cast<unsigned char>(text[pos++])];
+}
+
+int Cp1252ByteOf(char32_t cp) {
+  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
+  // Only the 0x80 row differs from Latin-1.
+  for (int byte = 0x80; byte < 0xA0; ++byte) {
+    if (kCp1252ToUnicode[byte] == cp) return byte;
+  }
+  return -1;
+}
+
 std::string MessageToUtf8(std::string_view message) {
   std::string out;
   out.reserve(message.size() + message.size() / 8);
-  std::size_t i = 0;
-  while (i < message.size()) {
-    const auto c = static_cast<unsigned char>(message[i]);
-    const std::size_t extra = c >= 0xC2 && c <= 0xDF   ? 1
-                              : c >= 0xE0 && c <= 0xEF ? 2
-                              : c >= 0xF0 && c <= 0xF4 ? 3
-                                                       : 0;
-    bool utf8 = extra > 0 && i + extra < message.size();
-    for (std::size_t k = 1; utf8 && k <= extra; ++k) {
-      utf8 = (static_cast<unsigned char>(message[i + k]) & 0xC0) == 0x80;
-    }
-    if (utf8) {
-      out.append(message.substr(i, extra + 1));
-      i += extra + 1;
-    } else {
-      AppendUtf8(out, kCp1252ToUnicode[c]);
-      ++i;
-    }
-  }
+  std::size_t pos = 0;
+  while (pos < message.size()) AppendUtf8(out, NextCodePoint(message, pos));
   return out;
 }
 
 std::string Utf8ToCp1252(std::string_view utf8, MappingReport* report) {
   std::string out;
   out.reserve(utf8.size());
-  const auto& reverse = ReverseTable();
   std::size_t i = 0;
   while (i < utf8.size()) {
     const auto c = static_cast<unsigned char>(utf8[i]);
@@ -154,42 +164,28 @@ std::string Utf8ToCp1252(std::string_view utf8, MappingReport* report) {
       ++i;
       continue;
     }
-    int extra = c >= 0xF0 && c < 0xF8 ? 3 : c >= 0xE0 ? 2 : c >= 0xC2 ? 1 : -1;
-    if (c >= 0xF8) extra = -1;
-    char32_t cp = 0;
-    bool valid = extra > 0 && i + static_cast<std::size_t>(extra) < utf8.size();
-    if (valid) {
-      cp = c & (extra == 1 ? 0x1F : extra == 2 ? 0x0F : 0x07);
-      for (int k = 1; k <= extra; ++k) {
-        const auto cc = static_cast<unsigned char>(utf8[i + k]);
-        if ((cc & 0xC0) != 0x80) {
-          valid = false;
-          break;
-        }
-        cp = (cp << 6) | (cc & 0x3F);
-      }
-    }
-    if (!valid) {
+    const auto cp = ReadUtf8(utf8, i);
+    if (!cp) {
       // Not UTF-8: keep the byte as the Windows-1252 character it already is.
       out += static_cast<char>(c);
       ++i;
       continue;
     }
-    i += static_cast<std::size_t>(extra) + 1;
-    if (auto it = reverse.find(cp); it != reverse.end() && (cp >= 0xA0 || cp < 0x80)) {
-      out += static_cast<char>(it->second);
+    // The C1 controls that share the 0x80 row's numbers are not its letters.
+    if (const int byte = Cp1252ByteOf(*cp); byte >= 0 && (*cp >= 0xA0 || *cp < 0x80)) {
+      out += static_cast<char>(byte);
       continue;
     }
     // Combining diacritics (U+0300..U+036F) attach to the letter before them and
     // are dropped: the code page holds precomposed letters only.
     std::string_view nearest = "?";
-    if (cp >= 0x0300 && cp <= 0x036F) {
+    if (*cp >= 0x0300 && *cp <= 0x036F) {
       nearest = "";
-    } else if (auto it = NearestForms().find(cp); it != NearestForms().end()) {
+    } else if (auto it = NearestForms().find(*cp); it != NearestForms().end()) {
       nearest = it->second;
     }
     out += nearest;
-    if (report) ++report->Replaced[cp];
+    if (report) ++report->Replaced[*cp];
   }
   return out;
 }

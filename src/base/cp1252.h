@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,19 @@ std::string Cp1252ToUtf8(std::string_view cp1252);
 // (a path, a source's name): UTF-8 sequences are kept, every other byte is read
 // as Windows-1252. Accented Windows-1252 text is practically never valid UTF-8.
 std::string MessageToUtf8(std::string_view message);
+
+// The one UTF-8 decoder: reads the sequence at text[pos] and moves pos past
+// it; nullopt, pos unchanged, when the bytes there are no valid UTF-8 (a lone
+// continuation byte, a cut or overlong sequence, a surrogate).
+std::optional<char32_t> ReadUtf8(std::string_view text, std::size_t& pos);
+
+// The code point at text[pos], pos moved past it; a byte that does not start a
+// valid sequence is taken as its Windows-1252 character, so no text is dropped.
+char32_t NextCodePoint(std::string_view text, std::size_t& pos);
+
+// The Windows-1252 byte of a code point, or -1 when the code page lacks it
+// (the five unassigned bytes stand for themselves).
+int Cp1252ByteOf(char32_t cp);
 
 // Appends one code point as UTF-8.
 void AppendUtf8(std::string& out, char32_t cp);

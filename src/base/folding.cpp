@@ -1,5 +1,7 @@
 #include "base/folding.h"
 
+#include <algorithm>
+
 #include "base/cp1252.h"
 
 namespace lumeira {
@@ -53,6 +55,35 @@ std::string RaiseText(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = static_cast<char>(table[static_cast<unsigned char>(c)]);
   return out;
+}
+
+char LowerCp1252(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  // Latin-1 capitals (but the multiplication sign) sit 0x20 below their small
+  // letters; in the 0x80 row S caron, OE and Z caron sit 0x10 below theirs.
+  if ((byte >= 'A' && byte <= 'Z') || (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7)) {
+    return static_cast<char>(byte + 0x20);
+  }
+  if (byte == 0x8A || byte == 0x8C || byte == 0x8E) return static_cast<char>(byte + 0x10);
+  if (byte == 0x9F) return static_cast<char>(0xFF);
+  return c;
+}
+
+std::string LowerCp1252(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = LowerCp1252(c);
+  return out;
+}
+
+bool LessIgnoringCase(std::string_view a, std::string_view b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return static_cast<unsigned char>(LowerCp1252(x)) < static_cast<unsigned char>(LowerCp1252(y));
+  });
+}
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return LowerCp1252(x) == LowerCp1252(y); });
 }
 
 std::string LowerAscii(std::string_view text) {

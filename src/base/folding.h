@@ -29,4 +29,13 @@ std::string RaiseText(std::string_view text);
 // Spanish book-name tables.
 std::string LowerAscii(std::string_view text);
 
+// Windows-1252 lower case, accents kept: A..Z, the accented capitals and the
+// four capitals of the 0x80 row (S caron, OE, Z caron, Y diaeresis) become
+// their small letters. What "without regard to case" means for addresses and
+// names the reader types.
+char LowerCp1252(char c);
+std::string LowerCp1252(std::string_view text);
+bool LessIgnoringCase(std::string_view a, std::string_view b);
+bool EqualIgnoringCase(std::string_view a, std::string_view b);
+
 }  // namespace lumeira

@@ -59,18 +59,26 @@ std::vector<std::string> ReadSmallFileLines(const std::string& path, SmallFileLi
   std::vector<std::string> lines;
   std::string line;
   bool lineOpen = false;  // bytes of a line not yet ended
+  bool refusing = false;  // the rest of a refused line is passed over
   const auto tooLong = [&] {
     return FileError(path, W("Linha longa demais no arquivo - Line too long in the file: ") + path +
                                " (" + W("linha - line ") + std::to_string(lines.size() + 1) + ", " +
                                W("mais de - over ") + std::to_string(limits.MaxLineLength) +
                                " bytes)");
   };
+  const auto refuse = [&] {
+    if (limits.RefusedLines == nullptr) throw tooLong();
+    limits.RefusedLines->push_back(lines.size() + 1);
+    line.clear();
+    refusing = true;
+  };
   const auto endLine = [&] {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.size() > limits.MaxLineLength) throw tooLong();
+    if (line.size() > limits.MaxLineLength) refuse();
     lines.push_back(std::move(line));
     line.clear();
     lineOpen = false;
+    refusing = false;
   };
   char piece[16 * 1024];
   while (lines.size() < limits.MaxLines) {
@@ -82,11 +90,11 @@ std::vector<std::string> ReadSmallFileLines(const std::string& path, SmallFileLi
     const char* const end = piece + n;
     while (at < end && lines.size() < limits.MaxLines) {
       const char* lf = static_cast<const char*>(std::memchr(at, '\n', end - at));
-      line.append(at, lf ? lf : end);
+      if (!refusing) line.append(at, lf ? lf : end);
       lineOpen = true;
       if (!lf) {
         // One byte of leeway: the line's CR may be its last byte.
-        if (line.size() > limits.MaxLineLength + 1) throw tooLong();
+        if (line.size() > limits.MaxLineLength + 1) refuse();
         break;
       }
       endLine();

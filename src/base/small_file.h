@@ -23,12 +23,16 @@ struct SmallFileLimits {
   // Lines after this many are not read at all (a language file's 198, a
   // choice file's first line).
   std::size_t MaxLines = std::numeric_limits<std::size_t>::max();
+  // When given, a line over MaxLineLength is not an error: it reads as empty
+  // (the lines after it keep their places) and its number, counted from 1, is
+  // added here.
+  std::vector<std::size_t>* RefusedLines = nullptr;
 };
 
 // The lines of a small file, as SplitLines gives them (CR LF, LF and a last
 // line without an end). Throws FileError, naming the file and why, when it
 // cannot be opened or read, is a folder or anything else but a plain file, or
-// holds a line over the limit.
+// holds a line over the limit (unless RefusedLines takes it).
 std::vector<std::string> ReadSmallFileLines(const std::string& path, SmallFileLimits limits = {});
 
 // The reason, for a message, why path cannot be read as a file: empty when it

@@ -62,7 +62,6 @@ inline constexpr int kFontItem = 54;             // Fonte1
 inline constexpr int kBackgroundItem = 55;       // CordeFundo1
 inline constexpr int kOpenWithWordItem = 56;     // AbrirComWord1
 inline constexpr int kOpenWithNotepadItem = 57;  // AbiriComBlocodeNotas1
-inline constexpr int kLastControlLine = 57;
 
 // The prophecy view.
 inline constexpr int kProphecyHeading = 58;    // before the prophecy's reference

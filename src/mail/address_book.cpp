@@ -5,6 +5,7 @@
 #include "base/cp1252.h"
 #include "base/errors.h"
 #include "base/file_io.h"
+#include "base/folding.h"
 #include "mail/group_files.h"
 #include "mail/mail_lines.h"
 
@@ -24,7 +25,7 @@ bool IsValidIndex(const std::vector<AddressEntry>& list, int index) {
 // that does not sort above it. Returns its index.
 int InsertSorted(std::vector<AddressEntry>& list, AddressEntry entry) {
   auto at = std::find_if(list.begin(), list.end(), [&](const AddressEntry& other) {
-    return LessNoCase(entry.Text, other.Text);
+    return LessIgnoringCase(entry.Text, other.Text);
   });
   const auto index = static_cast<int>(at - list.begin());
   list.insert(at, std::move(entry));
@@ -58,7 +59,7 @@ void LoadGroups(MailPanel& panel, const std::string& appDir) {
       group.Checked = lines && !lines->empty() && (*lines)[0] == "1";
     }
   }
-  if (!panel.Addresses.empty()) panel.dest = panel.Addresses.front().Text;
+  if (!panel.Addresses.empty()) panel.Recipient = panel.Addresses.front().Text;
   panel.GroupsLoaded = true;
 }
 
@@ -73,8 +74,9 @@ void LoadGroup(MailPanel& panel, const std::string& appDir) {
   for (std::size_t i = 1; i < lines->size(); ++i) {
     if ((*lines)[i].size() >= 5) kept.push_back((*lines)[i]);
   }
-  std::stable_sort(kept.begin(), kept.end(),
-                   [](const std::string& a, const std::string& b) { return LessNoCase(a, b); });
+  std::stable_sort(kept.begin(), kept.end(), [](const std::string& a, const std::string& b) {
+    return LessIgnoringCase(a, b);
+  });
   for (const std::string& line : kept) panel.Addresses.push_back(FromFileLine(line));
   if (!panel.Addresses.empty()) panel.SelectedAddress = 0;
 }
@@ -93,7 +95,7 @@ void SaveGroup(const MailPanel& panel, const std::string& appDir) {
   WriteGroupLines(appDir, group.Name, group.Checked, lines);
 }
 
-void Button6Click(MailPanel& panel, Platform& platform) {
+void AddGroup(MailPanel& panel, Platform& platform) {
   const auto answer = platform.InputBox("Create Group", "Name", "");
   if (!answer || answer->empty()) return;
   if (HasForbiddenNameChar(*answer)) {
@@ -114,14 +116,14 @@ void Button6Click(MailPanel& panel, Platform& platform) {
   panel.SelectedAddress = -1;
 }
 
-void Button2Click(MailPanel& panel, const std::string& appDir, Platform& platform) {
+void AddAddressToGroup(MailPanel& panel, const std::string& appDir, Platform& platform) {
   if (panel.Groups.empty() || !HasSelectedGroup(panel)) {
-    panel.Memo4 = "Create group.Crie um grupo.";
+    panel.StatusMessage = "Create group.Crie um grupo.";
     return;
   }
-  const std::string text = RemoveBlanks(OneLine(panel.dest));
+  const std::string text = RemoveBlanks(OneLine(panel.Recipient));
   if (text.empty()) return;
-  if (panel.dest.find('@') == std::string::npos &&
+  if (panel.Recipient.find('@') == std::string::npos &&
       !platform.AskYesNo("No Char \"@\" in name email.Continue ?")) {
     return;
   }
@@ -130,10 +132,10 @@ void Button2Click(MailPanel& panel, const std::string& appDir, Platform& platfor
   }
   panel.SelectedAddress = InsertSorted(panel.Addresses, {text, true});
   SaveGroup(panel, appDir);
-  panel.dest.clear();
+  panel.Recipient.clear();
 }
 
-void Button3Click(MailPanel& panel, const std::string& appDir, Platform& platform) {
+void RemoveSelectedAddress(MailPanel& panel, const std::string& appDir, Platform& platform) {
   if (!IsValidIndex(panel.Addresses, panel.SelectedAddress)) return;
   const int index = panel.SelectedAddress;
   if (!platform.AskYesNo("Deseja excluir - Wants to exclude " + panel.Addresses[index].Text +
@@ -145,45 +147,45 @@ void Button3Click(MailPanel& panel, const std::string& appDir, Platform& platfor
   panel.SelectedAddress = std::min(index, static_cast<int>(panel.Addresses.size()) - 1);
 }
 
-void listbox4Click(MailPanel& panel, int index) {
+void SelectAddress(MailPanel& panel, int index) {
   if (!IsValidIndex(panel.Addresses, index)) return;
   panel.SelectedAddress = index;
-  panel.dest = panel.Addresses[index].Text;
+  panel.Recipient = panel.Addresses[index].Text;
 }
 
-void listbox4ClickCheck(MailPanel& panel, const std::string& appDir, int index, bool checked) {
+void SetAddressMark(MailPanel& panel, const std::string& appDir, int index, bool checked) {
   if (!IsValidIndex(panel.Addresses, index)) return;
   panel.Addresses[index].Checked = checked;
   SaveGroup(panel, appDir);
 }
 
-void grupoClick(MailPanel& panel, const std::string& appDir, int index) {
+void SelectGroup(MailPanel& panel, const std::string& appDir, int index) {
   if (index < 0 || index >= static_cast<int>(panel.Groups.size())) return;
   panel.SelectedGroup = index;
   if (index == panel.LastLoadedGroup) return;
   LoadGroup(panel, appDir);
-  panel.dest = panel.Groups[index].Name;
+  panel.Recipient = panel.Groups[index].Name;
   panel.LastLoadedGroup = index;
 }
 
-void grupoClickCheck(MailPanel& panel, const std::string& appDir, int index, bool checked) {
+void SetGroupMark(MailPanel& panel, const std::string& appDir, int index, bool checked) {
   if (index < 0 || index >= static_cast<int>(panel.Groups.size())) return;
   panel.Groups[index].Checked = checked;
   panel.SelectedGroup = index;
   LoadGroup(panel, appDir);
-  panel.dest = panel.Groups[index].Name;
+  panel.Recipient = panel.Groups[index].Name;
   panel.LastLoadedGroup = index;
   SaveGroup(panel, appDir);
 }
 
-void Button9Click(MailPanel& panel) {
+void CopyAddresses(MailPanel& panel) {
   panel.CopiedAddresses.clear();
   for (const AddressEntry& entry : panel.Addresses) {
     panel.CopiedAddresses.push_back((entry.Checked ? "1" : "0") + entry.Text);
   }
 }
 
-void Button10Click(MailPanel& panel, const std::string& appDir) {
+void PasteAddresses(MailPanel& panel, const std::string& appDir) {
   if (panel.CopiedAddresses.empty() || !HasSelectedGroup(panel)) return;
   for (const std::string& line : panel.CopiedAddresses) {
     if (!line.empty()) InsertSorted(panel.Addresses, FromFileLine(line));
@@ -191,7 +193,7 @@ void Button10Click(MailPanel& panel, const std::string& appDir) {
   SaveGroup(panel, appDir);
 }
 
-void Button11Click(MailPanel& panel, const std::string& appDir, Platform& platform) {
+void DeleteSelectedGroup(MailPanel& panel, const std::string& appDir, Platform& platform) {
   if (!HasSelectedGroup(panel)) return;
   const int index = panel.SelectedGroup;
   const std::string name = panel.Groups[index].Name;
@@ -213,7 +215,7 @@ void Button11Click(MailPanel& panel, const std::string& appDir, Platform& platfo
   panel.LastLoadedGroup = panel.SelectedGroup;
 }
 
-void Button12Click(MailPanel& panel, const std::string& appDir, Platform& platform) {
+void RenameSelectedGroup(MailPanel& panel, const std::string& appDir, Platform& platform) {
   if (!HasSelectedGroup(panel)) return;
   const auto answer = platform.InputBox("Rename Group", "New Name", "");
   if (!answer) return;
@@ -236,12 +238,12 @@ void Button12Click(MailPanel& panel, const std::string& appDir, Platform& platfo
   group.Name = name;
 }
 
-void Button7Click(const std::string& appDir, Platform& platform) {
+void OpenMailFolder(const std::string& appDir, Platform& platform) {
   CreateFolders(EmailFolder(appDir));
   platform.OpenWithProgram(EmailFolder(appDir));
 }
 
-void Button8Click(MailPanel& panel, const std::string& appDir, Platform& platform) {
+void LoadLogIntoMessage(MailPanel& panel, const std::string& appDir, Platform& platform) {
   const std::string path = appDir + "log.txt";
   if (!FileExists(path)) return;
   if (!platform.AskYesNo(W("O arquivo log será exibido no campo text") +
@@ -250,7 +252,7 @@ void Button8Click(MailPanel& panel, const std::string& appDir, Platform& platfor
   }
   std::string content = ReadFileBytes(path);
   content.erase(std::min(content.find('\0'), content.size()));
-  panel.texto = SplitLines(content);
+  panel.BodyLines = SplitLines(content);
 }
 
 }  // namespace lumeira

@@ -11,6 +11,7 @@
 #include "base/cp1252.h"
 #include "base/errors.h"
 #include "base/file_io.h"
+#include "base/folding.h"
 #include "mail/mail_lines.h"
 
 namespace lumeira {
@@ -18,24 +19,6 @@ namespace lumeira {
 namespace fs = std::filesystem;
 
 namespace {
-
-unsigned char LowerByte(unsigned char c) {
-  if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
-  // Latin-1 capitals (except the multiplication sign) sit 32 below their small forms.
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
-  switch (c) {
-    case 0x8A:
-      return 0x9A;  // S caron
-    case 0x8C:
-      return 0x9C;  // OE
-    case 0x8E:
-      return 0x9E;  // Z caron
-    case 0x9F:
-      return 0xFF;  // Y diaeresis
-    default:
-      return c;
-  }
-}
 
 std::string FileSystemName(std::string_view name) {
   return Cp1252ToUtf8(name);
@@ -54,26 +37,6 @@ std::string RemoveBlanks(std::string_view text) {
     if (c != ' ') out += c;
   }
   return out;
-}
-
-std::string LowerCp1252(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(LowerByte(static_cast<unsigned char>(c)));
-  return out;
-}
-
-bool LessNoCase(std::string_view a, std::string_view b) {
-  const std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    const unsigned char x = LowerByte(static_cast<unsigned char>(a[i]));
-    const unsigned char y = LowerByte(static_cast<unsigned char>(b[i]));
-    if (x != y) return x < y;
-  }
-  return a.size() < b.size();
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && LowerCp1252(a) == LowerCp1252(b);
 }
 
 bool IsSafeGroupName(std::string_view name) {
@@ -105,7 +68,7 @@ std::vector<std::string> ListGroupNames(const std::string& appDir) {
     if (!name.empty()) names.push_back(std::move(name));
   }
   std::sort(names.begin(), names.end(),
-            [](const std::string& a, const std::string& b) { return LessNoCase(a, b); });
+            [](const std::string& a, const std::string& b) { return LessIgnoringCase(a, b); });
   return names;
 }
 

@@ -24,14 +24,6 @@ bool HasForbiddenNameChar(std::string_view name);
 // The text with every blank removed, as names and addresses are kept.
 std::string RemoveBlanks(std::string_view text);
 
-// Lower case of Windows-1252 text, accents kept: what "without regard to case"
-// means for addresses and the sorted address list.
-std::string LowerCp1252(std::string_view text);
-
-// Case-insensitive order of the address list.
-bool LessNoCase(std::string_view a, std::string_view b);
-bool EqualNoCase(std::string_view a, std::string_view b);
-
 // A name that can safely become a file name inside Email: not empty, none of the
 // nine forbidden characters, no control character.
 bool IsSafeGroupName(std::string_view name);

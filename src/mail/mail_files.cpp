@@ -17,10 +17,11 @@ namespace lumeira {
 void WriteSenderDetails(const MailPanel& panel, const std::string& appDir) {
   // One value a line: a line break pasted into a field must not move the
   // values after it to other fields.
-  WriteFileAtomic(appDir + "dados.txt",
-                  JoinLinesCrLf({OneLine(panel.snome), OneLine(panel.slogin), OneLine(panel.ssmtp),
-                                 OneLine(panel.semail), OneLine(panel.snome), OneLine(panel.ass),
-                                 panel.AllowClearLogin ? "1" : "0"}));
+  WriteFileAtomic(
+      appDir + "dados.txt",
+      JoinLinesCrLf({OneLine(panel.SenderName), OneLine(panel.SmtpLogin), OneLine(panel.SmtpServer),
+                     OneLine(panel.SenderAddress), OneLine(panel.SenderName),
+                     OneLine(panel.Subject), panel.AllowClearLogin ? "1" : "0"}));
 }
 
 void ReadSenderDetails(MailPanel& panel, const std::string& appDir) {
@@ -28,12 +29,12 @@ void ReadSenderDetails(MailPanel& panel, const std::string& appDir) {
   if (!FileExists(path)) return;
   std::vector<std::string> lines = ReadMailFileLines(path, panel.Notices);
   lines.resize(7);
-  panel.snome = lines[0];
-  panel.slogin = lines[1];
-  panel.ssmtp = lines[2];
-  panel.semail = lines[3];
-  panel.snome = lines[4];
-  panel.ass = lines[5];
+  panel.SenderName = lines[0];
+  panel.SmtpLogin = lines[1];
+  panel.SmtpServer = lines[2];
+  panel.SenderAddress = lines[3];
+  panel.SenderName = lines[4];
+  panel.Subject = lines[5];
   panel.AllowClearLogin = lines[6] == "1";
 }
 
@@ -42,10 +43,10 @@ std::vector<std::string> LogRecordLines(const LogStamp& stamp,
                                         const MailPanel& panel) {
   std::vector<std::string> lines{stamp.DateText + " :: " + stamp.TimeText};
   lines.insert(lines.end(), recipientLines.begin(), recipientLines.end());
-  lines.push_back("SMTP: " + panel.ssmtp);
-  lines.push_back("Subject: " + panel.ass);
+  lines.push_back("SMTP: " + panel.SmtpServer);
+  lines.push_back("Subject: " + panel.Subject);
   lines.push_back("Text:");
-  lines.insert(lines.end(), panel.texto.begin(), panel.texto.end());
+  lines.insert(lines.end(), panel.BodyLines.begin(), panel.BodyLines.end());
   lines.push_back(std::string(22, '-'));
   lines.push_back(" ");
   return lines;

@@ -3,19 +3,17 @@
 #include <algorithm>
 
 #include "base/cp1252.h"
-#include "base/file_io.h"
+#include "base/small_file.h"
 
 namespace lumeira {
 
 std::vector<std::string> ReadMailFileLines(const std::string& path,
                                            std::vector<std::string>& notices) {
-  // The lines as every small file is split; one too long to be an address
-  // reads as empty, so the lines after it keep their places.
-  std::vector<std::string> lines = SplitLines(ReadFileBytes(path));
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].size() <= kMaxMailLine) continue;
-    lines[i].clear();
-    const std::string number = std::to_string(i + 1);
+  std::vector<std::size_t> refused;
+  std::vector<std::string> lines =
+      ReadSmallFileLines(path, {.MaxLineLength = kMaxMailLine, .RefusedLines = &refused});
+  for (const std::size_t line : refused) {
+    const std::string number = std::to_string(line);
     std::string notice = W("Linha ") + number + W(" de ") + path +
                          W(" longa demais, ignorada - Line ") + number + " of " + path +
                          " is longer than " + std::to_string(kMaxMailLine) +

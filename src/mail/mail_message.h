@@ -38,11 +38,4 @@ std::string NewMessageId(const std::string& senderAddress);
 // Date header value, "Tue, 15 Dec 2026 13:13:36 +0000", in local time.
 std::string MailDateText(std::time_t when);
 
-// Building blocks, exposed for their tests.
-std::string QuotedPrintable(const std::string& text);
-std::string Base64Lines(const std::string& bytes);
-// Encoded words (RFC 2047) when the text is not plain ASCII; a UTF-8 text is
-// cut only between characters.
-std::string EncodeHeaderText(const std::string& text, bool utf8 = false);
-
 }  // namespace lumeira

@@ -31,16 +31,17 @@ struct MailPanel {
   std::vector<std::string> CopiedAddresses;  // mark + address, as in the file
   bool GroupsLoaded = false;                 // the first opening loads them once
 
-  // --- message and sender fields ---
-  std::string dest;
-  std::string ass;
-  std::vector<std::string> texto{"First log to send. "};
-  std::string snome;
-  std::string semail;
-  std::string slogin;
-  std::string ssenha;  // never written anywhere
-  std::string ssmtp;
-  bool CheckBox2 = false;  // "Send for all the groups "
+  // --- message and sender fields (dest, ass, texto, snome, semail, slogin,
+  // ssenha, ssmtp, CheckBox2 and Memo4 on the form) ---
+  std::string Recipient;
+  std::string Subject;
+  std::vector<std::string> BodyLines{"First log to send. "};
+  std::string SenderName;
+  std::string SenderAddress;
+  std::string SmtpLogin;
+  std::string SmtpPassword;  // never written anywhere
+  std::string SmtpServer;
+  bool SendToAllGroups = false;  // "Send for all the groups "
   // The reader's explicit choice to let the login go in clear, for a server on
   // their own machine or network (line 7 of dados.txt).
   bool AllowClearLogin = false;
@@ -48,12 +49,13 @@ struct MailPanel {
   // character Windows-1252 lacks (the fields above then hold "?" for it): the
   // message then goes out in UTF-8 from these.
   struct Utf8Texts {
-    std::string snome;
-    std::string ass;
-    std::vector<std::string> texto;
+    std::string SenderName;
+    std::string Subject;
+    std::vector<std::string> BodyLines;
   };
   std::optional<Utf8Texts> MessageUtf8;
-  std::string Memo4 = "Primeiro logar.Depois enviar.";
+  // What the panel says about the last step (login, sending, its outcome).
+  std::string StatusMessage = "Primeiro logar.Depois enviar.";
   // What the reader must be told after a handler (a damaged file read without
   // harm); the view shows and clears them.
   std::vector<std::string> Notices;

@@ -5,6 +5,7 @@
 
 #include "base/cp1252.h"
 #include "base/file_io.h"
+#include "base/folding.h"
 #include "mail/group_files.h"
 #include "mail/mail_message.h"
 #include "mail/smtp_transport.h"
@@ -24,11 +25,11 @@ void AddCheckedAddresses(const std::vector<std::string>& lines, Recipients& reci
 }
 
 bool FieldsComplete(const MailPanel& panel) {
-  const bool textEmpty = std::all_of(panel.texto.begin(), panel.texto.end(),
+  const bool textEmpty = std::all_of(panel.BodyLines.begin(), panel.BodyLines.end(),
                                      [](const std::string& line) { return line.empty(); });
-  return !panel.slogin.empty() && !panel.ssmtp.empty() && !panel.ssenha.empty() &&
-         !panel.semail.empty() && !panel.ass.empty() && !panel.snome.empty() && !textEmpty &&
-         !(panel.dest.empty() && !panel.CheckBox2);
+  return !panel.SmtpLogin.empty() && !panel.SmtpServer.empty() && !panel.SmtpPassword.empty() &&
+         !panel.SenderAddress.empty() && !panel.Subject.empty() && !panel.SenderName.empty() &&
+         !textEmpty && !(panel.Recipient.empty() && !panel.SendToAllGroups);
 }
 
 // An address in two groups is still sent to once.
@@ -36,7 +37,7 @@ std::vector<std::string> Envelope(const std::vector<std::string>& addresses) {
   std::vector<std::string> unique;
   for (const std::string& address : addresses) {
     const bool seen = std::any_of(unique.begin(), unique.end(), [&](const std::string& other) {
-      return EqualNoCase(address, other);
+      return EqualIgnoringCase(address, other);
     });
     if (!seen) unique.push_back(address);
   }
@@ -58,7 +59,7 @@ void FinishAttempt(MailPanel& panel) {
 
 bool CollectRecipients(const MailPanel& panel, const std::string& appDir, Platform& platform,
                        Recipients& recipients) {
-  if (panel.CheckBox2) {
+  if (panel.SendToAllGroups) {
     for (const GroupEntry& group : panel.Groups) {
       const auto lines = ReadGroupLines(appDir, group.Name, recipients.Notices);
       if (!lines || lines->empty() || (*lines)[0] != "1") continue;
@@ -67,7 +68,7 @@ bool CollectRecipients(const MailPanel& panel, const std::string& appDir, Platfo
     }
     return true;
   }
-  const std::string name = RemoveBlanks(panel.dest);
+  const std::string name = RemoveBlanks(panel.Recipient);
   if (name.empty()) return false;
   if (const auto lines = ReadGroupLines(appDir, name, recipients.Notices)) {
     // A group name is no address: only the group's checked addresses receive it.
@@ -75,27 +76,27 @@ bool CollectRecipients(const MailPanel& panel, const std::string& appDir, Platfo
     AddCheckedAddresses(*lines, recipients);
     return true;
   }
-  if (panel.dest.find('@') == std::string::npos &&
+  if (panel.Recipient.find('@') == std::string::npos &&
       !platform.AskYesNo("No Char \"@\" in name email.Continue ?")) {
     return false;
   }
   recipients.Addresses.push_back(name);
-  recipients.LogLines.push_back(panel.dest);
+  recipients.LogLines.push_back(panel.Recipient);
   return true;
 }
 
 std::optional<PreparedSend> PrepareSend(MailPanel& panel, const SendContext& context,
                                         SendOutcome& stopped) {
   Platform& platform = *context.platform;
-  panel.Memo4 = "Conectando.AGUARDE ...";
+  panel.StatusMessage = "Conectando.AGUARDE ...";
   if (!FieldsComplete(panel)) {
-    panel.Memo4 = "Preencha os Campos";
+    panel.StatusMessage = "Preencha os Campos";
     stopped = SendOutcome::MissingFields;
     return std::nullopt;
   }
   WriteSenderDetails(panel, context.AppDir);
   if (!platform.InternetConnected()) {
-    panel.Memo4 = W("No Conected.Não conectado.");
+    panel.StatusMessage = W("No Conected.Não conectado.");
     stopped = SendOutcome::NotConnected;
     return std::nullopt;
   }
@@ -107,7 +108,7 @@ std::optional<PreparedSend> PrepareSend(MailPanel& panel, const SendContext& con
     return std::nullopt;
   }
   if (recipients.Addresses.empty()) {
-    panel.Memo4 = "ERROR";
+    panel.StatusMessage = "ERROR";
     if (context.ShowStatus) context.ShowStatus();
     platform.ShowMessage(
         W("Endereço de emial não encontrado.\r\nEmial address not found.\r\n"
@@ -119,25 +120,25 @@ std::optional<PreparedSend> PrepareSend(MailPanel& panel, const SendContext& con
   panel.SendingFlag = true;
   PreparedSend send;
   MailMessageParts& parts = send.Parts;
-  parts.SenderAddress = panel.semail;
+  parts.SenderAddress = panel.SenderAddress;
   if (panel.MessageUtf8) {
     parts.Utf8 = true;
-    parts.SenderName = panel.MessageUtf8->snome;
-    parts.Subject = panel.MessageUtf8->ass;
-    parts.BodyLines = panel.MessageUtf8->texto;
+    parts.SenderName = panel.MessageUtf8->SenderName;
+    parts.Subject = panel.MessageUtf8->Subject;
+    parts.BodyLines = panel.MessageUtf8->BodyLines;
   } else {
-    parts.SenderName = panel.snome;
-    parts.Subject = panel.ass;
-    parts.BodyLines = panel.texto;
+    parts.SenderName = panel.SenderName;
+    parts.Subject = panel.Subject;
+    parts.BodyLines = panel.BodyLines;
   }
   parts.Date = context.Date != 0 ? context.Date : std::time(nullptr);
   send.AttachmentPaths = panel.Attachments;
 
-  send.ServerField = panel.ssmtp;
+  send.ServerField = panel.SmtpServer;
   SmtpJob& job = send.Job;
-  job.Login = panel.slogin;
-  job.Password = panel.ssenha;
-  job.EnvelopeFrom = panel.semail;
+  job.Login = panel.SmtpLogin;
+  job.Password = panel.SmtpPassword;
+  job.EnvelopeFrom = panel.SenderAddress;
   job.Recipients = Envelope(recipients.Addresses);
   job.ConnectTimeoutSeconds = context.ConnectTimeoutSeconds;
   job.StallTimeoutSeconds = context.StallTimeoutSeconds;
@@ -145,7 +146,7 @@ std::optional<PreparedSend> PrepareSend(MailPanel& panel, const SendContext& con
   job.CaFile = context.CaFile;
   send.LogLines = LogRecordLines(context.Stamp, recipients.LogLines, panel);
 
-  panel.Memo4 = "Conecatando....";
+  panel.StatusMessage = "Conecatando....";
   if (context.ShowStatus) context.ShowStatus();
   return send;
 }
@@ -165,25 +166,25 @@ void TransferMail(PreparedSend& send, const std::atomic<bool>* cancel,
 SendOutcome FinishSend(MailPanel& panel, const SendContext& context, const PreparedSend& send,
                        const std::optional<std::string>& error, bool cancelled) {
   if (error) {
-    panel.Memo4 = std::to_string(panel.SendCounter) + "-" + *error;
+    panel.StatusMessage = std::to_string(panel.SendCounter) + "-" + *error;
     if (!cancelled) context.platform->Beep();
     FinishAttempt(panel);
     return cancelled ? SendOutcome::Cancelled : SendOutcome::Failed;
   }
-  panel.Memo4 = std::to_string(panel.SendCounter) + "- Concluded operation.OK";
+  panel.StatusMessage = std::to_string(panel.SendCounter) + "- Concluded operation.OK";
   context.platform->Beep();
   FinishAttempt(panel);
   AppendLogRecord(context.AppDir, send.LogLines);
   return SendOutcome::Sent;
 }
 
-SendOutcome enviarClick(MailPanel& panel, const SendContext& context) {
+SendOutcome SendMessage(MailPanel& panel, const SendContext& context) {
   SendOutcome stopped = SendOutcome::Stopped;
   std::optional<PreparedSend> send = PrepareSend(panel, context, stopped);
   if (!send) return stopped;
   try {
     TransferMail(*send, nullptr, [&] {
-      panel.Memo4 = "Enviando...";
+      panel.StatusMessage = "Enviando...";
       if (context.ShowStatus) context.ShowStatus();
     });
   } catch (const SmtpCancelled& cancelled) {

@@ -27,7 +27,7 @@ enum class SendOutcome {
 };
 
 // Who receives a send: the envelope addresses, and the recipient lines of the
-// log record (group names and addresses, or dest as typed).
+// log record (group names and addresses, or Recipient as typed).
 struct Recipients {
   std::vector<std::string> Addresses;
   std::vector<std::string> LogLines;
@@ -39,8 +39,8 @@ struct SendContext {
   std::string AppDir;
   Platform* platform = nullptr;
   LogStamp Stamp;  // the caption clock's texts
-  // Shows Memo4; called before connecting and when the message goes out (by
-  // enviarClick; a send on a worker shows these itself).
+  // Shows StatusMessage; called before connecting and when the message goes out (by
+  // SendMessage; a send on a worker shows these itself).
   std::function<void()> ShowStatus;
   long ConnectTimeoutSeconds = 30;
   long StallTimeoutSeconds = 60;
@@ -73,19 +73,19 @@ std::optional<PreparedSend> PrepareSend(MailPanel& panel, const SendContext& con
 // Throws on any failure (SmtpCancelled when `cancel` stopped it).
 void TransferMail(PreparedSend& send, const std::atomic<bool>* cancel,
                   std::function<void()> onSending);
-// Steps 9-10: the outcome in Memo4 with the attempt's number, the beep, the
+// Steps 9-10: the outcome in StatusMessage with the attempt's number, the beep, the
 // counter, and on success the log record. `error` is the failure's text, none
 // on success. Appending to log.txt may throw FileError.
 SendOutcome FinishSend(MailPanel& panel, const SendContext& context, const PreparedSend& send,
                        const std::optional<std::string>& error, bool cancelled = false);
 
 // The whole send on the calling thread: the three steps above. Errors of the
-// SMTP exchange (and of reading an attachment) are shown in Memo4 with the
+// SMTP exchange (and of reading an attachment) are shown in StatusMessage with the
 // attempt's number; they never reach the caller.
-SendOutcome enviarClick(MailPanel& panel, const SendContext& context);
+SendOutcome SendMessage(MailPanel& panel, const SendContext& context);
 
 // Collects the recipients; false when the reader declined the "@" question or
-// there is nothing in dest.
+// there is nothing in Recipient.
 bool CollectRecipients(const MailPanel& panel, const std::string& appDir, Platform& platform,
                        Recipients& recipients);
 

@@ -7,8 +7,9 @@
 namespace lumeira {
 
 PaneMenuState MenuStateFor(PopupTarget target, const PaneFacts& facts) {
-  const bool notes = target == PopupTarget::RichEdit1;
-  const bool prophecy = target == PopupTarget::Memo2 || target == PopupTarget::Memo3;
+  const bool notes = target == PopupTarget::NotesEditor;
+  const bool prophecy =
+      target == PopupTarget::ProphecyPane || target == PopupTarget::FulfilmentPane;
   PaneMenuState state;
   state.Undo = facts.Modified;
   state.CutCopy = facts.HasSelection;

@@ -8,7 +8,9 @@
 namespace lumeira {
 
 // The pane the shared context menu was last opened on.
-enum class PopupTarget { Memo1 = 1, Memo2 = 2, Memo3 = 3, RichEdit1 = 4 };
+// memo1 is the reading pane, memo2 and memo3 the prophecy view's two panes, RichEdit1
+// the notes editor.
+enum class PopupTarget { ReadingPane, ProphecyPane, FulfilmentPane, NotesEditor };
 
 // What the context menu looks at in its pane and on the clipboard.
 struct PaneFacts {

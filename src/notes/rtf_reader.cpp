@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "base/cp1252.h"
-#include "notes/utf8.h"
 
 namespace lumeira {
 namespace {

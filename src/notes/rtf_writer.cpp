@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "notes/utf8.h"
+#include "base/cp1252.h"
 
 namespace lumeira {
 namespace {

@@ -19,11 +19,6 @@ namespace lumeira {
 
 inline constexpr int kProphecyRowCount = 22;
 
-// Lines of the language file the view uses.
-inline constexpr int kProphecyHeadingLine = 58;    // heads the prophecy side
-inline constexpr int kFulfilmentHeadingLine = 59;  // heads the fulfilment side
-inline constexpr int kProphecyStatusLine = 60;     // the view's status text
-
 // The rows of an edition (Windows-1252), in list order.
 const std::array<std::string, kProphecyRowCount>& ProphecyRows(Edition edition);
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "i18n/language_lines.h"
 #include "scripture/edition.h"
 
 namespace lumeira {
@@ -16,13 +17,11 @@ namespace lumeira {
 // every topic but the first (an empty row) and "." at the end.
 
 inline constexpr int kReadingListCount = 10;
-inline constexpr int kFirstTitleLine = 76;
-inline constexpr int kLastTitleLine = 198;
-inline constexpr int kTopicCount = kLastTitleLine - kFirstTitleLine + 1;
+inline constexpr int kTopicCount = lang_line::kLastTopicTitle - lang_line::kFirstTopicTitle + 1;
 inline constexpr int kMaxTopicReferences = 11;
 
 // One list: the menu item that shows it and its title lines. List n (1-based,
-// menu order) is ListMode n while it is shown.
+// menu order) is ReadingListShown(n) while it is shown.
 struct ReadingListInfo {
   std::string_view MenuItem;
   int FirstTitleLine = 0;

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "base/file_io.h"
+#include "base/folding.h"
 #include "web/address_rule.h"
 
 namespace lumeira {
@@ -13,33 +14,7 @@ namespace {
 
 constexpr std::string_view kHttpPrefix = "http://";
 
-// Windows-1252 lower case: A..Z and the accented capitals 0xC0..0xDE (but the
-// multiplication sign 0xD7) sit 0x20 below their small letters.
-unsigned char LowerCp1252(unsigned char c) {
-  if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
-  return c;
-}
-
-bool LessIgnoringCase(const std::string& a, const std::string& b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return LowerCp1252(static_cast<unsigned char>(x)) < LowerCp1252(static_cast<unsigned char>(y));
-  });
-}
-
-std::string FoldedCase(std::string_view text) {
-  std::string folded(text);
-  for (char& c : folded) c = static_cast<char>(LowerCp1252(static_cast<unsigned char>(c)));
-  return folded;
-}
-
 }  // namespace
-
-bool SameAddressIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return LowerCp1252(static_cast<unsigned char>(x)) ==
-                  LowerCp1252(static_cast<unsigned char>(y));
-         });
-}
 
 std::vector<std::string> ReadAddressHistory(const std::string& appDir) {
   const std::string path = appDir + kAddressHistoryFileName;
@@ -62,7 +37,7 @@ void MergeAddressHistory(const std::vector<std::string>& history, std::vector<st
                          std::string_view pagesFolder) {
   std::unordered_set<std::string> present;
   present.reserve(entries.size() + std::min(history.size(), kAddressHistoryLimit));
-  for (const std::string& entry : entries) present.insert(FoldedCase(entry));
+  for (const std::string& entry : entries) present.insert(LowerCp1252(entry));
   std::vector<std::string> added;
   const std::size_t count = std::min(history.size(), kAddressHistoryLimit);
   for (std::size_t n = 0; n < count; ++n) {
@@ -70,7 +45,7 @@ void MergeAddressHistory(const std::vector<std::string>& history, std::vector<st
     if (address.starts_with(kHttpPrefix)) address.remove_prefix(kHttpPrefix.size());
     if (address.empty()) break;
     if (!AddressAccepted(address, pagesFolder)) continue;
-    if (!present.insert(FoldedCase(address)).second) continue;
+    if (!present.insert(LowerCp1252(address)).second) continue;
     added.emplace_back(address);
   }
   if (added.empty()) return;

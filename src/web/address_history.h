@@ -39,7 +39,4 @@ void MergeAddressHistory(const std::vector<std::string>& history, std::vector<st
 void LoadAddressHistory(const std::string& appDir, std::string_view pagesFolder,
                         std::vector<std::string>& entries);
 
-// Equal without regard to case (ASCII and the Windows-1252 accented letters).
-bool SameAddressIgnoringCase(std::string_view a, std::string_view b);
-
 }  // namespace lumeira

@@ -155,7 +155,7 @@ const WritePlace kPlaces[] = {
     {"sender details", "dados.txt",
      [](const std::string& dir, int round) {
        MailPanel panel;
-       panel.snome = "Ana " + std::to_string(round);
+       panel.SenderName = "Ana " + std::to_string(round);
        WriteSenderDetails(panel, dir);
      }},
     {"address history", "enderecos.txt",

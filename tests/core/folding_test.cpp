@@ -50,5 +50,26 @@ TEST(RaiseText, RaisesLettersOfTheTableOnly) {
   for (const auto& c : cases) EXPECT_EQ(RaiseText(W(c.input)), W(c.folded)) << c.input;
 }
 
+TEST(LowerCp1252, LowersEveryCapitalOfTheCodePageAndKeepsAccents) {
+  const FoldCase cases[] = {
+      {"ÁRVORE Çé", "árvore çé"},
+      // The four capitals of the 0x80 row, which a Latin-1 rule misses.
+      {"ŠAŽE ŒUVRE Ÿ", "šaže œuvre ÿ"},
+      {"× ÷ 12,.", "× ÷ 12,."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LowerCp1252(W(c.input)), W(c.folded)) << c.input;
+}
+
+TEST(LowerCp1252, CompareWithoutRegardToCase) {
+  EXPECT_TRUE(EqualIgnoringCase(W("Šalom@Exemplo.org"), W("šalom@exemplo.org")));
+  EXPECT_TRUE(EqualIgnoringCase(W("ŸVES"), W("ÿves")));
+  EXPECT_FALSE(EqualIgnoringCase("abc", "abcd"));
+  // Š sorts with š, after the plain letters, not before "a".
+  EXPECT_FALSE(LessIgnoringCase(W("Šalom"), W("abel")));
+  EXPECT_TRUE(LessIgnoringCase(W("abel"), W("Šalom")));
+  EXPECT_FALSE(LessIgnoringCase(W("Šalom"), W("šalom")));
+  EXPECT_TRUE(LessIgnoringCase("abc", "ABCD"));
+}
+
 }  // namespace
 }  // namespace lumeira

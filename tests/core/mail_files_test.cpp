@@ -73,14 +73,14 @@ TEST_F(MailGroupFailures, RenameAndDeleteInAReadOnlyFolderSayWhichFileAndChangeN
 
   platform_.InputAnswers.push_back("c");
   try {
-    Button12Click(panel_, dir_.Dir(), platform_);
+    RenameSelectedGroup(panel_, dir_.Dir(), platform_);
     ADD_FAILURE() << "a refused rename must be reported";
   } catch (const FileError& error) {
     EXPECT_NE(std::string(error.what()).find("a.txt"), std::string::npos) << error.what();
   }
   platform_.YesNoAnswers.push_back(true);
   try {
-    Button11Click(panel_, dir_.Dir(), platform_);
+    DeleteSelectedGroup(panel_, dir_.Dir(), platform_);
     ADD_FAILURE() << "a refused deletion must be reported";
   } catch (const FileError& error) {
     EXPECT_NE(std::string(error.what()).find("a.txt"), std::string::npos) << error.what();
@@ -95,7 +95,7 @@ TEST_F(MailGroupFailures, RenameOntoAnotherGroupIsRefusedAloud) {
   dir_.Write("Email/z.txt", "1\r\n1zed@x.test\r\n");
   for (const char* target : {"b", "z"}) {
     platform_.InputAnswers.push_back(target);
-    EXPECT_THROW(Button12Click(panel_, dir_.Dir(), platform_), LumeiraError) << target;
+    EXPECT_THROW(RenameSelectedGroup(panel_, dir_.Dir(), platform_), LumeiraError) << target;
   }
   EXPECT_EQ(Names(), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(ReadFileBytes(dir_.File("Email/a.txt")), kA);
@@ -104,12 +104,12 @@ TEST_F(MailGroupFailures, RenameOntoAnotherGroupIsRefusedAloud) {
 
 TEST_F(MailGroupFailures, AGroupWithoutAFileYetIsRenamedAndDeleted) {
   platform_.InputAnswers.push_back("new");
-  Button6Click(panel_, platform_);
+  AddGroup(panel_, platform_);
   platform_.InputAnswers.push_back("newer");
-  Button12Click(panel_, dir_.Dir(), platform_);
+  RenameSelectedGroup(panel_, dir_.Dir(), platform_);
   EXPECT_EQ(Names(), (std::vector<std::string>{"a", "b", "newer"}));
   platform_.YesNoAnswers.push_back(true);
-  Button11Click(panel_, dir_.Dir(), platform_);
+  DeleteSelectedGroup(panel_, dir_.Dir(), platform_);
   EXPECT_EQ(Names(), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(Files(), (std::vector<std::string>{"a.txt", "b.txt"}));
 }
@@ -146,11 +146,11 @@ TEST(MailLog, AFailedAppendLeavesTheLogAsItWas) {
 TEST(MailSenderDetails, LineBreaksNeverReachDadosTxt) {
   TempDir dir;
   MailPanel panel;
-  panel.snome = "Ana\r\nLima";
-  panel.slogin = "ana";
-  panel.ssmtp = "smtp.x.test\n";
-  panel.semail = "ana@x.test";
-  panel.ass = "Line one\rLine two";
+  panel.SenderName = "Ana\r\nLima";
+  panel.SmtpLogin = "ana";
+  panel.SmtpServer = "smtp.x.test\n";
+  panel.SenderAddress = "ana@x.test";
+  panel.Subject = "Line one\rLine two";
   panel.AllowClearLogin = true;
   WriteSenderDetails(panel, dir.Dir());
   EXPECT_EQ(ReadFileBytes(dir.File("dados.txt")),
@@ -159,8 +159,8 @@ TEST(MailSenderDetails, LineBreaksNeverReachDadosTxt) {
 
   MailPanel read;
   ReadSenderDetails(read, dir.Dir());
-  EXPECT_EQ(read.snome, "Ana Lima");
-  EXPECT_EQ(read.ass, "Line one Line two");
+  EXPECT_EQ(read.SenderName, "Ana Lima");
+  EXPECT_EQ(read.Subject, "Line one Line two");
   EXPECT_TRUE(read.AllowClearLogin);
 }
 
@@ -170,7 +170,7 @@ TEST(MailSenderDetails, SixLineFileOfEarlierVersionsReadsWithClearLoginOff) {
   MailPanel panel;
   panel.AllowClearLogin = true;
   ReadSenderDetails(panel, dir.Dir());
-  EXPECT_EQ(panel.ass, "Hi");
+  EXPECT_EQ(panel.Subject, "Hi");
   EXPECT_FALSE(panel.AllowClearLogin);
 }
 
@@ -185,10 +185,10 @@ TEST(MailFiles, OverLongLinesAreRefusedNamingTheFile) {
 
   MailPanel panel;
   ReadSenderDetails(panel, dir.Dir());
-  EXPECT_EQ(panel.slogin, "");
-  EXPECT_EQ(panel.ssmtp, "smtp.x");
-  EXPECT_EQ(panel.snome, "Ana Lima");
-  EXPECT_EQ(panel.ass, "Hi");
+  EXPECT_EQ(panel.SmtpLogin, "");
+  EXPECT_EQ(panel.SmtpServer, "smtp.x");
+  EXPECT_EQ(panel.SenderName, "Ana Lima");
+  EXPECT_EQ(panel.Subject, "Hi");
   ASSERT_EQ(panel.Notices.size(), 1u);
   EXPECT_NE(panel.Notices[0].find("dados.txt"), std::string::npos) << panel.Notices[0];
   panel.Notices.clear();

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         GroupCase{"SaveWritesEachAddressOnceAndDropsShortLines",
                   {{"friends.txt", kFriends + "0BOB@X.COM\r\n"}},
                   [](MailPanel& p, const std::string& dir, ScriptedPlatform&) {
-                    listbox4ClickCheck(p, dir, 3, false);  // ann@x.com
+                    SetAddressMark(p, dir, 3, false);  // ann@x.com
                   },
                   {"friends"},
                   {"bob@x.com:0", "BOB@X.COM:0", "Carl@x.com:0", "ann@x.com:0"},
@@ -101,13 +101,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   [](MailPanel& p, const std::string& dir, ScriptedPlatform& platform) {
                     platform.InputAnswers.push_back("my friends");
-                    Button6Click(p, platform);
+                    AddGroup(p, platform);
                     EXPECT_TRUE(std::filesystem::is_empty(dir + "Email"));  // no file yet
-                    p.dest = "joe @x.com";
-                    Button2Click(p, dir, platform);
-                    EXPECT_EQ(p.dest, "");
-                    p.dest = "joe@x.com";
-                    Button2Click(p, dir, platform);  // already there: nothing happens
+                    p.Recipient = "joe @x.com";
+                    AddAddressToGroup(p, dir, platform);
+                    EXPECT_EQ(p.Recipient, "");
+                    p.Recipient = "joe@x.com";
+                    AddAddressToGroup(p, dir, platform);  // already there: nothing happens
                   },
                   {"myfriends"},
                   {"joe@x.com:1"},
@@ -115,10 +115,10 @@ INSTANTIATE_TEST_SUITE_P(
         GroupCase{"CopyAndPasteIntoANewGroup",
                   {{"a.txt", "1\r\n1ann@x.com\r\n0bob@x.com\r\n"}},
                   [](MailPanel& p, const std::string& dir, ScriptedPlatform& platform) {
-                    Button9Click(p);
+                    CopyAddresses(p);
                     platform.InputAnswers.push_back("b");
-                    Button6Click(p, platform);
-                    Button10Click(p, dir);
+                    AddGroup(p, platform);
+                    PasteAddresses(p, dir);
                   },
                   {"a", "b"},
                   {"ann@x.com:1", "bob@x.com:0"},
@@ -128,10 +128,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"a.txt", "1\r\n1ann@x.com\r\n"}, {"b.txt", "0\r\n1bob@x.com\r\n"}},
                   [](MailPanel& p, const std::string& dir, ScriptedPlatform& platform) {
                     platform.InputAnswers.push_back("b");
-                    EXPECT_THROW(Button12Click(p, dir, platform), LumeiraError);
+                    EXPECT_THROW(RenameSelectedGroup(p, dir, platform), LumeiraError);
                     EXPECT_EQ(p.Groups[0].Name, "a");
                     platform.InputAnswers.push_back("c c");
-                    Button12Click(p, dir, platform);
+                    RenameSelectedGroup(p, dir, platform);
                   },
                   {"cc", "b"},
                   {"ann@x.com:1"},
@@ -141,9 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
                   [](MailPanel& p, const std::string& dir, ScriptedPlatform& platform) {
                     for (const char* name : {"a/b", "../../x", "abcdefghij?k", "c:d", "e|f"}) {
                       platform.InputAnswers.push_back(name);
-                      Button6Click(p, platform);
+                      AddGroup(p, platform);
                       platform.InputAnswers.push_back(name);
-                      Button12Click(p, dir, platform);
+                      RenameSelectedGroup(p, dir, platform);
                     }
                   },
                   {"a"},
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"a.txt", "1\r\n1ann@x.com\r\n"}},
                   [](MailPanel& p, const std::string& dir, ScriptedPlatform& platform) {
                     platform.YesNoAnswers.push_back(true);
-                    Button11Click(p, dir, platform);
+                    DeleteSelectedGroup(p, dir, platform);
                     EXPECT_EQ(platform.TextsOf(ScriptedPlatform::Kind::Question).back(),
                               "Deseja excluir grupo de email - Wants to exclude email group a ?");
                   },
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"a.txt", "1\r\n1ann@x.com\r\n"}, {"b.txt", "1\r\n1bob@x.com\r\n"}},
                   [](MailPanel& p, const std::string& dir, ScriptedPlatform& platform) {
                     platform.YesNoAnswers.push_back(true);
-                    Button11Click(p, dir, platform);
+                    DeleteSelectedGroup(p, dir, platform);
                   },
                   {"b"},
                   {"bob@x.com:1"},
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](MailPanel& p, const std::string& dir, ScriptedPlatform& platform) {
                     p.SelectedAddress = 2;
                     platform.YesNoAnswers.push_back(true);
-                    Button3Click(p, dir, platform);
+                    RemoveSelectedAddress(p, dir, platform);
                     EXPECT_EQ(p.SelectedAddress, 1);
                     EXPECT_EQ(platform.TextsOf(ScriptedPlatform::Kind::Question).back(),
                               "Deseja excluir - Wants to exclude a3@x.com ?");
@@ -186,8 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
         GroupCase{"TogglingAGroupMarkRewritesLineOne",
                   {{"a.txt", "1\r\n1ann@x.com\r\n"}, {"b.txt", "1\r\n0bob@x.com\r\n"}},
                   [](MailPanel& p, const std::string& dir, ScriptedPlatform&) {
-                    grupoClickCheck(p, dir, 1, false);
-                    EXPECT_EQ(p.dest, "b");
+                    SetGroupMark(p, dir, 1, false);
+                    EXPECT_EQ(p.Recipient, "b");
                   },
                   {"a", "b"},
                   {"bob@x.com:0"},
@@ -196,10 +196,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"a.txt", "1\r\n1ann@x.com\r\n"}},
                   [](MailPanel& p, const std::string& dir, ScriptedPlatform& platform) {
                     platform.InputAnswers.push_back("new");
-                    Button6Click(p, platform);
-                    grupoClick(p, dir, 0);
-                    p.dest = "zed@x.com";
-                    Button2Click(p, dir, platform);
+                    AddGroup(p, platform);
+                    SelectGroup(p, dir, 0);
+                    p.Recipient = "zed@x.com";
+                    AddAddressToGroup(p, dir, platform);
                   },
                   {"a", "new"},
                   {"ann@x.com:1", "zed@x.com:1"},
@@ -221,7 +221,7 @@ TEST(MailGroups, FirstOpeningCreatesEmailAndMarksGroupsFromLineOne) {
   ASSERT_EQ(GroupNames(panel), (std::vector<std::string>{"off", "on"}));
   EXPECT_FALSE(panel.Groups[0].Checked);
   EXPECT_TRUE(panel.Groups[1].Checked);
-  EXPECT_EQ(panel.dest, "");  // the first group, selected and loaded, is empty
+  EXPECT_EQ(panel.Recipient, "");  // the first group, selected and loaded, is empty
 }
 
 TEST(MailGroups, ClickingTheLoadedGroupAgainDoesNotReloadIt) {
@@ -231,11 +231,11 @@ TEST(MailGroups, ClickingTheLoadedGroupAgainDoesNotReloadIt) {
   dir.Write("Email/b.txt", "1\r\n1bob@x.com\r\n");
   MailPanel panel;
   LoadGroups(panel, dir.Dir());
-  grupoClick(panel, dir.Dir(), 1);
+  SelectGroup(panel, dir.Dir(), 1);
   EXPECT_EQ(Shown(panel), (std::vector<std::string>{"bob@x.com:1"}));
-  EXPECT_EQ(panel.dest, "b");
+  EXPECT_EQ(panel.Recipient, "b");
   dir.Write("Email/b.txt", "1\r\n1changed@x.com\r\n");
-  grupoClick(panel, dir.Dir(), 1);
+  SelectGroup(panel, dir.Dir(), 1);
   EXPECT_EQ(Shown(panel), (std::vector<std::string>{"bob@x.com:1"}));
 }
 
@@ -246,13 +246,13 @@ TEST(MailGroups, AddressWithoutAtSignAsksFirst) {
   MailPanel panel;
   ScriptedPlatform platform;
   LoadGroups(panel, dir.Dir());
-  panel.dest = "joe";
-  Button2Click(panel, dir.Dir(), platform);  // the queue answers No
+  panel.Recipient = "joe";
+  AddAddressToGroup(panel, dir.Dir(), platform);  // the queue answers No
   EXPECT_EQ(platform.TextsOf(ScriptedPlatform::Kind::Question),
             (std::vector<std::string>{"No Char \"@\" in name email.Continue ?"}));
   EXPECT_TRUE(panel.Addresses.empty());
   platform.YesNoAnswers.push_back(true);
-  Button2Click(panel, dir.Dir(), platform);
+  AddAddressToGroup(panel, dir.Dir(), platform);
   EXPECT_EQ(Shown(panel), (std::vector<std::string>{"joe:1"}));
 }
 
@@ -261,9 +261,9 @@ TEST(MailGroups, AddingWithoutAGroupAsksForOne) {
   MailPanel panel;
   ScriptedPlatform platform;
   LoadGroups(panel, dir.Dir());
-  panel.dest = "ann@x.com";
-  Button2Click(panel, dir.Dir(), platform);
-  EXPECT_EQ(panel.Memo4, "Create group.Crie um grupo.");
+  panel.Recipient = "ann@x.com";
+  AddAddressToGroup(panel, dir.Dir(), platform);
+  EXPECT_EQ(panel.StatusMessage, "Create group.Crie um grupo.");
   EXPECT_TRUE(GroupFiles(dir).empty());
 }
 
@@ -280,12 +280,12 @@ TEST(MailGroups, LogReplacesTheTextAfterAsking) {
   TempDir dir;
   MailPanel panel;
   ScriptedPlatform platform;
-  Button8Click(panel, dir.Dir(), platform);  // no log yet: nothing asked
+  LoadLogIntoMessage(panel, dir.Dir(), platform);  // no log yet: nothing asked
   EXPECT_TRUE(platform.TextsOf(ScriptedPlatform::Kind::Question).empty());
   dir.Write("log.txt", std::string("one\r\ntwo\r\n\0three", 17));
   platform.YesNoAnswers.push_back(true);
-  Button8Click(panel, dir.Dir(), platform);
-  EXPECT_EQ(panel.texto, (std::vector<std::string>{"one", "two"}));
+  LoadLogIntoMessage(panel, dir.Dir(), platform);
+  EXPECT_EQ(panel.BodyLines, (std::vector<std::string>{"one", "two"}));
   EXPECT_EQ(platform.TextsOf(ScriptedPlatform::Kind::Question).at(0),
             "O arquivo log ser\xE1 exibido no campo text\r\n"
             "The file log will be exhibited in the field \rContinue ?");

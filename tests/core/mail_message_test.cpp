@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/errors.h"
+#include "mail/mail_encoding.h"
 #include "mail/mail_message.h"
 #include "mail/smtp_transport.h"
 

@@ -31,13 +31,13 @@ class MailSend : public ::testing::Test {
   MailSend() : server_(dir_.File("server")) {
     std::filesystem::create_directories(dir_.File("Email"));
     platform_.Connected = true;
-    panel_.snome = "Ana Lima";
-    panel_.semail = "ana@lumeira.test";
-    panel_.slogin = "tester";
-    panel_.ssenha = "secret";
-    panel_.ssmtp = "127.0.0.1:" + std::to_string(server_.Port());
-    panel_.ass = "Reading plan";
-    panel_.texto = {"Psalm 1", "Psalm 2"};
+    panel_.SenderName = "Ana Lima";
+    panel_.SenderAddress = "ana@lumeira.test";
+    panel_.SmtpLogin = "tester";
+    panel_.SmtpPassword = "secret";
+    panel_.SmtpServer = "127.0.0.1:" + std::to_string(server_.Port());
+    panel_.Subject = "Reading plan";
+    panel_.BodyLines = {"Psalm 1", "Psalm 2"};
     panel_.AllowClearLogin = true;  // the test server speaks no TLS
   }
 
@@ -46,11 +46,11 @@ class MailSend : public ::testing::Test {
     context.AppDir = dir_.Dir();
     context.platform = &platform_;
     context.Stamp = {"Sunday, 3 de March de 2024", "14:05:09"};
-    context.ShowStatus = [this] { shownStatus_.push_back(panel_.Memo4); };
+    context.ShowStatus = [this] { shownStatus_.push_back(panel_.StatusMessage); };
     context.ConnectTimeoutSeconds = 5;
     context.StallTimeoutSeconds = 5;
     context.CaFile = caFile;
-    return enviarClick(panel_, context);
+    return SendMessage(panel_, context);
   }
 
   std::string Log() const {
@@ -65,8 +65,8 @@ class MailSend : public ::testing::Test {
 };
 
 TEST_F(MailSend, OneAddressGoesInTheEnvelopeOnlyAndIsLogged) {
-  panel_.dest = "joe@x.test";
-  ASSERT_EQ(Send(), SendOutcome::Sent) << panel_.Memo4;
+  panel_.Recipient = "joe@x.test";
+  ASSERT_EQ(Send(), SendOutcome::Sent) << panel_.StatusMessage;
 
   ASSERT_EQ(server_.Count(), 1);
   EXPECT_EQ(server_.Envelope(1), (std::vector<std::string>{"ana@lumeira.test", "joe@x.test"}));
@@ -78,7 +78,7 @@ TEST_F(MailSend, OneAddressGoesInTheEnvelopeOnlyAndIsLogged) {
   EXPECT_EQ(headers.find("Bcc"), std::string::npos);
   EXPECT_EQ(server_.PartBytes(1, 0), "Psalm 1\r\nPsalm 2\r\n");
 
-  EXPECT_EQ(panel_.Memo4, "1- Concluded operation.OK");
+  EXPECT_EQ(panel_.StatusMessage, "1- Concluded operation.OK");
   EXPECT_EQ(shownStatus_, (std::vector<std::string>{"Conecatando....", "Enviando..."}));
   EXPECT_EQ(SendCaption(panel_), "2 - Send");
   EXPECT_EQ(platform_.TextsOf(Kind::Beep).size(), 1u);
@@ -86,7 +86,7 @@ TEST_F(MailSend, OneAddressGoesInTheEnvelopeOnlyAndIsLogged) {
             "Sunday, 3 de March de 2024 :: 14:05:09\r\n"
             "joe@x.test\r\n"
             "SMTP: " +
-                panel_.ssmtp +
+                panel_.SmtpServer +
                 "\r\n"
                 "Subject: Reading plan\r\n"
                 "Text:\r\n"
@@ -95,14 +95,14 @@ TEST_F(MailSend, OneAddressGoesInTheEnvelopeOnlyAndIsLogged) {
                 "----------------------\r\n"
                 " \r\n");
   EXPECT_EQ(ReadFileBytes(dir_.File("dados.txt")),
-            "Ana Lima\r\ntester\r\n" + panel_.ssmtp +
+            "Ana Lima\r\ntester\r\n" + panel_.SmtpServer +
                 "\r\nana@lumeira.test\r\nAna Lima\r\nReading plan\r\n1\r\n");
 }
 
 TEST_F(MailSend, AGroupNameSendsToItsCheckedAddressesOnly) {
   dir_.Write("Email/myfriends.txt", "0\r\n1ann@x.test\r\n0bob@x.test\r\n1carl@x.test\r\n");
-  panel_.dest = "my friends";  // typed with a blank
-  ASSERT_EQ(Send(), SendOutcome::Sent) << panel_.Memo4;
+  panel_.Recipient = "my friends";  // typed with a blank
+  ASSERT_EQ(Send(), SendOutcome::Sent) << panel_.StatusMessage;
   EXPECT_EQ(server_.Envelope(1),
             (std::vector<std::string>{"ana@lumeira.test", "ann@x.test", "carl@x.test"}));
   EXPECT_TRUE(platform_.TextsOf(Kind::Question).empty());  // no "@" question for a group
@@ -115,9 +115,9 @@ TEST_F(MailSend, AllCheckedGroups) {
   dir_.Write("Email/b.txt", "0\r\n1off@x.test\r\n");
   dir_.Write("Email/c.txt", "1\r\n1carl@x.test\r\n1ANN@x.test\r\n");
   LoadGroups(panel_, dir_.Dir());
-  panel_.CheckBox2 = true;
-  panel_.dest.clear();
-  ASSERT_EQ(Send(), SendOutcome::Sent) << panel_.Memo4;
+  panel_.SendToAllGroups = true;
+  panel_.Recipient.clear();
+  ASSERT_EQ(Send(), SendOutcome::Sent) << panel_.StatusMessage;
   // ANN@x.test is ann@x.test again: one copy is enough.
   EXPECT_EQ(server_.Envelope(1),
             (std::vector<std::string>{"ana@lumeira.test", "ann@x.test", "carl@x.test"}));
@@ -128,9 +128,9 @@ TEST_F(MailSend, AllCheckedGroups) {
 TEST_F(MailSend, OnlyUncheckedGroupsShowError) {
   dir_.Write("Email/b.txt", "0\r\n1off@x.test\r\n");
   LoadGroups(panel_, dir_.Dir());
-  panel_.CheckBox2 = true;
+  panel_.SendToAllGroups = true;
   EXPECT_EQ(Send(), SendOutcome::NoAddress);
-  EXPECT_EQ(panel_.Memo4, "ERROR");
+  EXPECT_EQ(panel_.StatusMessage, "ERROR");
   EXPECT_EQ(platform_.TextsOf(Kind::Message),
             (std::vector<std::string>{"Endere\xE7o de emial n\xE3o encontrado.\r\n"
                                       "Emial address not found.\r\n"
@@ -144,11 +144,11 @@ TEST_F(MailSend, AttachmentTravelsWithEveryMessageUntilCleared) {
   const std::string bytes("PK\x03\x04\0\xff binary\r\n.\r\n", 18);
   dir_.Write("plan.zip", bytes);
   panel_.Attachments = {dir_.File("plan.zip")};
-  panel_.dest = "joe@x.test";
-  ASSERT_EQ(Send(), SendOutcome::Sent) << panel_.Memo4;
-  ASSERT_EQ(Send(), SendOutcome::Sent) << panel_.Memo4;
+  panel_.Recipient = "joe@x.test";
+  ASSERT_EQ(Send(), SendOutcome::Sent) << panel_.StatusMessage;
+  ASSERT_EQ(Send(), SendOutcome::Sent) << panel_.StatusMessage;
   panel_.Attachments.clear();  // "Clear"
-  ASSERT_EQ(Send(), SendOutcome::Sent) << panel_.Memo4;
+  ASSERT_EQ(Send(), SendOutcome::Sent) << panel_.StatusMessage;
 
   for (int n : {1, 2}) {
     EXPECT_EQ(server_.Parts(n),
@@ -156,18 +156,18 @@ TEST_F(MailSend, AttachmentTravelsWithEveryMessageUntilCleared) {
     EXPECT_EQ(server_.PartBytes(n, 1), bytes);
   }
   EXPECT_EQ(server_.Parts(3), (std::vector<std::string>{"text/plain -"}));
-  EXPECT_EQ(panel_.Memo4, "3- Concluded operation.OK");
+  EXPECT_EQ(panel_.StatusMessage, "3- Concluded operation.OK");
 }
 
 TEST_F(MailSend, FailuresTakeANumberAndLogNothing) {
-  panel_.dest = "joe@x.test";
-  panel_.ssenha = "wrong";
+  panel_.Recipient = "joe@x.test";
+  panel_.SmtpPassword = "wrong";
   EXPECT_EQ(Send(), SendOutcome::Failed);
-  EXPECT_TRUE(panel_.Memo4.starts_with("1-Login denied")) << panel_.Memo4;
+  EXPECT_TRUE(panel_.StatusMessage.starts_with("1-Login denied")) << panel_.StatusMessage;
   EXPECT_FALSE(panel_.SendingFlag);
 
   // A closed port: the server's own port once it has gone is free again.
-  panel_.ssenha = "secret";
+  panel_.SmtpPassword = "secret";
   {
     TempDir other;
     int closedPort = 0;
@@ -175,15 +175,15 @@ TEST_F(MailSend, FailuresTakeANumberAndLogNothing) {
       SmtpTestServer gone(other.File("s"));
       closedPort = gone.Port();
     }
-    panel_.ssmtp = "127.0.0.1:" + std::to_string(closedPort);
+    panel_.SmtpServer = "127.0.0.1:" + std::to_string(closedPort);
   }
   EXPECT_EQ(Send(), SendOutcome::Failed);
-  EXPECT_TRUE(panel_.Memo4.starts_with("2-Couldn't connect")) << panel_.Memo4;
+  EXPECT_TRUE(panel_.StatusMessage.starts_with("2-Couldn't connect")) << panel_.StatusMessage;
 
   panel_.Attachments = {dir_.File("missing.pdf")};
-  panel_.ssmtp = "127.0.0.1:" + std::to_string(server_.Port());
+  panel_.SmtpServer = "127.0.0.1:" + std::to_string(server_.Port());
   EXPECT_EQ(Send(), SendOutcome::Failed);
-  EXPECT_NE(panel_.Memo4.find("missing.pdf"), std::string::npos) << panel_.Memo4;
+  EXPECT_NE(panel_.StatusMessage.find("missing.pdf"), std::string::npos) << panel_.StatusMessage;
 
   EXPECT_EQ(platform_.TextsOf(Kind::Beep).size(), 3u);
   EXPECT_EQ(SendCaption(panel_), "4 - Send");
@@ -192,31 +192,31 @@ TEST_F(MailSend, FailuresTakeANumberAndLogNothing) {
 
   panel_.Attachments.clear();
   ASSERT_EQ(Send(), SendOutcome::Sent);
-  EXPECT_EQ(panel_.Memo4, "4- Concluded operation.OK");
+  EXPECT_EQ(panel_.StatusMessage, "4- Concluded operation.OK");
 }
 
 TEST_F(MailSend, AddressWithoutAtSignAsksAndIsUsedAsTyped) {
-  panel_.dest = "postmaster";
+  panel_.Recipient = "postmaster";
   EXPECT_EQ(Send(), SendOutcome::Stopped);  // answered No
   EXPECT_EQ(platform_.TextsOf(Kind::Question),
             (std::vector<std::string>{"No Char \"@\" in name email.Continue ?"}));
   EXPECT_EQ(server_.Count(), 0);
   platform_.YesNoAnswers.push_back(true);
-  ASSERT_EQ(Send(), SendOutcome::Sent) << panel_.Memo4;
+  ASSERT_EQ(Send(), SendOutcome::Sent) << panel_.StatusMessage;
   EXPECT_EQ(server_.Envelope(1), (std::vector<std::string>{"ana@lumeira.test", "postmaster"}));
 }
 
 TEST_F(MailSend, ChecksBeforeConnecting) {
-  panel_.dest = "joe@x.test";
-  panel_.ass.clear();
+  panel_.Recipient = "joe@x.test";
+  panel_.Subject.clear();
   EXPECT_EQ(Send(), SendOutcome::MissingFields);
-  EXPECT_EQ(panel_.Memo4, "Preencha os Campos");
+  EXPECT_EQ(panel_.StatusMessage, "Preencha os Campos");
   EXPECT_FALSE(FileExists(dir_.File("dados.txt")));
 
-  panel_.ass = "Reading plan";
+  panel_.Subject = "Reading plan";
   platform_.Connected = false;
   EXPECT_EQ(Send(), SendOutcome::NotConnected);
-  EXPECT_EQ(panel_.Memo4, "No Conected.N\xE3o conectado.");
+  EXPECT_EQ(panel_.StatusMessage, "No Conected.N\xE3o conectado.");
   EXPECT_TRUE(FileExists(dir_.File("dados.txt")));  // written before the check
   EXPECT_EQ(panel_.SendCounter, 1);
   EXPECT_EQ(server_.Count(), 0);
@@ -224,9 +224,9 @@ TEST_F(MailSend, ChecksBeforeConnecting) {
 
 TEST_F(MailSend, ThePasswordIsWrittenNowhere) {
   dir_.Write("Email/a.txt", "1\r\n1ann@x.test\r\n");
-  panel_.dest = "a";
-  ASSERT_EQ(Send(), SendOutcome::Sent) << panel_.Memo4;
-  panel_.ssenha = "wrong";
+  panel_.Recipient = "a";
+  ASSERT_EQ(Send(), SendOutcome::Sent) << panel_.StatusMessage;
+  panel_.SmtpPassword = "wrong";
   EXPECT_EQ(Send(), SendOutcome::Failed);
   for (const auto& entry : std::filesystem::recursive_directory_iterator(dir_.Dir())) {
     if (!entry.is_regular_file() || entry.path().parent_path().filename() == "server") continue;
@@ -234,7 +234,7 @@ TEST_F(MailSend, ThePasswordIsWrittenNowhere) {
     EXPECT_EQ(content.find("secret"), std::string::npos) << entry.path();
     EXPECT_EQ(content.find("wrong"), std::string::npos) << entry.path();
   }
-  EXPECT_EQ(panel_.Memo4.find("wrong"), std::string::npos);
+  EXPECT_EQ(panel_.StatusMessage.find("wrong"), std::string::npos);
   const std::string dados = ReadFileBytes(dir_.File("dados.txt"));
   EXPECT_EQ(SplitLines(dados).size(), 7u);
   EXPECT_EQ(SplitLines(dados)[0], "Ana Lima");
@@ -262,13 +262,13 @@ TEST(MailSendTls, TheLoginNeverGoesInClearUnlessChosen) {
     ScriptedPlatform platform;
     platform.Connected = true;
     MailPanel panel;
-    panel.snome = "Ana";
-    panel.semail = "ana@lumeira.test";
-    panel.slogin = "tester";
-    panel.ssenha = "secret";
-    panel.ssmtp = c.Scheme + std::string("127.0.0.1:") + std::to_string(server.Port());
-    panel.ass = "Hi";
-    panel.dest = "joe@x.test";
+    panel.SenderName = "Ana";
+    panel.SenderAddress = "ana@lumeira.test";
+    panel.SmtpLogin = "tester";
+    panel.SmtpPassword = "secret";
+    panel.SmtpServer = c.Scheme + std::string("127.0.0.1:") + std::to_string(server.Port());
+    panel.Subject = "Hi";
+    panel.Recipient = "joe@x.test";
     panel.AllowClearLogin = c.AllowClear;
     SendContext context;
     context.AppDir = dir.Dir();
@@ -277,16 +277,16 @@ TEST(MailSendTls, TheLoginNeverGoesInClearUnlessChosen) {
     context.StallTimeoutSeconds = 10;
     context.CaFile = server.CaFile();
 
-    const SendOutcome outcome = enviarClick(panel, context);
+    const SendOutcome outcome = SendMessage(panel, context);
     if (c.Sent) {
-      EXPECT_EQ(outcome, SendOutcome::Sent) << c.Name << ": " << panel.Memo4;
+      EXPECT_EQ(outcome, SendOutcome::Sent) << c.Name << ": " << panel.StatusMessage;
       EXPECT_EQ(server.Count(), 1) << c.Name;
       const bool tls = !c.ServerOptions.empty();
       EXPECT_EQ(server.AuthLog(), tls ? "LOGIN tester tls=True\n" : "LOGIN tester tls=False\n")
           << c.Name;
     } else {
       EXPECT_EQ(outcome, SendOutcome::Failed) << c.Name;
-      EXPECT_EQ(panel.Memo4, "1-" + std::string(kNoTlsMessage)) << c.Name;
+      EXPECT_EQ(panel.StatusMessage, "1-" + std::string(kNoTlsMessage)) << c.Name;
       EXPECT_EQ(server.AuthLog(), "") << c.Name;  // no login crossed the wire
       EXPECT_EQ(server.Count(), 0) << c.Name;
     }
@@ -299,24 +299,24 @@ TEST(MailSendTls, TheLoginNeverGoesInClearUnlessChosen) {
 // Text the code page cannot hold goes out in UTF-8 and says so; other text
 // stays in Windows-1252.
 TEST_F(MailSend, TextOutsideTheCodePageTravelsAsUtf8) {
-  panel_.dest = "joe@x.test";
+  panel_.Recipient = "joe@x.test";
   const std::string greek = "\xCE\x93\xCE\xB5\xCE\xB9\xCE\xAC \xCF\x83\xCE\xBF\xCF\x85";  // Greek
   const std::string hebrew = "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D";                          // Hebrew
-  panel_.ass = "??? ???";
-  panel_.texto = {"?????", "?????"};
+  panel_.Subject = "??? ???";
+  panel_.BodyLines = {"?????", "?????"};
   // Long enough for the subject to take several encoded words.
   const std::string subject =
       greek + " " + greek + " " + greek + " " + greek + " " + greek + " " + greek;
   panel_.MessageUtf8 = MailPanel::Utf8Texts{"Ana Lima", subject, {greek, hebrew + " ok"}};
-  ASSERT_EQ(Send(), SendOutcome::Sent) << panel_.Memo4;
+  ASSERT_EQ(Send(), SendOutcome::Sent) << panel_.StatusMessage;
   EXPECT_EQ(server_.Subject(1), subject);
   EXPECT_EQ(server_.PartBytes(1, 0), greek + "\r\n" + hebrew + " ok\r\n");
   EXPECT_NE(server_.Message(1).find("charset=utf-8"), std::string::npos);
 
   panel_.MessageUtf8.reset();
-  panel_.ass = "Ol\xE1";
-  panel_.texto = {"Jo\xE3o"};
-  ASSERT_EQ(Send(), SendOutcome::Sent) << panel_.Memo4;
+  panel_.Subject = "Ol\xE1";
+  panel_.BodyLines = {"Jo\xE3o"};
+  ASSERT_EQ(Send(), SendOutcome::Sent) << panel_.StatusMessage;
   EXPECT_EQ(server_.Subject(2), "Ol\xC3\xA1");
   EXPECT_EQ(server_.PartBytes(2, 0), "Jo\xE3o\r\n");
   EXPECT_NE(server_.Message(2).find("charset=windows-1252"), std::string::npos);
@@ -326,8 +326,8 @@ TEST_F(MailSend, TextOutsideTheCodePageTravelsAsUtf8) {
 // time-out, and takes its number without a log record.
 TEST_F(MailSend, ACancelledSendEndsAndIsNotLogged) {
   SilentServer silent;
-  panel_.dest = "joe@x.test";
-  panel_.ssmtp = "127.0.0.1:" + std::to_string(silent.Port());
+  panel_.Recipient = "joe@x.test";
+  panel_.SmtpServer = "127.0.0.1:" + std::to_string(silent.Port());
   SendContext context;
   context.AppDir = dir_.Dir();
   context.platform = &platform_;
@@ -337,7 +337,7 @@ TEST_F(MailSend, ACancelledSendEndsAndIsNotLogged) {
   auto send = PrepareSend(panel_, context, stopped);
   ASSERT_TRUE(send);
   EXPECT_TRUE(panel_.SendingFlag);
-  EXPECT_EQ(panel_.Memo4, "Conecatando....");
+  EXPECT_EQ(panel_.StatusMessage, "Conecatando....");
 
   std::atomic<bool> cancel{false};
   auto transfer = std::async(std::launch::async, [&] { TransferMail(*send, &cancel, {}); });
@@ -348,7 +348,7 @@ TEST_F(MailSend, ACancelledSendEndsAndIsNotLogged) {
   EXPECT_THROW(transfer.get(), SmtpCancelled);
 
   EXPECT_EQ(FinishSend(panel_, context, *send, kCancelledMessage, true), SendOutcome::Cancelled);
-  EXPECT_EQ(panel_.Memo4, std::string("1-") + kCancelledMessage);
+  EXPECT_EQ(panel_.StatusMessage, std::string("1-") + kCancelledMessage);
   EXPECT_FALSE(panel_.SendingFlag);
   EXPECT_EQ(SendCaption(panel_), "2 - Send");
   EXPECT_EQ(Log(), "");
@@ -358,16 +358,16 @@ TEST(MailSenderDetails, ReadBackIntoTheFields) {
   TempDir dir;
   MailPanel panel;
   ReadSenderDetails(panel, dir.Dir());  // no file: nothing changes
-  EXPECT_EQ(panel.snome, "");
+  EXPECT_EQ(panel.SenderName, "");
   dir.Write("dados.txt", "Old Name\r\nlogin\r\nsmtp.x\r\nme@x\r\nNew Name\r\n");
-  panel.ssenha = "kept";
+  panel.SmtpPassword = "kept";
   ReadSenderDetails(panel, dir.Dir());
-  EXPECT_EQ(panel.snome, "New Name");
-  EXPECT_EQ(panel.slogin, "login");
-  EXPECT_EQ(panel.ssmtp, "smtp.x");
-  EXPECT_EQ(panel.semail, "me@x");
-  EXPECT_EQ(panel.ass, "");
-  EXPECT_EQ(panel.ssenha, "kept");
+  EXPECT_EQ(panel.SenderName, "New Name");
+  EXPECT_EQ(panel.SmtpLogin, "login");
+  EXPECT_EQ(panel.SmtpServer, "smtp.x");
+  EXPECT_EQ(panel.SenderAddress, "me@x");
+  EXPECT_EQ(panel.Subject, "");
+  EXPECT_EQ(panel.SmtpPassword, "kept");
 }
 
 }  // namespace

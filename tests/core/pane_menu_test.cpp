@@ -24,15 +24,15 @@ TEST(PaneMenu, EnablingPerPaneAndClipboard) {
     PaneFacts Facts;
     PaneMenuState Expected;  // undo, cut/copy, paste, select all, font+background, word
   } cases[] = {
-      {PopupTarget::Memo1, text, {false, false, true, true, true, true}},
-      {PopupTarget::Memo1, image, {false, false, false, true, true, true}},
-      {PopupTarget::Memo2, text, {false, false, true, true, true, false}},
-      {PopupTarget::Memo3, image, {false, false, false, true, true, false}},
-      {PopupTarget::Memo3, edited, {true, true, true, true, true, false}},
-      {PopupTarget::RichEdit1, text, {false, false, true, true, false, true}},
-      {PopupTarget::RichEdit1, image, {false, false, true, true, false, true}},
-      {PopupTarget::RichEdit1, edited, {true, true, true, true, false, true}},
-      {PopupTarget::RichEdit1, empty, {false, false, false, false, false, true}},
+      {PopupTarget::ReadingPane, text, {false, false, true, true, true, true}},
+      {PopupTarget::ReadingPane, image, {false, false, false, true, true, true}},
+      {PopupTarget::ProphecyPane, text, {false, false, true, true, true, false}},
+      {PopupTarget::FulfilmentPane, image, {false, false, false, true, true, false}},
+      {PopupTarget::FulfilmentPane, edited, {true, true, true, true, true, false}},
+      {PopupTarget::NotesEditor, text, {false, false, true, true, false, true}},
+      {PopupTarget::NotesEditor, image, {false, false, true, true, false, true}},
+      {PopupTarget::NotesEditor, edited, {true, true, true, true, false, true}},
+      {PopupTarget::NotesEditor, empty, {false, false, false, false, false, true}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(MenuStateFor(c.Target, c.Facts), c.Expected) << static_cast<int>(c.Target);

@@ -29,8 +29,8 @@ std::string Title(int line) {
 
 // A language file whose title lines name their own line: "T76\" ... "T198\".
 std::vector<std::string> NumberedTitles() {
-  std::vector<std::string> lines(kLastTitleLine);
-  for (int line = kFirstTitleLine; line <= kLastTitleLine; ++line) {
+  std::vector<std::string> lines(lang_line::kLastTopicTitle);
+  for (int line = lang_line::kFirstTopicTitle; line <= lang_line::kLastTopicTitle; ++line) {
     lines[line - 1] = Title(line) + "\\";
   }
   return lines;
@@ -45,7 +45,7 @@ constexpr ListShape kShapes[kReadingListCount] = {{22, 108}, {8, 47}, {6, 40},  
 
 TEST(ReadingLists, EachListInterleavesTitlesReferencesAndEmptyRows) {
   const ReadingListTexts lists = BuildReadingLists(Edition::Portuguese, NumberedTitles());
-  int nextTitle = kFirstTitleLine;
+  int nextTitle = lang_line::kFirstTopicTitle;
   for (int n = 0; n < kReadingListCount; ++n) {
     SCOPED_TRACE("list " + std::to_string(n + 1));
     const std::vector<std::string> rows = ReadingListRows(lists[n]);
@@ -75,13 +75,14 @@ TEST(ReadingLists, EachListInterleavesTitlesReferencesAndEmptyRows) {
     EXPECT_FALSE(rows.back().empty()) << "no empty row after the last topic";
     EXPECT_EQ(lists[n].substr(lists[n].size() - 2), ".\\");
   }
-  EXPECT_EQ(nextTitle, kLastTitleLine + 1);
+  EXPECT_EQ(nextTitle, lang_line::kLastTopicTitle + 1);
 }
 
 TEST(ReadingLists, ShortLanguageFileGivesTopicsWithoutTitleRows) {
-  // Only line 106 (the first title of list 3) is present.
-  std::vector<std::string> lines(106);
-  lines[105] = "Arrependimento\\";
+  // Only the first title of list 3 is present.
+  const int firstTitle = kReadingLists[2].FirstTitleLine;
+  std::vector<std::string> lines(firstTitle);
+  lines[firstTitle - 1] = "Arrependimento\\";
   const std::vector<std::string> rows =
       ReadingListRows(BuildReadingLists(Edition::Portuguese, lines)[2]);
   ASSERT_GE(rows.size(), 9u);
@@ -154,7 +155,7 @@ TEST(ReadingLists, ShippedLanguageFilesTitleEveryTopic) {
         << path << ": CR LF line ends";
     const std::vector<std::string> lines = ReadLanguageFile(path);
     std::set<std::string> titles;
-    for (int line = kFirstTitleLine; line <= kLastTitleLine; ++line) {
+    for (int line = lang_line::kFirstTopicTitle; line <= lang_line::kLastTopicTitle; ++line) {
       const std::string& title = lines[line - 1];
       ASSERT_GE(title.size(), 2u) << path << " line " << line;
       EXPECT_EQ(title.back(), '\\') << path << " line " << line;

@@ -14,13 +14,14 @@ using testing::FixtureBible;
 
 std::string ScannerFixture() {
   return FixtureBible()
-      .Book("Gênesis", 1, 6)
+      .Book("Gênesis", 1, 7)
       .Verse("Gênesis", 1, 1, "aab aaaa xa1b")
       .Verse("Gênesis", 1, 2, "Jesus e JESUS e jesús")
       .Verse("Gênesis", 1, 3, "o Senhor disse ao senhor do senhorio: SENHOR")
       .Verse("Gênesis", 1, 4, "palavra \"fim\" (fim) fim-de fim.")
       .Verse("Gênesis", 1, 5, "Gênesis no texto")
       .Verse("Gênesis", 1, 6, "so velho em 2012")
+      .Verse("Gênesis", 1, 7, "nassim. \"assim, (assim; assim!")
       .Book("Mateus", 1, 1)
       .Verse("Mateus", 1, 1, "so novo e Mateus")
       .Build();
@@ -71,6 +72,8 @@ TEST(ScanScripture, CountsHitsByTheScannersRules) {
       {{"fim", 3, 0, 1}, 1, "whole word: not after a quote or parenthesis, not before a hyphen"},
       {{"palavra", 3, 0, 1}, 1, "whole word right after the verse number"},
       {{"fim"}, 4, ""},
+      {{"assim", 3, 0, 1}, 1, "whole word: rejected by the character before it alone"},
+      {{"assim"}, 4, ""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ScanFor(text, c.scan).HitPositions.size(), c.hits) << c.scan.word << ": " << c.why;

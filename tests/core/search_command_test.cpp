@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "base/cp1252.h"
+#include "i18n/language_lines.h"
 #include "support/fixture_bible.h"
 
 namespace lumeira {
@@ -79,14 +80,18 @@ class SearchCommandTest : public ::testing::Test {
     state.Scripture.ScriptureText = bible.Build();
     state.Scripture.Books = BookTablesFor(Edition::Portuguese);
     state.Language.LanguageFile.assign(198, "");
-    state.Language.LanguageFile[65] = "Tempo";
-    state.Language.LanguageFile[66] = "segundos";
-    state.Language.LanguageFile[67] = "Busca";
-    state.Language.LanguageFile[68] = "Velho Testamento";
-    state.Language.LanguageFile[69] = "Novo Testamento";
-    state.Language.LanguageFile[70] = "Velho e Novo Testamento";
-    state.Language.LanguageFile[71] = "Exata";
-    state.Language.LanguageFile[72] = "Palavra Inteira";
+    const std::pair<int, const char*> lines[] = {
+        {lang_line::kTimeWord, "Tempo"},
+        {lang_line::kSecondsWord, "segundos"},
+        {lang_line::kSearchWord, "Busca"},
+        {lang_line::kOldTestament, "Velho Testamento"},
+        {lang_line::kNewTestament, "Novo Testamento"},
+        {lang_line::kWholeBible, "Velho e Novo Testamento"},
+        {lang_line::kExactWord, "Exata"},
+        {lang_line::kWholeWordWord, "Palavra Inteira"},
+    };
+    for (const auto& [line, text] : lines)
+      state.Language.LanguageFile[line - 1] = text;  // lines count from 1
   }
 
   SearchOutcome Search(const std::string& box) {

@@ -76,6 +76,16 @@ TEST(ReadSmallFileLines, RefusesALineOverTheLimitNamingTheFileAndTheLine) {
     EXPECT_TRUE(Has(message, dir.File("g.txt"))) << message;
     EXPECT_TRUE(Has(message, "Line too long")) << message;
     EXPECT_TRUE(Has(message, "line 2")) << message;
+
+    // Given somewhere to note it, the line reads as empty instead, and the
+    // lines after it keep their places, whether it ends in the first piece
+    // read or pieces later.
+    std::vector<std::size_t> refused;
+    SmallFileLimits noting = limits;
+    noting.RefusedLines = &refused;
+    const std::vector<std::string> expected{"x", "", "after"};
+    EXPECT_EQ(ReadSmallFileLines(dir.File("g.txt"), noting), expected);
+    EXPECT_EQ(refused, std::vector<std::size_t>{2});
   }
   // The default limit takes a long line of the program's and refuses 2 MB.
   dir.Write("g.txt", std::string(4000, 'a') + "\r\n" + std::string(2'000'000, 'b'));

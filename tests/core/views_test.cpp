@@ -8,10 +8,10 @@ namespace {
 TEST(ViewsTest, ProphecyAndNotesStoreOnlyWhenLeavingTheReadingView) {
   ViewState views;
   views.CurrentView = ViewId::Reading;
-  views.ListMode = kBibleListMode;
+  views.List = {ListMode::Bible};
   EXPECT_TRUE(EnterOtherView(views, OtherView::Prophecy, {"reading", true}));
   EXPECT_EQ(views.CurrentView, ViewId::Prophecy);
-  EXPECT_EQ(views.ListMode, kProphecyListMode);
+  EXPECT_EQ(views.List, ShownList{ListMode::Prophecies});
   EXPECT_EQ(views.SavedStatusText, "reading");
   EXPECT_TRUE(views.SavedCopyEnabled);
 
@@ -23,7 +23,7 @@ TEST(ViewsTest, ProphecyAndNotesStoreOnlyWhenLeavingTheReadingView) {
   // Notes from the prophecy view: not leaving the reading view, nothing stored.
   EXPECT_TRUE(EnterOtherView(views, OtherView::Notes, {"prophecy", false}));
   EXPECT_EQ(views.CurrentView, ViewId::Notes);
-  EXPECT_EQ(views.ListMode, kNoListMode);
+  EXPECT_EQ(views.List, ShownList{ListMode::None});
   EXPECT_EQ(views.SavedStatusText, "reading");
   EXPECT_FALSE(EnterOtherView(views, OtherView::Notes, {"notes", false}));
 }

@@ -11,6 +11,7 @@
 #include <QTextEdit>
 #include <array>
 
+#include "i18n/language_lines.h"
 #include "ui_test_support.h"
 
 using lumeira::MainWindow;
@@ -55,7 +56,7 @@ void FlagsStripTest::languageFlagWritesOnlyOnChange() {
   // Edition and book list are untouched, header rows included.
   QCOMPARE(window.State().Scripture.BibleEdition, lumeira::Edition::Portuguese);
   QCOMPARE(program.Child<QComboBox>("ComboBox4")->itemText(0), oldHeader);
-  QCOMPARE(window.State().Language.UiText(66), Cp("Tiempo"));
+  QCOMPARE(window.State().Language.UiText(lang_line::kTimeWord), Cp("Tiempo"));
 
   // The current language again: nothing is written.
   program.Remove("lang.txt");
@@ -99,7 +100,7 @@ void FlagsStripTest::editionSwitchOneTwoOneReadsEnglishOnce() {
   QCOMPARE(program.Child<QComboBox>("ComboBox4")->itemText(1), U("Genesis"));
   QCOMPARE(program.Caption("livro_atual"), U("Psalms 1/150"));
   QVERIFY(program.MemoText().startsWith(U("Psalms - Psalms 1\n\nPsalms 1 \n1 Psalms 1:1 (2)")));
-  QCOMPARE(window.State().Views.ListMode, 12);
+  QCOMPARE(window.State().Views.List, ShownList{ListMode::Bible});
   QVERIFY(!program.Child<QWidget>("dl4")->isEnabled());
   QCOMPARE(program.Child<QLabel>("Label1")->text(), U("BUSCA"));  // the interface stays
 
@@ -298,7 +299,8 @@ void FlagsStripTest::unreadableChoiceFileIsReportedAndStartUpGoesOn() {
   QCOMPARE(program.Child<QComboBox>("ComboBox4")->count(), 69);
   QVERIFY(program.Shown("StatusBar1"));
   QVERIFY(program.Child<QAction>("prof")->isVisible());
-  QCOMPARE(window.State().Views.ListMode, 3);  // the reading list "plano" is shown last
+  QCOMPARE(window.State().Views.List,
+           ReadingListShown(3));  // the reading list "plano" is shown last
 }
 
 static RegisterTests<FlagsStripTest> registered;

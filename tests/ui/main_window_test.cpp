@@ -11,6 +11,7 @@
 #include <array>
 
 #include "app/ui/window_start.h"
+#include "i18n/language_lines.h"
 #include "platform/ui/text_codec.h"
 #include "ui_test_support.h"
 
@@ -87,7 +88,7 @@ void MainWindowTest::startUpOpensPsalmOneOfTheStoredChoices() {
   QVERIFY(state.Scripture.DataLoaded);
   QCOMPARE(state.Language.UiLanguage, *lumeira::LanguageFromNumber(language));
   QCOMPARE(state.Scripture.BibleEdition, *lumeira::EditionFromNumber(edition));
-  QCOMPARE(state.Views.ListMode, 3);  // the start-up ends on the reading list "plano"
+  QCOMPARE(state.Views.List, ReadingListShown(3));  // the start-up ends on the reading list "plano"
   QCOMPARE(state.Views.CurrentView, lumeira::ViewId::Reading);
   QCOMPARE(state.Navigation.ChapterCount, 150);
   QVERIFY(!program.Shown("Label7"));
@@ -105,7 +106,8 @@ void MainWindowTest::startUpOpensPsalmOneOfTheStoredChoices() {
   auto* books = program.Child<QComboBox>("ComboBox4");
   QCOMPARE(books->count(), 69);
   QCOMPARE(books->currentIndex(), 19);
-  QCOMPARE(books->itemText(0), "[" + lumeira::ToQString(state.Language.UiText(69)) + "]");
+  QCOMPARE(books->itemText(0),
+           "[" + lumeira::ToQString(state.Language.UiText(lang_line::kOldTestament)) + "]");
   QCOMPARE(program.Caption("livro_atual"), chapterCaption);
   const QString psalms = chapterCaption.section(' ', 0, 0);
   QCOMPARE(books->currentText(), psalms);
@@ -266,7 +268,7 @@ void MainWindowTest::viewOpenersAndBackButton() {
   window.SetStatusText(3, "before prophecies");
   program.Trigger("prof");
   QCOMPARE(state.Views.CurrentView, lumeira::ViewId::Prophecy);
-  QCOMPARE(state.Views.ListMode, 11);
+  QCOMPARE(state.Views.List, ShownList{ListMode::Prophecies});
   QVERIFY(program.Shown("Panel3"));
   window.SetStatusText(3, "prophecy status");
   program.Trigger("prof");
@@ -346,7 +348,7 @@ void MainWindowTest::closeAsksOnlyAboutUnsavedNotes() {
   QVERIFY(!window.close());
   const auto questions = program.platform.TextsOf(ScriptedPlatform::Kind::Question);
   QCOMPARE(questions.size(), std::size_t{1});
-  QCOMPARE(questions[0], window.State().Language.UiText(61));
+  QCOMPARE(questions[0], window.State().Language.UiText(lang_line::kUnsavedNotesQuestion));
   QVERIFY(program.Shown("Panel2"));
   QCOMPARE(notes->toPlainText(), U("my note"));
 

@@ -11,6 +11,7 @@
 #include <QTextList>
 #include <QToolButton>
 
+#include "i18n/language_lines.h"
 #include "notes/rtf_reader.h"
 #include "notes/rtf_writer.h"
 #include "ui_test_support.h"
@@ -104,7 +105,7 @@ void NotesViewTest::writeSaveAndReopenANote() {
   program.platform.YesNoAnswers = {true};
   program.Click("dl21");
   QCOMPARE(program.platform.TextsOf(ScriptedPlatform::Kind::Question).back(),
-           program.Window().State().Language.UiText(62));
+           program.Window().State().Language.UiText(lang_line::kUnsavedChangesQuestion));
   QVERIFY(notes->toPlainText().contains("x"));
 }
 

@@ -1,9 +1,12 @@
+#include <QByteArray>
 #include <QFile>
+#include <QString>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <vector>
 
 #include "app/ui/lumeira_application.h"
 #include "ui_test_support.h"
-#include "web/ui/web_browser.h"
 #include "web/ui/web_engine_setup.h"
 
 namespace lumeira::uitest {
@@ -22,12 +25,26 @@ int main(int argc, char** argv) {
   qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   lumeira::PrepareWebEngine();
-  lumeira::SetWebBrowserModuleFolder(LUMEIRA_APPDIR);
   lumeira::LumeiraApplication app(argc, argv);
+  // "--class Name" first runs that class alone; the rest goes to Qt Test.
+  QString only;
+  std::vector<char*> args(argv, argv + argc);
+  if (args.size() > 2 && QByteArray(args[1]) == "--class") {
+    only = QString::fromLocal8Bit(args[2]);
+    args.erase(args.begin() + 1, args.begin() + 3);
+  }
   int failures = 0;
+  bool found = only.isEmpty();
   for (const auto& make : lumeira::uitest::TestClasses()) {
     const std::unique_ptr<QObject> test = make();
-    failures += QTest::qExec(test.get(), argc, argv);
+    const QString name = QString::fromLatin1(test->metaObject()->className()).section("::", -1);
+    if (!only.isEmpty() && name != only) continue;
+    found = true;
+    failures += QTest::qExec(test.get(), static_cast<int>(args.size()), args.data());
+  }
+  if (!found) {
+    std::fprintf(stderr, "No test class %s\n", qPrintable(only));
+    return 1;
   }
   return failures == 0 ? 0 : 1;
 }

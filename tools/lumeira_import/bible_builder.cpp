@@ -185,4 +185,12 @@ int LeadingNumber(std::string_view text) {
   return ReadLeadingInteger(text).Value;
 }
 
+VerseSpan VerseSpanOf(std::string_view id) {
+  VerseSpan span{LeadingNumber(id), LeadingNumber(id)};
+  if (const auto dash = id.find('-'); dash != std::string_view::npos) {
+    span.Last = std::max(span.First, LeadingNumber(id.substr(dash + 1)));
+  }
+  return span;
+}
+
 }  // namespace lumeira::import

@@ -84,4 +84,12 @@ std::string UpperName(std::string_view utf8);
 // overflow.
 int LeadingNumber(std::string_view text);
 
+// The verses a verse element's number stands for: "3" is 3..3, "3-5" 3..5; a
+// last verse before the first counts as the first.
+struct VerseSpan {
+  int First = 0;
+  int Last = 0;
+};
+VerseSpan VerseSpanOf(std::string_view id);
+
 }  // namespace lumeira::import

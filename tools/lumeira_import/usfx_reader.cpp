@@ -111,13 +111,10 @@ void ReadUsfx(std::string_view xml, const std::string& sourceName, BibleBuilder&
       if (book == 0) continue;  // a book outside the 66, noted above
       // A verse number 0 or beyond any chapter, or a verse before the first
       // chapter, reaches the builder, which keeps it as a problem.
-      const std::string id = token.Attribute("id");
       verseOpen = true;
-      firstVerse = LeadingNumber(id);
-      lastVerse = firstVerse;
-      if (const auto dash = id.find('-'); dash != std::string::npos) {
-        lastVerse = std::max(firstVerse, LeadingNumber(std::string_view(id).substr(dash + 1)));
-      }
+      const VerseSpan span = VerseSpanOf(token.Attribute("id"));
+      firstVerse = span.First;
+      lastVerse = span.Last;
       continue;
     }
     if (token.Name == "ve") {

@@ -108,12 +108,9 @@ void ReadZefania(std::string_view xml, const std::string& sourceName, BibleBuild
       if (!token.Opens() || book == 0) continue;
       // A verse number 0 or beyond any chapter, or a verse before the first
       // chapter, reaches the builder, which keeps it as a problem.
-      const std::string id = token.Attribute("vnumber");
-      firstVerse = LeadingNumber(id);
-      lastVerse = firstVerse;
-      if (const auto dash = id.find('-'); dash != std::string::npos) {
-        lastVerse = std::max(firstVerse, LeadingNumber(std::string_view(id).substr(dash + 1)));
-      }
+      const VerseSpan span = VerseSpanOf(token.Attribute("vnumber"));
+      firstVerse = span.First;
+      lastVerse = span.Last;
       verseOpen = true;
       // <VERS vnumber="3"/> holds no text but is still the verse's line.
       if (token.Kind == TokenKind::EmptyTag) endVerse();

@@ -49,23 +49,29 @@ const QColor kNavy(0, 0, 128);
 
 // The menus: lines 1..16 of the language file.
 constexpr LanguageRow kMenuRows[] = {
-    {1, "ajuda", TextTarget::Caption, "&Auto Ajuda"},
-    {2, "ajudace", TextTarget::Caption, "Ajuda em Circunstâncias Especiais"},
-    {3, "confrontando", TextTarget::Caption, "Confrontando Sentimentos que Pertubam"},
-    {4, "plano", TextTarget::Caption, "&O Plano de Deus Para o Homem"},
-    {5, "textos", TextTarget::Caption, "&Textos Famosos da Bíblia"},
-    {6, "comeco", TextTarget::Caption, "O Começo"},
-    {7, "pessoas", TextTarget::Caption, "Pessoas de Grande Fé no Antigo Testamento"},
-    {8, "vida", TextTarget::Caption, "A Vida de Jesus"},
-    {9, "ressurreicao", TextTarget::Caption, "A Morte e Ressurreição de Jesus"},
-    {10, "milagres", TextTarget::Caption, "Milagres e Curas Realizados Por Jesus"},
-    {11, "historias", TextTarget::Caption, "Outras Histórias do Novo Testamento"},
-    {12, "hinos", TextTarget::Caption, "Hinos da Bíblia"},
-    {14, "prof", TextTarget::Caption, "&Profecías"},
-    {15, "editor", TextTarget::Caption, "&Anotacões"},
-    {16, "ajudap", TextTarget::Caption, "&Ajuda"},
+    {lang_line::kSelfHelpMenu, "ajuda", TextTarget::Caption, "&Auto Ajuda"},
+    {lang_line::kSpecialCircumstancesMenu, "ajudace", TextTarget::Caption,
+     "Ajuda em Circunstâncias Especiais"},
+    {lang_line::kTroublingFeelingsMenu, "confrontando", TextTarget::Caption,
+     "Confrontando Sentimentos que Pertubam"},
+    {lang_line::kGodsPlanMenu, "plano", TextTarget::Caption, "&O Plano de Deus Para o Homem"},
+    {lang_line::kFamousTextsMenu, "textos", TextTarget::Caption, "&Textos Famosos da Bíblia"},
+    {lang_line::kBeginningMenu, "comeco", TextTarget::Caption, "O Começo"},
+    {lang_line::kPeopleOfFaithMenu, "pessoas", TextTarget::Caption,
+     "Pessoas de Grande Fé no Antigo Testamento"},
+    {lang_line::kLifeOfJesusMenu, "vida", TextTarget::Caption, "A Vida de Jesus"},
+    {lang_line::kResurrectionMenu, "ressurreicao", TextTarget::Caption,
+     "A Morte e Ressurreição de Jesus"},
+    {lang_line::kMiraclesMenu, "milagres", TextTarget::Caption,
+     "Milagres e Curas Realizados Por Jesus"},
+    {lang_line::kOtherStoriesMenu, "historias", TextTarget::Caption,
+     "Outras Histórias do Novo Testamento"},
+    {lang_line::kHymnsMenu, "hinos", TextTarget::Caption, "Hinos da Bíblia"},
+    {lang_line::kProphecyMenu, "prof", TextTarget::Caption, "&Profecías"},
+    {lang_line::kNotesMenu, "editor", TextTarget::Caption, "&Anotacões"},
+    {lang_line::kHelpMenu, "ajudap", TextTarget::Caption, "&Ajuda"},
 };
-constexpr LanguageRow kBackRow[] = {{37, "dl29", TextTarget::Hint, "Voltar"}};
+constexpr LanguageRow kBackRow[] = {{lang_line::kBackHint, "dl29", TextTarget::Hint, "Voltar"}};
 
 constexpr const char* kMenus[] = {"ajuda", "textos", "ajudap", "Internet1"};
 constexpr const char* kMenuItems[] = {"plano", "prof", "editor"};

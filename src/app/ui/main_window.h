@@ -45,8 +45,8 @@ class MainWindow : public QMainWindow, public ViewHost {
   bool OpenOtherView(ViewId view) override;
   void ReturnToReadingView() override;
   ViewId CurrentView() const override { return state_.Views.CurrentView; }
-  int ListMode() const override { return state_.Views.ListMode; }
-  void SetListMode(int mode) override { state_.Views.ListMode = mode; }
+  ShownList CurrentList() const override { return state_.Views.List; }
+  void SetShownList(ShownList list) override { state_.Views.List = list; }
   const std::string& UiText(int line) const override { return state_.Language.UiText(line); }
   void LanguageChanged() override;
   void EditionChanged() override;

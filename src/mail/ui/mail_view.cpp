@@ -191,32 +191,32 @@ void MailView::BuildGroupArea() {
 
 void MailView::ConnectHandlers() {
   GuardedConnect(SpeedButton1, &QToolButton::clicked, this, &MailView::SpeedButton1Click);
-  GuardedConnect(enviar, &QPushButton::clicked, this, &MailView::enviarClick);
+  GuardedConnect(enviar, &QPushButton::clicked, this, &MailView::SendMessage);
   GuardedConnect(cancelar, &QPushButton::clicked, this, &MailView::cancelarClick);
-  GuardedConnect(Button2, &QPushButton::clicked, this, &MailView::Button2Click);
-  GuardedConnect(Button3, &QPushButton::clicked, this, &MailView::Button3Click);
-  GuardedConnect(Button4, &QPushButton::clicked, this, &MailView::Button4Click);
-  GuardedConnect(Button5, &QPushButton::clicked, this, &MailView::Button5Click);
-  void (MailView::*groupHandlers[])() = {&MailView::Button6Click,  &MailView::Button7Click,
-                                         &MailView::Button8Click,  &MailView::Button9Click,
-                                         &MailView::Button10Click, &MailView::Button11Click,
-                                         &MailView::Button12Click};
+  GuardedConnect(Button2, &QPushButton::clicked, this, &MailView::AddAddressToGroup);
+  GuardedConnect(Button3, &QPushButton::clicked, this, &MailView::RemoveSelectedAddress);
+  GuardedConnect(Button4, &QPushButton::clicked, this, &MailView::AddAttachment);
+  GuardedConnect(Button5, &QPushButton::clicked, this, &MailView::ClearAttachments);
+  void (MailView::*groupHandlers[])() = {
+      &MailView::AddGroup,           &MailView::OpenMailFolder, &MailView::LoadLogIntoMessage,
+      &MailView::CopyAddresses,      &MailView::PasteAddresses, &MailView::DeleteSelectedGroup,
+      &MailView::RenameSelectedGroup};
   for (std::size_t i = 0; i < groupButtons_.size(); ++i) {
     GuardedConnect(groupButtons_[i], &QPushButton::clicked, this, groupHandlers[i]);
   }
   // A click or the arrow keys change the current row; toggling a check box
   // changes the item.
   GuardedConnect(grupo, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (!showing_) grupoClick(row);
+    if (!showing_) SelectGroup(row);
   });
   GuardedConnect(grupo, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-    if (!showing_) grupoClickCheck(grupo->row(item), item->checkState() == Qt::Checked);
+    if (!showing_) SetGroupMark(grupo->row(item), item->checkState() == Qt::Checked);
   });
   GuardedConnect(listbox4, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (!showing_) listbox4Click(row);
+    if (!showing_) SelectAddress(row);
   });
   GuardedConnect(listbox4, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-    if (!showing_) listbox4ClickCheck(listbox4->row(item), item->checkState() == Qt::Checked);
+    if (!showing_) SetAddressMark(listbox4->row(item), item->checkState() == Qt::Checked);
   });
 }
 
@@ -245,15 +245,15 @@ void MailView::LayOut() {
 }
 
 void MailView::ReadFields() {
-  panel_.dest = FromQString(dest->text());
-  panel_.ass = FromQString(ass->text());
-  panel_.texto = SplitText(texto->toPlainText());
-  panel_.snome = FromQString(snome->text());
-  panel_.semail = FromQString(semail->text());
-  panel_.slogin = FromQString(slogin->text());
-  panel_.ssenha = FromQString(ssenha->text());
-  panel_.ssmtp = FromQString(ssmtp->text());
-  panel_.CheckBox2 = CheckBox2->isChecked();
+  panel_.Recipient = FromQString(dest->text());
+  panel_.Subject = FromQString(ass->text());
+  panel_.BodyLines = SplitText(texto->toPlainText());
+  panel_.SenderName = FromQString(snome->text());
+  panel_.SenderAddress = FromQString(semail->text());
+  panel_.SmtpLogin = FromQString(slogin->text());
+  panel_.SmtpPassword = FromQString(ssenha->text());
+  panel_.SmtpServer = FromQString(ssmtp->text());
+  panel_.SendToAllGroups = CheckBox2->isChecked();
   panel_.AllowClearLogin = CheckBox3->isChecked();
   // Text the code page cannot hold goes out as typed, in UTF-8.
   const QString body = texto->toPlainText();
@@ -267,17 +267,18 @@ void MailView::ReadFields() {
 
 void MailView::ShowPanel() {
   showing_ = true;
-  SetText(dest, panel_.dest);
-  SetText(ass, panel_.ass);
-  if (SplitText(texto->toPlainText()) != panel_.texto) texto->setPlainText(JoinLines(panel_.texto));
-  SetText(snome, panel_.snome);
-  SetText(semail, panel_.semail);
-  SetText(slogin, panel_.slogin);
-  SetText(ssenha, panel_.ssenha);
-  SetText(ssmtp, panel_.ssmtp);
-  CheckBox2->setChecked(panel_.CheckBox2);
+  SetText(dest, panel_.Recipient);
+  SetText(ass, panel_.Subject);
+  if (SplitText(texto->toPlainText()) != panel_.BodyLines)
+    texto->setPlainText(JoinLines(panel_.BodyLines));
+  SetText(snome, panel_.SenderName);
+  SetText(semail, panel_.SenderAddress);
+  SetText(slogin, panel_.SmtpLogin);
+  SetText(ssenha, panel_.SmtpPassword);
+  SetText(ssmtp, panel_.SmtpServer);
+  CheckBox2->setChecked(panel_.SendToAllGroups);
   CheckBox3->setChecked(panel_.AllowClearLogin);
-  Memo4->setPlainText(ToQString(panel_.Memo4));
+  Memo4->setPlainText(ToQString(panel_.StatusMessage));
   SyncList(grupo, panel_.Groups, panel_.SelectedGroup,
            [](const GroupEntry& group) { return group.Name; });
   SyncList(listbox4, panel_.Addresses, panel_.SelectedAddress,
@@ -308,7 +309,7 @@ SendContext MailView::MakeContext() {
   if (second != std::string::npos) {
     context.Stamp = {caption.substr(second + 4), caption.substr(first + 4, second - first - 4)};
   }
-  context.ShowStatus = [this] { Memo4->setPlainText(ToQString(panel_.Memo4)); };
+  context.ShowStatus = [this] { Memo4->setPlainText(ToQString(panel_.StatusMessage)); };
   return context;
 }
 
@@ -336,7 +337,7 @@ void MailView::SpeedButton1Click() {
 // The checks run here; the network part runs on a thread of its own while
 // the window goes on, with Send and the fields locked so that nothing typed
 // meanwhile is lost and a second press cannot send the message again.
-void MailView::enviarClick() {
+void MailView::SendMessage() {
   if (sendJob_) return;
   ReadFields();
   const SendContext context = MakeContext();
@@ -358,8 +359,8 @@ void MailView::enviarClick() {
   sendJob_ = std::make_unique<MailSendJob>(
       std::move(*send), this,
       [this] {
-        panel_.Memo4 = "Enviando...";
-        Memo4->setPlainText(ToQString(panel_.Memo4));
+        panel_.StatusMessage = "Enviando...";
+        Memo4->setPlainText(ToQString(panel_.StatusMessage));
       },
       [this](const std::optional<std::string>& error, bool cancelled) {
         SendEnded(error, cancelled);
@@ -394,19 +395,19 @@ void MailView::SendEnded(const std::optional<std::string>& error, bool cancelled
   });
 }
 
-void MailView::Button2Click() {
+void MailView::AddAddressToGroup() {
   ReadFields();
-  lumeira::Button2Click(panel_, Host().Paths().UserDataDir, Host().HostPlatform());
+  lumeira::AddAddressToGroup(panel_, Host().Paths().UserDataDir, Host().HostPlatform());
   Refresh();
 }
 
-void MailView::Button3Click() {
+void MailView::RemoveSelectedAddress() {
   ReadFields();
-  lumeira::Button3Click(panel_, Host().Paths().UserDataDir, Host().HostPlatform());
+  lumeira::RemoveSelectedAddress(panel_, Host().Paths().UserDataDir, Host().HostPlatform());
   Refresh();
 }
 
-void MailView::Button4Click() {
+void MailView::AddAttachment() {
   ReadFields();
   if (const auto path = Host().HostPlatform().OpenFileDialog()) {
     panel_.Attachments.push_back(*path);
@@ -414,73 +415,73 @@ void MailView::Button4Click() {
   Refresh();
 }
 
-void MailView::Button5Click() {
+void MailView::ClearAttachments() {
   ReadFields();
   panel_.Attachments.clear();
   Refresh();
 }
 
-void MailView::Button6Click() {
+void MailView::AddGroup() {
   ReadFields();
-  lumeira::Button6Click(panel_, Host().HostPlatform());
+  lumeira::AddGroup(panel_, Host().HostPlatform());
   Refresh();
 }
 
-void MailView::Button7Click() {
-  lumeira::Button7Click(Host().Paths().UserDataDir, Host().HostPlatform());
+void MailView::OpenMailFolder() {
+  lumeira::OpenMailFolder(Host().Paths().UserDataDir, Host().HostPlatform());
 }
 
-void MailView::Button8Click() {
+void MailView::LoadLogIntoMessage() {
   ReadFields();
-  lumeira::Button8Click(panel_, Host().Paths().UserDataDir, Host().HostPlatform());
+  lumeira::LoadLogIntoMessage(panel_, Host().Paths().UserDataDir, Host().HostPlatform());
   Refresh();
 }
 
-void MailView::Button9Click() {
+void MailView::CopyAddresses() {
   ReadFields();
-  lumeira::Button9Click(panel_);
+  lumeira::CopyAddresses(panel_);
   Refresh();
 }
 
-void MailView::Button10Click() {
+void MailView::PasteAddresses() {
   ReadFields();
-  lumeira::Button10Click(panel_, Host().Paths().UserDataDir);
+  lumeira::PasteAddresses(panel_, Host().Paths().UserDataDir);
   Refresh();
 }
 
-void MailView::Button11Click() {
+void MailView::DeleteSelectedGroup() {
   ReadFields();
-  lumeira::Button11Click(panel_, Host().Paths().UserDataDir, Host().HostPlatform());
+  lumeira::DeleteSelectedGroup(panel_, Host().Paths().UserDataDir, Host().HostPlatform());
   Refresh();
 }
 
-void MailView::Button12Click() {
+void MailView::RenameSelectedGroup() {
   ReadFields();
-  lumeira::Button12Click(panel_, Host().Paths().UserDataDir, Host().HostPlatform());
+  lumeira::RenameSelectedGroup(panel_, Host().Paths().UserDataDir, Host().HostPlatform());
   Refresh();
 }
 
-void MailView::grupoClick(int row) {
+void MailView::SelectGroup(int row) {
   ReadFields();
-  lumeira::grupoClick(panel_, Host().Paths().UserDataDir, row);
+  lumeira::SelectGroup(panel_, Host().Paths().UserDataDir, row);
   Refresh();
 }
 
-void MailView::grupoClickCheck(int row, bool checked) {
+void MailView::SetGroupMark(int row, bool checked) {
   ReadFields();
-  lumeira::grupoClickCheck(panel_, Host().Paths().UserDataDir, row, checked);
+  lumeira::SetGroupMark(panel_, Host().Paths().UserDataDir, row, checked);
   Refresh();
 }
 
-void MailView::listbox4Click(int row) {
+void MailView::SelectAddress(int row) {
   ReadFields();
-  lumeira::listbox4Click(panel_, row);
+  lumeira::SelectAddress(panel_, row);
   Refresh();
 }
 
-void MailView::listbox4ClickCheck(int row, bool checked) {
+void MailView::SetAddressMark(int row, bool checked) {
   ReadFields();
-  lumeira::listbox4ClickCheck(panel_, Host().Paths().UserDataDir, row, checked);
+  lumeira::SetAddressMark(panel_, Host().Paths().UserDataDir, row, checked);
   Refresh();
 }
 

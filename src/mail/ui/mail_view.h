@@ -55,38 +55,40 @@ class MailView : public View {
   void cancelarClick();
 
   void SpeedButton1Click();
-  void enviarClick();
-  void Button2Click();
-  void Button3Click();
-  void Button4Click();
-  void Button5Click();
-  void Button6Click();
-  void Button7Click();
-  void Button8Click();
-  void Button9Click();
-  void Button10Click();
-  void Button11Click();
-  void Button12Click();
-  void grupoClick(int row);
-  void grupoClickCheck(int row, bool checked);
-  void listbox4Click(int row);
-  void listbox4ClickCheck(int row, bool checked);
+  void SendMessage();
+  void AddAddressToGroup();
+  void RemoveSelectedAddress();
+  void AddAttachment();
+  void ClearAttachments();
+  void AddGroup();
+  void OpenMailFolder();
+  void LoadLogIntoMessage();
+  void CopyAddresses();
+  void PasteAddresses();
+  void DeleteSelectedGroup();
+  void RenameSelectedGroup();
+  void SelectGroup(int row);
+  void SetGroupMark(int row, bool checked);
+  void SelectAddress(int row);
+  void SetAddressMark(int row, bool checked);
 
   MailPanel& panel_;
   bool showing_ = false;  // ShowPanel is filling the controls
 
   QToolButton* SpeedButton1 = nullptr;
   QWidget* fieldsArea_ = nullptr;
-  QLineEdit* dest = nullptr;
-  QLineEdit* ass = nullptr;
-  QPlainTextEdit* texto = nullptr;
-  QLineEdit* snome = nullptr;
-  QLineEdit* semail = nullptr;
-  QLineEdit* slogin = nullptr;
-  QLineEdit* ssenha = nullptr;
-  QLineEdit* ssmtp = nullptr;
-  QCheckBox* CheckBox2 = nullptr;
-  QPlainTextEdit* Memo4 = nullptr;
+  // The form's fields, named as the tests find them; each shows the MailPanel
+  // field of the same meaning.
+  QLineEdit* dest = nullptr;        // Recipient
+  QLineEdit* ass = nullptr;         // Subject
+  QPlainTextEdit* texto = nullptr;  // BodyLines
+  QLineEdit* snome = nullptr;       // SenderName
+  QLineEdit* semail = nullptr;      // SenderAddress
+  QLineEdit* slogin = nullptr;      // SmtpLogin
+  QLineEdit* ssenha = nullptr;      // SmtpPassword
+  QLineEdit* ssmtp = nullptr;       // SmtpServer
+  QCheckBox* CheckBox2 = nullptr;   // SendToAllGroups
+  QPlainTextEdit* Memo4 = nullptr;  // StatusMessage
   QLabel* Label15 = nullptr;
   QLabel* Label16 = nullptr;
   QListWidget* grupo = nullptr;

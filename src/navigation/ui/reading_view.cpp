@@ -33,12 +33,13 @@ namespace lumeira {
 namespace {
 
 constexpr LanguageRow kLanguageRows[] = {
-    {34, "dl3", TextTarget::Hint, "Localizar"},
-    {35, "seta1", TextTarget::Hint, "Anterior"},
-    {36, "seta2", TextTarget::Hint, "Próximo"},
-    {38, "dl4", TextTarget::Hint, "Selecionar e Copiar Todo o conteúdo da Lista"},
-    {39, "dl5", TextTarget::Hint, "Selecionar Fonte"},
-    {40, "dl6", TextTarget::Hint, "Selecionar Cor de Fundo"},
+    {lang_line::kFindHint, "dl3", TextTarget::Hint, "Localizar"},
+    {lang_line::kPreviousChapterHint, "seta1", TextTarget::Hint, "Anterior"},
+    {lang_line::kNextChapterHint, "seta2", TextTarget::Hint, "Próximo"},
+    {lang_line::kCopyListHint, "dl4", TextTarget::Hint,
+     "Selecionar e Copiar Todo o conteúdo da Lista"},
+    {lang_line::kFontHint, "dl5", TextTarget::Hint, "Selecionar Fonte"},
+    {lang_line::kBackgroundHint, "dl6", TextTarget::Hint, "Selecionar Cor de Fundo"},
 };
 
 // The list's width as the form has it, until the reader moves the splitter.
@@ -190,7 +191,7 @@ void ReadingView::ApplyEdition() {
     RunLookup();
   }
   // The list holds the Bible again.
-  Host().SetListMode(kBibleListMode);
+  Host().SetShownList({ListMode::Bible});
   dl4->setEnabled(false);
 }
 

@@ -17,6 +17,7 @@
 #include "base/cp1252.h"
 #include "base/errors.h"
 #include "base/file_io.h"
+#include "i18n/language_lines.h"
 #include "notes/note_limit.h"
 #include "notes/ui/note_text_document.h"
 #include "notes/ui/pane_context_menu.h"
@@ -29,18 +30,15 @@ namespace lumeira {
 namespace {
 
 constexpr LanguageRow kLanguageRows[] = {
-    {34, "dl26", TextTarget::Hint, "Localizar"},
-    {41, "dl18", TextTarget::Hint, "Novo Documento"},
-    {42, "dl14", TextTarget::Hint, "Salvar Para a Lista"},
-    {43, "dl21", TextTarget::Hint, "Abre arquivo selecionado na lista"},
-    {44, "dl15", TextTarget::Hint, "Excluir Arquivo selecionado na Lista"},
+    {lang_line::kFindHint, "dl26", TextTarget::Hint, "Localizar"},
+    {lang_line::kNewNoteHint, "dl18", TextTarget::Hint, "Novo Documento"},
+    {lang_line::kSaveNoteHint, "dl14", TextTarget::Hint, "Salvar Para a Lista"},
+    {lang_line::kOpenNoteHint, "dl21", TextTarget::Hint, "Abre arquivo selecionado na lista"},
+    {lang_line::kDeleteNoteHint, "dl15", TextTarget::Hint, "Excluir Arquivo selecionado na Lista"},
 };
 
 // Lines of the language file the notes use (the window itself asks line 61
 // when it closes over unsaved notes).
-constexpr int kOpenQuestionLine = 62;
-constexpr int kCountBeforeLine = 64;
-constexpr int kCountAfterLine = 65;
 
 }  // namespace
 
@@ -177,7 +175,8 @@ void NotesView::dl14Click() {
 }
 
 void NotesView::dl21Click() {
-  OpenSelectedNote(notes_, *this, Host().HostPlatform(), {Host().UiText(kOpenQuestionLine)});
+  OpenSelectedNote(notes_, *this, Host().HostPlatform(),
+                   {Host().UiText(lang_line::kUnsavedChangesQuestion)});
 }
 
 void NotesView::dl15Click() {
@@ -230,9 +229,9 @@ void NotesView::NoteListChanged(bool refreshed) {
   for (const std::string& name : notes_.ListedNotes) ListBox2->addItem(ToQString(name));
   ListBox2->setCurrentRow(notes_.SelectedNote);
   if (refreshed) {
-    Host().SetStatusText(3,
-                         NotesCountText(Host().UiText(kCountBeforeLine), notes_.ListedNotes.size(),
-                                        Host().UiText(kCountAfterLine)));
+    Host().SetStatusText(
+        3, NotesCountText(Host().UiText(lang_line::kNotesInList), notes_.ListedNotes.size(),
+                          Host().UiText(lang_line::kFilesSuffix)));
   }
 }
 

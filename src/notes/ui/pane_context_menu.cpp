@@ -12,6 +12,7 @@
 #include <QTextEdit>
 
 #include "base/cp1252.h"
+#include "i18n/language_lines.h"
 #include "notes/ui/note_text_document.h"
 #include "notes/ui/pane_preferences.h"
 #include "platform/platform.h"
@@ -25,25 +26,26 @@ namespace lumeira {
 namespace {
 
 constexpr LanguageRow kLanguageRows[] = {
-    {49, "Desfazer1", TextTarget::Caption, "&Desfazer        Ctrl-Z"},
-    {50, "Recortar1", TextTarget::Caption, "Recotar  "},
-    {51, "Copiar1", TextTarget::Caption, "Copiar"},
-    {52, "Colar1", TextTarget::Caption, "Colar"},
-    {53, "SelecionarTudo1", TextTarget::Caption, "Selecionar Tudo "},
-    {54, "Fonte1", TextTarget::Caption, "Fonte"},
-    {55, "CordeFundo1", TextTarget::Caption, "Cor de Fundo"},
-    {56, "AbrirComWord1", TextTarget::Caption, "Abrir Com Word"},
-    {57, "AbiriComBlocodeNotas1", TextTarget::Caption, "Abrir Com Bloco de Notas"},
+    {lang_line::kUndoItem, "Desfazer1", TextTarget::Caption, "&Desfazer        Ctrl-Z"},
+    {lang_line::kCutItem, "Recortar1", TextTarget::Caption, "Recotar  "},
+    {lang_line::kCopyItem, "Copiar1", TextTarget::Caption, "Copiar"},
+    {lang_line::kPasteItem, "Colar1", TextTarget::Caption, "Colar"},
+    {lang_line::kSelectAllItem, "SelecionarTudo1", TextTarget::Caption, "Selecionar Tudo "},
+    {lang_line::kFontItem, "Fonte1", TextTarget::Caption, "Fonte"},
+    {lang_line::kBackgroundItem, "CordeFundo1", TextTarget::Caption, "Cor de Fundo"},
+    {lang_line::kOpenWithWordItem, "AbrirComWord1", TextTarget::Caption, "Abrir Com Word"},
+    {lang_line::kOpenWithNotepadItem, "AbiriComBlocodeNotas1", TextTarget::Caption,
+     "Abrir Com Bloco de Notas"},
 };
 
 constexpr struct {
   const char* Name;
   PopupTarget Target;
 } kPanes[] = {
-    {"memo1", PopupTarget::Memo1},
-    {"memo2", PopupTarget::Memo2},
-    {"memo3", PopupTarget::Memo3},
-    {"RichEdit1", PopupTarget::RichEdit1},
+    {"memo1", PopupTarget::ReadingPane},
+    {"memo2", PopupTarget::ProphecyPane},
+    {"memo3", PopupTarget::FulfilmentPane},
+    {"RichEdit1", PopupTarget::NotesEditor},
 };
 
 // The panes are QTextEdit and QPlainTextEdit; both offer the same editing calls.
@@ -214,7 +216,7 @@ void PaneContextMenu::AbiriComBlocodeNotas1Click() {
     if (!platform.StartEditor(path)) platform.ShowWarning(NoProgramToOpenMessage(path));
   };
   // In UTF-8: the export keeps what Windows-1252 cannot hold.
-  if (target_ == PopupTarget::RichEdit1) {
+  if (target_ == PopupTarget::NotesEditor) {
     const QString text = PlainTextOf(host_.Pane("RichEdit1"));
     if (!text.isEmpty()) exportText(PaneTextToUtf8(text));
   }
@@ -225,8 +227,9 @@ void PaneContextMenu::AbiriComBlocodeNotas1Click() {
   if (host_.CurrentView() == ViewId::Prophecy) {
     const QString prophecy = PlainTextOf(host_.Pane("memo2"));
     if (!prophecy.isEmpty()) {
-      exportText(ProphecyExportText(Cp1252ToUtf8(host_.UiText(58)), PaneTextToUtf8(prophecy),
-                                    Cp1252ToUtf8(host_.UiText(59)),
+      exportText(ProphecyExportText(Cp1252ToUtf8(host_.UiText(lang_line::kProphecyHeading)),
+                                    PaneTextToUtf8(prophecy),
+                                    Cp1252ToUtf8(host_.UiText(lang_line::kFulfilmentHeading)),
                                     PaneTextToUtf8(PlainTextOf(host_.Pane("memo3")))));
     }
   }

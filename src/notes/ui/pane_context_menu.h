@@ -48,7 +48,7 @@ class PaneContextMenu : public QObject {
   ViewHost& host_;
   PanePreferences& preferences_;
   QMenu* PopupMenu1 = nullptr;
-  PopupTarget target_ = PopupTarget::Memo1;
+  PopupTarget target_ = PopupTarget::ReadingPane;
 };
 
 }  // namespace lumeira

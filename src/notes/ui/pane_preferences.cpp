@@ -72,9 +72,9 @@ void WriteFontOf(const std::string& path, const QWidget* widget) {
 
 PreferenceTarget TargetOf(PopupTarget target) {
   switch (target) {
-    case PopupTarget::Memo2:
+    case PopupTarget::ProphecyPane:
       return PreferenceTarget::Memo2;
-    case PopupTarget::Memo3:
+    case PopupTarget::FulfilmentPane:
       return PreferenceTarget::Memo3;
     default:
       return PreferenceTarget::Memo1;
@@ -93,11 +93,11 @@ QWidget* PanePreferences::Control(const char* name) const {
 
 QWidget* PanePreferences::Memo(PopupTarget target) const {
   switch (target) {
-    case PopupTarget::Memo1:
+    case PopupTarget::ReadingPane:
       return host_.Pane("memo1");
-    case PopupTarget::Memo2:
+    case PopupTarget::ProphecyPane:
       return host_.Pane("memo2");
-    case PopupTarget::Memo3:
+    case PopupTarget::FulfilmentPane:
       return host_.Pane("memo3");
     default:
       return nullptr;
@@ -117,7 +117,8 @@ void PanePreferences::Apply() {
   // nothing to read, and a choice made later says why it cannot be stored.
   const std::string& appDir = host_.Paths().ConfigDir;
   const DisplayPreferences prefs = LoadDisplayPreferences(appDir);
-  const PopupTarget memos[] = {PopupTarget::Memo1, PopupTarget::Memo2, PopupTarget::Memo3};
+  const PopupTarget memos[] = {PopupTarget::ReadingPane, PopupTarget::ProphecyPane,
+                               PopupTarget::FulfilmentPane};
   for (int i = 0; i < 3; ++i) {
     ApplyFont(Memo(memos[i]), prefs.Fonts[i]);
     if (prefs.Backgrounds[i] && Memo(memos[i])) {

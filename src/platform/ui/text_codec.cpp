@@ -1,25 +1,8 @@
 #include "platform/ui/text_codec.h"
 
-#include <unordered_map>
-
 #include "base/cp1252.h"
 
 namespace lumeira {
-
-namespace {
-
-const std::unordered_map<char16_t, char>& UnicodeToCp1252() {
-  static const auto* table = [] {
-    auto* map = new std::unordered_map<char16_t, char>;
-    for (int byte = 0; byte < 256; ++byte) {
-      (*map)[static_cast<char16_t>(kCp1252ToUnicode[byte])] = static_cast<char>(byte);
-    }
-    return map;
-  }();
-  return *table;
-}
-
-}  // namespace
 
 QString ToQString(const std::string& cp1252) {
   QString text;
@@ -30,13 +13,11 @@ QString ToQString(const std::string& cp1252) {
 }
 
 std::string FromQString(const QString& text) {
-  const auto& table = UnicodeToCp1252();
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(text.size()));
   for (QChar c : text) {
-    const auto found = table.find(c.unicode());
-    if (found != table.end()) {
-      bytes += found->second;
+    if (const int byte = Cp1252ByteOf(c.unicode()); byte >= 0) {
+      bytes += static_cast<char>(byte);
     } else {
       // Letters the code page lacks lose their diacritics, as core's own
       // conversion does for every text coming from outside.

@@ -53,10 +53,9 @@ class ViewHost {
   virtual void ReturnToReadingView() = 0;
   // The view in front (None before the data are loaded).
   virtual ViewId CurrentView() const = 0;
-  // Which list the reading view's list shows (12: the Bible itself, 11: the
-  // prophecies, 1..10: a reading list, 0: none).
-  virtual int ListMode() const = 0;
-  virtual void SetListMode(int mode) = 0;
+  // Which list the reading view's list shows.
+  virtual ShownList CurrentList() const = 0;
+  virtual void SetShownList(ShownList list) = 0;
 
   // Line 1..198 of the interface language file; empty before it is read.
   virtual const std::string& UiText(int line) const = 0;

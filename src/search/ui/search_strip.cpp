@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "i18n/language_lines.h"
 #include "platform/platform.h"
 #include "platform/ui/form_controls.h"
 #include "platform/ui/guarded.h"
@@ -23,21 +24,24 @@ namespace lumeira {
 namespace {
 
 constexpr LanguageRow kLanguageRows[] = {
-    {17, "Label1", TextTarget::Caption, "BUSCA"},
-    {18, "Label1", TextTarget::Hint, "Busca de Palavra ou Frase"},
-    {19, "RadioButton1", TextTarget::Caption, "V.T."},
-    {20, "RadioButton1", TextTarget::Hint, "Busca Velho Testamento"},
-    {21, "RadioButton2", TextTarget::Caption, "N.T."},
-    {22, "RadioButton2", TextTarget::Hint, "Busca Novo Testamento"},
-    {23, "RadioButton3", TextTarget::Caption, "V.N.T."},
-    {24, "RadioButton3", TextTarget::Hint, "Busca no Velho e Novo Testamento"},
-    {25, "cb1", TextTarget::Caption, "Exata"},
-    {26, "cb1", TextTarget::Hint, "Busca Tipo Exata"},
-    {27, "cb2", TextTarget::Caption, "Absoluta"},
-    {28, "cb2", TextTarget::Hint, "Busca Tipo Absoluta - Palavra Inteira"},
-    {29, "cb3", TextTarget::Caption, "Descatar Palavra"},
-    {30, "cb3", TextTarget::Hint, "Destaca Palavra em Letra Maiúscula"},
-    {31, "cb4", TextTarget::Caption, "Salvar em 0"},
+    {lang_line::kSearchLabel, "Label1", TextTarget::Caption, "BUSCA"},
+    {lang_line::kSearchLabelHint, "Label1", TextTarget::Hint, "Busca de Palavra ou Frase"},
+    {lang_line::kOldTestamentButton, "RadioButton1", TextTarget::Caption, "V.T."},
+    {lang_line::kOldTestamentButtonHint, "RadioButton1", TextTarget::Hint,
+     "Busca Velho Testamento"},
+    {lang_line::kNewTestamentButton, "RadioButton2", TextTarget::Caption, "N.T."},
+    {lang_line::kNewTestamentButtonHint, "RadioButton2", TextTarget::Hint, "Busca Novo Testamento"},
+    {lang_line::kWholeBibleButton, "RadioButton3", TextTarget::Caption, "V.N.T."},
+    {lang_line::kWholeBibleButtonHint, "RadioButton3", TextTarget::Hint,
+     "Busca no Velho e Novo Testamento"},
+    {lang_line::kExactBox, "cb1", TextTarget::Caption, "Exata"},
+    {lang_line::kExactBoxHint, "cb1", TextTarget::Hint, "Busca Tipo Exata"},
+    {lang_line::kWholeWordBox, "cb2", TextTarget::Caption, "Absoluta"},
+    {lang_line::kWholeWordBoxHint, "cb2", TextTarget::Hint,
+     "Busca Tipo Absoluta - Palavra Inteira"},
+    {lang_line::kHighlightBox, "cb3", TextTarget::Caption, "Descatar Palavra"},
+    {lang_line::kHighlightBoxHint, "cb3", TextTarget::Hint, "Destaca Palavra em Letra Maiúscula"},
+    {lang_line::kSaveInSlotBox, "cb4", TextTarget::Caption, "Salvar em 0"},
 };
 
 QWidget* Place(QWidget* widget, int left, int top, int width, int height) {

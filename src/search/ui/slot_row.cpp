@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QToolButton>
 
+#include "i18n/language_lines.h"
 #include "platform/platform.h"
 #include "platform/ui/form_controls.h"
 #include "platform/ui/guarded.h"
@@ -19,8 +20,6 @@ namespace {
 
 // Language lines of the save box: its caption, and the hint's text before the
 // slot number once the save slot has moved.
-constexpr int kSaveBoxCaptionLine = 31;
-constexpr int kSaveBoxHintLine = 75;
 
 // The colour of an enabled caption only: an empty slot's button keeps the
 // style's disabled look.
@@ -57,7 +56,7 @@ void SlotRow::RestoreSavedSearches() {
 
 void SlotRow::ShowSaveBoxCaption() {
   // Before a language file is read the caption the box was built with stands in.
-  const std::string& line = host_.UiText(kSaveBoxCaptionLine);
+  const std::string& line = host_.UiText(lang_line::kSaveInSlotBox);
   const std::string base = line.empty() ? FromQString(cb4->text()) : line;
   cb4->setText(ToQString(SaveBoxCaption(base, search_.Slots.SaveSlot)));
 }
@@ -108,7 +107,7 @@ void SlotRow::ShowSlots() {
 
 void SlotRow::ShowSaveSlot() {
   const int saveSlot = search_.Slots.SaveSlot;
-  cb4->setToolTip(ToQString(SaveBoxHint(host_.UiText(kSaveBoxHintLine), saveSlot)));
+  cb4->setToolTip(ToQString(SaveBoxHint(host_.UiText(lang_line::kSaveInSlot), saveSlot)));
   ShowSaveBoxCaption();
 }
 

@@ -11,6 +11,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "i18n/language_lines.h"
 #include "platform/platform.h"
 #include "platform/ui/form_controls.h"
 #include "platform/ui/guarded.h"
@@ -77,11 +78,11 @@ void ProphecyView::FitListWidth() {
 void ProphecyView::profClick() {
   // The built-in pair, once per run, before the first row is chosen.
   if (Label5->text().isEmpty()) {
-    ShowPair(BuiltInFirstPair(Host().UiText(kProphecyHeadingLine),
-                              Host().UiText(kFulfilmentHeadingLine)));
+    ShowPair(BuiltInFirstPair(Host().UiText(lang_line::kProphecyHeading),
+                              Host().UiText(lang_line::kFulfilmentHeading)));
   }
   if (!Host().OpenOtherView(ViewId::Prophecy)) return;
-  Host().SetStatusText(3, Host().UiText(kProphecyStatusLine));
+  Host().SetStatusText(3, Host().UiText(lang_line::kProphecyViewTitle));
 }
 
 // The click on a row of ListBox3, as the list click opens an entry while this
@@ -95,9 +96,9 @@ void ProphecyView::ListBox3Click() {
 }
 
 void ProphecyView::ShowProphecyPair(const std::string& row) {
-  const ProphecyPairTexts pair = lumeira::ShowProphecyPair(navigation_, scripture_, search_, row,
-                                                           Host().UiText(kProphecyHeadingLine),
-                                                           Host().UiText(kFulfilmentHeadingLine));
+  const ProphecyPairTexts pair = lumeira::ShowProphecyPair(
+      navigation_, scripture_, search_, row, Host().UiText(lang_line::kProphecyHeading),
+      Host().UiText(lang_line::kFulfilmentHeading));
   ShowPair(pair);
   for (const std::string& message : pair.Messages) Host().HostPlatform().ShowMessage(message);
 }

@@ -62,7 +62,7 @@ void StudyAids::AttachToPanes() {
 }
 
 void StudyAids::ShowList(int list) {
-  Host().SetListMode(list);
+  Host().SetShownList(ReadingListShown(list));
   reading_.SetCopyEnabled(false);
   Host().ShowReadingView();
   reading_.SetListRows(ReadingListRows(study_.ReadingLists[list - 1]));

@@ -12,11 +12,6 @@ namespace lumeira {
 
 namespace {
 
-std::string& ModuleFolder() {
-  static std::string folder;
-  return folder;
-}
-
 // Beside the program in a portable folder (the build's appdir); installed, in
 // the program's own library folder (../lib/lumeira from bin/).
 QString ProgramModuleFolder() {
@@ -28,9 +23,7 @@ QString ProgramModuleFolder() {
 MakeWebBrowserEntry LoadEntry() {
   static MakeWebBrowserEntry entry = nullptr;
   if (entry != nullptr) return entry;
-  const QString folder =
-      ModuleFolder().empty() ? ProgramModuleFolder() : QString::fromStdString(ModuleFolder());
-  QLibrary module(folder + "/" + kWebBrowserModuleFile);
+  QLibrary module(ProgramModuleFolder() + "/" + kWebBrowserModuleFile);
   entry = reinterpret_cast<MakeWebBrowserEntry>(module.resolve(kWebBrowserModuleEntry));
   if (entry == nullptr) {
     throw LumeiraError(W("Não foi possível abrir o navegador - Cannot start the browser: ") +
@@ -44,10 +37,6 @@ MakeWebBrowserEntry LoadEntry() {
 
 WebBrowser* MakeWebBrowser(WebBrowserHooks hooks, QWidget* parent) {
   return LoadEntry()(&hooks, parent);
-}
-
-void SetWebBrowserModuleFolder(const std::string& folder) {
-  ModuleFolder() = folder;
 }
 
 }  // namespace lumeira

@@ -56,9 +56,7 @@ struct WebBrowserHooks {
 WebBrowser* MakeWebBrowser(WebBrowserHooks hooks, QWidget* parent);
 
 // The module is looked for beside the program, else in the installed library
-// folder; tests and benchmarks, whose programs live elsewhere, name the folder
-// of the built one.
-void SetWebBrowserModuleFolder(const std::string& folder);
+// folder (the build copies it beside the test and benchmark programs too).
 
 // The module's one entry point, and the file it is in.
 using MakeWebBrowserEntry = WebBrowser* (*)(WebBrowserHooks* hooks, QWidget* parent);

@@ -36,10 +36,10 @@ namespace lumeira {
 namespace {
 
 constexpr LanguageRow kLanguageRows[] = {
-    {45, "Label2", TextTarget::Caption, "Endereço"},
-    {46, "dlb", TextTarget::Caption, "Ir"},
-    {47, "browser_v", TextTarget::Hint, "Voltar"},
-    {48, "browser_a", TextTarget::Hint, "Avançar"},
+    {lang_line::kAddressLabel, "Label2", TextTarget::Caption, "Endereço"},
+    {lang_line::kGoButton, "dlb", TextTarget::Caption, "Ir"},
+    {lang_line::kBrowserBackHint, "browser_v", TextTarget::Hint, "Voltar"},
+    {lang_line::kBrowserForwardHint, "browser_a", TextTarget::Hint, "Avançar"},
 };
 
 constexpr const char* kLinkItems[kLinkItemCount] = {"Link11", "Link21", "Link31", "link41"};
