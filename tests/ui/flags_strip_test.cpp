@@ -56,7 +56,7 @@ void FlagsStripTest::languageFlagWritesOnlyOnChange() {
   // Edition and book list are untouched, header rows included.
   QCOMPARE(window.State().Scripture.BibleEdition, lumeira::Edition::Portuguese);
   QCOMPARE(program.Child<QComboBox>("ComboBox4")->itemText(0), oldHeader);
-  QCOMPARE(window.State().Language.UiText(lang_line::kTimeWord), Cp("Tiempo"));
+  QCOMPARE(window.State().Language.UiText(lumeira::lang_line::kTimeWord), Cp("Tiempo"));
 
   // The current language again: nothing is written.
   program.Remove("lang.txt");
@@ -100,7 +100,7 @@ void FlagsStripTest::editionSwitchOneTwoOneReadsEnglishOnce() {
   QCOMPARE(program.Child<QComboBox>("ComboBox4")->itemText(1), U("Genesis"));
   QCOMPARE(program.Caption("livro_atual"), U("Psalms 1/150"));
   QVERIFY(program.MemoText().startsWith(U("Psalms - Psalms 1\n\nPsalms 1 \n1 Psalms 1:1 (2)")));
-  QCOMPARE(window.State().Views.List, ShownList{ListMode::Bible});
+  QCOMPARE(window.State().Views.List, lumeira::ShownList{lumeira::ListMode::Bible});
   QVERIFY(!program.Child<QWidget>("dl4")->isEnabled());
   QCOMPARE(program.Child<QLabel>("Label1")->text(), U("BUSCA"));  // the interface stays
 
@@ -300,7 +300,7 @@ void FlagsStripTest::unreadableChoiceFileIsReportedAndStartUpGoesOn() {
   QVERIFY(program.Shown("StatusBar1"));
   QVERIFY(program.Child<QAction>("prof")->isVisible());
   QCOMPARE(window.State().Views.List,
-           ReadingListShown(3));  // the reading list "plano" is shown last
+           lumeira::ReadingListShown(3));  // the reading list "plano" is shown last
 }
 
 static RegisterTests<FlagsStripTest> registered;

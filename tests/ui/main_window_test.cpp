@@ -88,7 +88,8 @@ void MainWindowTest::startUpOpensPsalmOneOfTheStoredChoices() {
   QVERIFY(state.Scripture.DataLoaded);
   QCOMPARE(state.Language.UiLanguage, *lumeira::LanguageFromNumber(language));
   QCOMPARE(state.Scripture.BibleEdition, *lumeira::EditionFromNumber(edition));
-  QCOMPARE(state.Views.List, ReadingListShown(3));  // the start-up ends on the reading list "plano"
+  QCOMPARE(state.Views.List,
+           lumeira::ReadingListShown(3));  // the start-up ends on the reading list "plano"
   QCOMPARE(state.Views.CurrentView, lumeira::ViewId::Reading);
   QCOMPARE(state.Navigation.ChapterCount, 150);
   QVERIFY(!program.Shown("Label7"));
@@ -106,8 +107,9 @@ void MainWindowTest::startUpOpensPsalmOneOfTheStoredChoices() {
   auto* books = program.Child<QComboBox>("ComboBox4");
   QCOMPARE(books->count(), 69);
   QCOMPARE(books->currentIndex(), 19);
-  QCOMPARE(books->itemText(0),
-           "[" + lumeira::ToQString(state.Language.UiText(lang_line::kOldTestament)) + "]");
+  QCOMPARE(
+      books->itemText(0),
+      "[" + lumeira::ToQString(state.Language.UiText(lumeira::lang_line::kOldTestament)) + "]");
   QCOMPARE(program.Caption("livro_atual"), chapterCaption);
   const QString psalms = chapterCaption.section(' ', 0, 0);
   QCOMPARE(books->currentText(), psalms);
@@ -268,7 +270,7 @@ void MainWindowTest::viewOpenersAndBackButton() {
   window.SetStatusText(3, "before prophecies");
   program.Trigger("prof");
   QCOMPARE(state.Views.CurrentView, lumeira::ViewId::Prophecy);
-  QCOMPARE(state.Views.List, ShownList{ListMode::Prophecies});
+  QCOMPARE(state.Views.List, lumeira::ShownList{lumeira::ListMode::Prophecies});
   QVERIFY(program.Shown("Panel3"));
   window.SetStatusText(3, "prophecy status");
   program.Trigger("prof");
@@ -348,7 +350,7 @@ void MainWindowTest::closeAsksOnlyAboutUnsavedNotes() {
   QVERIFY(!window.close());
   const auto questions = program.platform.TextsOf(ScriptedPlatform::Kind::Question);
   QCOMPARE(questions.size(), std::size_t{1});
-  QCOMPARE(questions[0], window.State().Language.UiText(lang_line::kUnsavedNotesQuestion));
+  QCOMPARE(questions[0], window.State().Language.UiText(lumeira::lang_line::kUnsavedNotesQuestion));
   QVERIFY(program.Shown("Panel2"));
   QCOMPARE(notes->toPlainText(), U("my note"));
 

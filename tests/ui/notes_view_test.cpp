@@ -105,7 +105,7 @@ void NotesViewTest::writeSaveAndReopenANote() {
   program.platform.YesNoAnswers = {true};
   program.Click("dl21");
   QCOMPARE(program.platform.TextsOf(ScriptedPlatform::Kind::Question).back(),
-           program.Window().State().Language.UiText(lang_line::kUnsavedChangesQuestion));
+           program.Window().State().Language.UiText(lumeira::lang_line::kUnsavedChangesQuestion));
   QVERIFY(notes->toPlainText().contains("x"));
 }
 

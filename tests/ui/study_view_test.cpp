@@ -99,7 +99,7 @@ void StudyViewTest::readingListsFromTheMenus() {
   QCOMPARE(rows[7], QString());
   QCOMPARE(rows.last(), U("HEBREUS 9.28"));
   QCOMPARE(Status(program, 3), U("O Plano de Deus Para o Homem"));  // without the "&"
-  QCOMPARE(window.State().Views.List, ReadingListShown(3));
+  QCOMPARE(window.State().Views.List, lumeira::ReadingListShown(3));
 
   // From the notes view a list brings the reading view forward, dl4 disabled.
   program.Trigger("editor");
@@ -107,7 +107,7 @@ void StudyViewTest::readingListsFromTheMenus() {
   program.Trigger("hinos");
   QVERIFY(program.Shown("Panel4"));
   QVERIFY(!program.Child<QWidget>("dl4")->isEnabled());
-  QCOMPARE(window.State().Views.List, ReadingListShown(10));
+  QCOMPARE(window.State().Views.List, lumeira::ReadingListShown(10));
   QCOMPARE(Status(program, 3), U("Hinos da Bíblia"));
   rows = Rows(program, "ListBox1");
   QCOMPARE(rows.first(), U("O Cântico de Moisés"));
@@ -181,7 +181,7 @@ void StudyViewTest::prophecyViewShowsPairs() {
 
   program.Trigger("prof");
   QVERIFY(program.Shown("Panel3"));
-  QCOMPARE(window.State().Views.List, ShownList{ListMode::Prophecies});
+  QCOMPARE(window.State().Views.List, lumeira::ShownList{lumeira::ListMode::Prophecies});
   QCOMPARE(Status(program, 3),
            U("Profecias do Velho Testamento e seu cumprimento no Novo Testamento"));
   QCOMPARE(program.Child<QLabel>("Label5")->text(), U("Profecia Salmos 16.9"));
