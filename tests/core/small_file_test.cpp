@@ -83,7 +83,8 @@ TEST(ReadSmallFileLines, RefusesALineOverTheLimitNamingTheFileAndTheLine) {
     std::vector<std::size_t> refused;
     SmallFileLimits noting = limits;
     noting.RefusedLines = &refused;
-    const std::vector<std::string> expected{"x", "", "after"};
+    std::vector<std::string> expected = SplitLines("x\r\n" + over + "\r\nafter\r\n");
+    expected[1].clear();
     EXPECT_EQ(ReadSmallFileLines(dir.File("g.txt"), noting), expected);
     EXPECT_EQ(refused, std::vector<std::size_t>{2});
   }
