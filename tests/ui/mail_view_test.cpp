@@ -77,7 +77,7 @@ void MailViewTest::openingShowsTheFormAndTheSenderDetails() {
   QVERIFY(program.Shown("Panel9"));
   QVERIFY(!program.Shown("Panel4"));
   QVERIFY(program.Child<QWidget>("dl29")->isEnabled());
-  QCOMPARE(program.Window().StatusText(3), std::string("Send Mail"));
+  QCOMPARE(program.Window().StatusText(lumeira::StatusPanel::Summary), std::string("Send Mail"));
   QVERIFY(std::filesystem::is_directory(program.AppDir() + "Email"));
   QCOMPARE(Text(program, "snome"), U("Ana Lima"));
   QCOMPARE(Text(program, "slogin"), U("ana"));

@@ -109,7 +109,9 @@ void WebAddressTest::localPagesReadNoFilesAndGoNowhereElse() {
   QVERIFY(LoadsPage(program, "/ajuda_p.html"));
   QTRY_COMPARE_WITH_TIMEOUT(Browser(program)->Title(), QString("blocked kept"), kPageLoad);
   // The engine refuses the way out and says so in the status bar.
-  QTRY_VERIFY_WITH_TIMEOUT(program.Window().StatusText(3).starts_with(Refusal(program)), 10000);
+  QTRY_VERIFY_WITH_TIMEOUT(
+      program.Window().StatusText(lumeira::StatusPanel::Summary).starts_with(Refusal(program)),
+      10000);
   QVERIFY(Browser(program)->Url().toString().endsWith("/ajuda_p.html"));
   QCOMPARE(listener.Requests(), std::vector<std::string>{});
 }

@@ -327,7 +327,7 @@ void MailView::SpeedButton1Click() {
   ReadFields();
   if (!panel_.GroupsLoaded) LoadGroups(panel_, Host().Paths().UserDataDir);
   if (!Host().OpenOtherView(ViewId::Mail)) return;
-  Host().SetStatusText(3, "Send Mail");
+  Host().SetStatusText(StatusPanel::Summary, "Send Mail");
   ReadSenderDetails(panel_, Host().Paths().UserDataDir);
   Refresh();
   LayOut();

@@ -34,6 +34,8 @@ class MailView : public View {
 
   void ApplyLanguage() override;
 
+  QListWidget* AddressList() const { return listbox4; }
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
