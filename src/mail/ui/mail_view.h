@@ -57,6 +57,7 @@ class MailView : public View {
   void cancelarClick();
 
   void SpeedButton1Click();
+  void LoadGroupsOrSayWhy();
   void enviarClick();
   void Button2Click();
   void Button3Click();
