@@ -16,9 +16,8 @@ namespace lumeira {
 
 // The dictionary under the pointer: while the pointer moves over a text pane,
 // the entry of the word under it goes to the dictionary's status panel (as
-// much as fits),
-// the panel's tooltip shows the start of the entry, and a click on the panel
-// opens the whole entry in a window of its own.
+// much as fits), the panel's tooltip shows the start of the entry, and a click
+// on the panel opens the whole entry in a window of its own.
 class DictionaryHoverWatcher : public QObject {
  public:
   DictionaryHoverWatcher(ViewHost& host, StudyState& study, const ScriptureStore& scripture,
