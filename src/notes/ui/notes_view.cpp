@@ -21,7 +21,6 @@
 #include "notes/note_limit.h"
 #include "notes/ui/note_text_document.h"
 #include "notes/ui/pane_context_menu.h"
-#include "notes/ui/pane_preferences.h"
 #include "platform/ui/form_controls.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/text_codec.h"
@@ -36,9 +35,8 @@ constexpr LanguageRow kLanguageRows[] = {
     {lang_line::kOpenNoteHint, "dl21", TextTarget::Hint, "Abre arquivo selecionado na lista"},
     {lang_line::kDeleteNoteHint, "dl15", TextTarget::Hint, "Excluir Arquivo selecionado na Lista"},
 };
-
-// Lines of the language file the notes use (the window itself asks line 61
-// when it closes over unsaved notes).
+constexpr LanguageRow kMenuRows[] = {
+    {lang_line::kNotesMenu, "editor", TextTarget::Caption, "&Anotacões"}};
 
 }  // namespace
 
@@ -61,8 +59,7 @@ NotesView::NotesView(ViewHost& host, NotesState& notes, QWidget* parent)
   column->addLayout(body, 1);
   ApplyLanguageRows(this, kLanguageRows);
 
-  preferences_ = new PanePreferences(host, this, RichEdit1, ColorBox2);
-  menu_ = new PaneContextMenu(host, *preferences_, this);
+  menu_ = new PaneContextMenu(host, this);
   MakeNotesFolder();
 
   // The toolbar follows the caret on every key and on the release of the
@@ -78,17 +75,15 @@ NotesView::NotesView(ViewHost& host, NotesState& notes, QWidget* parent)
     connect(shortcut, &QShortcut::activated, button, &QToolButton::click);
   }
 
-  GuardedConnect(host.MenuAction("editor"), &QAction::triggered, this, &NotesView::editorClick);
-  GuardedConnect(findChild<QToolButton*>("dl18"), &QToolButton::clicked, this,
-                 &NotesView::dl18Click);
-  GuardedConnect(findChild<QToolButton*>("dl14"), &QToolButton::clicked, this,
-                 &NotesView::dl14Click);
-  GuardedConnect(findChild<QToolButton*>("dl21"), &QToolButton::clicked, this,
-                 &NotesView::dl21Click);
-  GuardedConnect(findChild<QToolButton*>("dl15"), &QToolButton::clicked, this,
-                 &NotesView::dl15Click);
+  editor = host.AddMenuItem(MenuPlace::Notes, "editor");
+  ApplyLanguageRows(editor, kMenuRows);
+  GuardedConnect(editor, &QAction::triggered, this, &NotesView::editorClick);
+  GuardedConnect(dl18, &QToolButton::clicked, this, &NotesView::dl18Click);
+  GuardedConnect(dl14, &QToolButton::clicked, this, &NotesView::dl14Click);
+  GuardedConnect(dl21, &QToolButton::clicked, this, &NotesView::dl21Click);
+  GuardedConnect(dl15, &QToolButton::clicked, this, &NotesView::dl15Click);
+  connect(dl26, &QToolButton::clicked, this, &NotesView::FindAsked);
   GuardedConnect(ListBox2, &QListWidget::currentRowChanged, this, &NotesView::ListBox2Changed);
-  host.AddStartupStep(StartupStep::DisplayPreferences, [this] { preferences_->Apply(); });
 }
 
 NotesView::~NotesView() = default;
@@ -113,18 +108,26 @@ void NotesView::MakeNotesFolder() {
 void NotesView::ApplyLanguage() {
   auto line = [this](int number) -> const std::string& { return Host().UiText(number); };
   ApplyLanguageRows(this, kLanguageRows, line);
+  ApplyLanguageRows(editor, kMenuRows, line);
   menu_->ApplyLanguage();
 }
 
 void NotesView::AttachToPanes() {
   menu_->AttachToPanes();
-  QWidget* window = this->window();
-  if (auto* dl5 = window->findChild<QAbstractButton*>("dl5")) {
-    GuardedConnect(dl5, &QAbstractButton::clicked, preferences_, &PanePreferences::dl5Click);
-  }
-  if (auto* dl6 = window->findChild<QAbstractButton*>("dl6")) {
-    GuardedConnect(dl6, &QAbstractButton::clicked, preferences_, &PanePreferences::dl6Click);
-  }
+}
+
+bool NotesView::ConfirmClose() {
+  if (!RichEdit1->document()->isModified() || RichEdit1->toPlainText().isEmpty()) return true;
+  const bool keepEditing =
+      Host().HostPlatform().AskYesNo(Host().UiText(lang_line::kUnsavedNotesQuestion));
+  Host().OpenOtherView(ViewId::Notes);
+  return !keepEditing;
+}
+
+void NotesView::ShowNotesBackgroundEntry(int index) {
+  if (index < 0 || index >= ColorBox2->count()) return;
+  const QSignalBlocker quiet(ColorBox2);  // choosing it here is no change of the reader's
+  ColorBox2->setCurrentIndex(index);
 }
 
 // ---------------------------------------------------------------------------
@@ -230,8 +233,9 @@ void NotesView::NoteListChanged(bool refreshed) {
   ListBox2->setCurrentRow(notes_.SelectedNote);
   if (refreshed) {
     Host().SetStatusText(
-        3, NotesCountText(Host().UiText(lang_line::kNotesInList), notes_.ListedNotes.size(),
-                          Host().UiText(lang_line::kFilesSuffix)));
+        StatusPanel::Summary,
+        NotesCountText(Host().UiText(lang_line::kNotesInList), notes_.ListedNotes.size(),
+                       Host().UiText(lang_line::kFilesSuffix)));
   }
 }
 

@@ -22,7 +22,9 @@ namespace lumeira {
 
 namespace {
 constexpr int kListWidth = 181;
-}
+constexpr LanguageRow kMenuRows[] = {
+    {lang_line::kProphecyMenu, "prof", TextTarget::Caption, "&Profecías"}};
+}  // namespace
 
 ProphecyView::ProphecyView(ViewHost& host, NavigationState& navigation,
                            const ScriptureStore& scripture, SearchState& search, QWidget* parent)
@@ -52,8 +54,15 @@ ProphecyView::ProphecyView(ViewHost& host, NavigationState& navigation,
   row->addLayout(column, 1);
   row->addWidget(ListBox3);
 
-  GuardedConnect(host.MenuAction("prof"), &QAction::triggered, this, &ProphecyView::profClick);
+  prof = host.AddMenuItem(MenuPlace::Prophecies, "prof");
+  ApplyLanguageRows(prof, kMenuRows);
+  GuardedConnect(prof, &QAction::triggered, this, &ProphecyView::profClick);
   GuardedConnect(ListBox3, &QListWidget::itemClicked, this, &ProphecyView::ListBox3Click);
+}
+
+void ProphecyView::ApplyLanguage() {
+  ApplyLanguageRows(prof, kMenuRows,
+                    [this](int line) -> const std::string& { return Host().UiText(line); });
 }
 
 void ProphecyView::ApplyEdition() {
@@ -82,7 +91,7 @@ void ProphecyView::profClick() {
                               Host().UiText(lang_line::kFulfilmentHeading)));
   }
   if (!Host().OpenOtherView(ViewId::Prophecy)) return;
-  Host().SetStatusText(3, Host().UiText(lang_line::kProphecyViewTitle));
+  Host().SetStatusText(StatusPanel::Summary, Host().UiText(lang_line::kProphecyViewTitle));
 }
 
 // The click on a row of ListBox3, as the list click opens an entry while this
