@@ -76,24 +76,24 @@ bool WideLanesUsable() {
 
 }  // namespace
 
-std::size_t NextCandidate(const WordProbe& probe, const unsigned char* data, std::size_t from,
-                          std::size_t limit, std::size_t size) {
+void FindCandidates(const WordProbe& probe, const unsigned char* data, std::size_t from,
+                    std::size_t limit, std::size_t size, std::vector<std::size_t>& found) {
 #if defined(LUMEIRA_WIDE_PROBE)
   if (WideLanesUsable()) {
-    return block_probe_detail::NextCandidateWide(probe, data, from, limit, size);
+    block_probe_detail::FindCandidatesWide(probe, data, from, limit, size, found);
+    return;
   }
 #endif
 #if defined(__SSE2__)
-  return block_probe_detail::NextCandidateIn<Sse2Lanes>(probe, data, from, limit, size);
+  block_probe_detail::CandidatesIn<Sse2Lanes>(probe, data, from, limit, size, found);
 #else
   for (std::size_t i = from; i < limit; ++i) {
     bool passes = true;
     for (int k = 0; k < probe.Count && passes; ++k) {
       passes = i + probe.Offsets[k] < size && probe.Probes[k].Passes(data[i + probe.Offsets[k]]);
     }
-    if (passes) return i;
+    if (passes) found.push_back(i);
   }
-  return limit;
 #endif
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <vector>
 
 namespace lumeira {
 
@@ -31,16 +32,16 @@ struct WordProbe {
   int Count = 0;
 };
 
-// The first position in [from, limit) that passes the word probe, or limit.
-// Bytes are read below size only; a position whose probed bytes would lie at
-// or beyond size never passes.
-std::size_t NextCandidate(const WordProbe& probe, const unsigned char* data, std::size_t from,
-                          std::size_t limit, std::size_t size);
+// Appends to found, in order, every position in [from, limit) that passes the
+// word probe. Bytes are read below size only; a position whose probed bytes
+// would lie at or beyond size never passes.
+void FindCandidates(const WordProbe& probe, const unsigned char* data, std::size_t from,
+                    std::size_t limit, std::size_t size, std::vector<std::size_t>& found);
 
 namespace block_probe_detail {
 // The 32-byte form, built for processors that have it (chosen at run time).
-std::size_t NextCandidateWide(const WordProbe& probe, const unsigned char* data, std::size_t from,
-                              std::size_t limit, std::size_t size);
+void FindCandidatesWide(const WordProbe& probe, const unsigned char* data, std::size_t from,
+                        std::size_t limit, std::size_t size, std::vector<std::size_t>& found);
 }  // namespace block_probe_detail
 
 }  // namespace lumeira

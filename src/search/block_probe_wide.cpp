@@ -1,4 +1,4 @@
-// The 32-byte form of NextCandidate, compiled for AVX2 alone (see
+// The 32-byte form of FindCandidates, compiled for AVX2 alone (see
 // CMakeLists.txt) and called only when the processor has it.
 
 #include "search/block_probe.h"
@@ -30,9 +30,9 @@ struct Avx2Lanes {
 
 }  // namespace
 
-std::size_t NextCandidateWide(const WordProbe& probe, const unsigned char* data, std::size_t from,
-                              std::size_t limit, std::size_t size) {
-  return NextCandidateIn<Avx2Lanes>(probe, data, from, limit, size);
+void FindCandidatesWide(const WordProbe& probe, const unsigned char* data, std::size_t from,
+                        std::size_t limit, std::size_t size, std::vector<std::size_t>& found) {
+  CandidatesIn<Avx2Lanes>(probe, data, from, limit, size, found);
 }
 
 }  // namespace lumeira::block_probe_detail

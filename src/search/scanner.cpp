@@ -204,11 +204,9 @@ class HitFinder {
   // stands at limit (limit itself, or the end of the text).
   std::size_t HitsBefore(std::size_t pos, std::size_t limit) {
     std::size_t hunt = pos;  // the hunt is known to stand at this index
-    std::size_t from = pos;  // where the next look for a place begins
-    while (from < limit) {
-      const std::size_t p = NextCandidate(probe_, data_, from, limit, n_);
-      if (p >= limit) break;
-      from = p + 1;
+    candidates_.clear();
+    FindCandidates(probe_, data_, pos, limit, n_, candidates_);
+    for (const std::size_t p : candidates_) {
       if (p < hunt || !WholeWordAt(p)) continue;  // used up, or no match here
       // Walk the rules up to p from where no attempt can be under way.
       std::size_t i = SettledBefore(hunt, p);
@@ -217,7 +215,6 @@ class HitFinder {
       if (i > p) continue;  // an attempt used p up
       Record(p);
       hunt = p + length_;
-      from = hunt;
     }
     return limit;
   }
@@ -259,6 +256,7 @@ class HitFinder {
   std::string_view text_;
   std::array<bool, 256> start_{};
   WordProbe probe_;
+  std::vector<std::size_t> candidates_;  // of the chapter at hand
 };
 
 void FindHits(std::string_view text, std::size_t& scanPos, const std::string& w,
