@@ -292,7 +292,7 @@ void BuildRows(std::string_view text, const ScanSettings& settings, ScanResults&
   std::size_t headingPos = 0;                // 1-based position of the current ">", 0 before any
   std::size_t nextHeading = text.find('>');  // 0-based, npos when none is left
   std::string heading;
-  std::string lastRef;
+  std::string ref;
   std::size_t lastHit = 0;         // 1-based, 0 before the first hit
   std::size_t lastDigit = 0;       // nearest digit at or before lastHit, 0 when none
   std::size_t lastVerseStart = 1;  // first digit of that digit's run
@@ -316,8 +316,8 @@ void BuildRows(std::string_view text, const ScanSettings& settings, ScanResults&
     lastHit = hit;
     lastDigit = q;
     lastVerseStart = verseStart;
-    const std::string verseNumber =
-        q >= 1 ? std::string(text.substr(verseStart - 1, q - verseStart + 1)) : std::string();
+    const std::string_view verseNumber =
+        q >= 1 ? text.substr(verseStart - 1, q - verseStart + 1) : std::string_view();
     if (q == 0) verseStart = 1;
 
     bool headingMoved = false;
@@ -334,14 +334,16 @@ void BuildRows(std::string_view text, const ScanSettings& settings, ScanResults&
       heading = text.substr(headingPos, len > 0 ? len - 1 : 0);
     }
 
-    std::string ref = heading + "." + verseNumber;
-    if (!results.ResultRefs.empty() && ref == lastRef) {
+    // Built in one buffer that lives across hits: most hits repeat the row.
+    ref.assign(heading);
+    ref += '.';
+    ref.append(verseNumber);
+    if (!results.ResultRefs.empty() && ref == results.ResultRefs.back()) {
       ++results.ResultExtra.back();
       continue;
     }
     results.ResultRefs.push_back(ref);
     results.ResultExtra.push_back(0);
-    lastRef = std::move(ref);
     if (!takeVerses) {
       results.ResultVerses.emplace_back();
       continue;
