@@ -12,7 +12,7 @@ runs="${2:-5}"
 module=$(awk '$1 == "biblia_ing.dat" {print $2}' tools/lumeira_import/sword_modules.txt)
 cli="$appdir/lumeira-cli"
 
-command -v diatheke >/dev/null || { echo "diatheke is not installed (apt-get install diatheke)"; exit 1; }
+command -v diatheke >/dev/null || { echo "diatheke is not installed (apt-get install diatheke): comparison skipped"; exit 0; }
 [ -x "$cli" ] || { echo "$cli is missing: build first (scripts/build.sh)"; exit 1; }
 [ -f "$appdir/biblia_ing.dat" ] || { echo "$appdir/biblia_ing.dat is missing"; exit 1; }
 

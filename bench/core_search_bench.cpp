@@ -1,10 +1,18 @@
 // Speed of the engine on the imported King James text: loading, searching and
-// looking up references, as the reader meets them.
+// looking up references, as the reader meets them. Each search is also given
+// as a multiple of BM_MemoryPass, one memchr over the same text for a byte it
+// does not hold: the floor any scan of the text stands on. Both are the least
+// CPU time of one run of the measured work (x_memory_pass), so that a busy
+// machine, which stretches wall time, does not blur the comparison.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -44,6 +52,71 @@ AppState KingJamesState() {
   return state;
 }
 
+// CPU time of this thread, in seconds.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The least time one run of the work took.
+class LeastTime {
+ public:
+  void Start() { started_ = ThreadSeconds(); }
+  void Stop() { least_ = std::min(least_, ThreadSeconds() - started_); }
+  double Seconds() const { return least_; }
+
+ private:
+  double started_ = 0;
+  double least_ = 1e9;
+};
+
+// A byte the text does not hold, so that memchr reads all of it.
+unsigned char AbsentByte(const std::string& text) {
+  std::array<bool, 256> seen{};
+  for (const char c : text) seen[static_cast<unsigned char>(c)] = true;
+  for (int b = 1; b < 256; ++b) {
+    if (!seen[b]) return static_cast<unsigned char>(b);
+  }
+  return 0;
+}
+
+const void* MemoryPass(const std::string& text) {
+  static const unsigned char absent = AbsentByte(text);
+  const void* found = std::memchr(text.data(), absent, text.size());
+  benchmark::DoNotOptimize(found);
+  return found;
+}
+
+// The least time of the memory pass, measured once for every ratio.
+double MemoryPassSeconds() {
+  static const double seconds = [] {
+    const std::string& text = KingJamesText();
+    LeastTime least;
+    for (int i = 0; i < 300; ++i) {
+      least.Start();
+      MemoryPass(text);
+      least.Stop();
+    }
+    return least.Seconds();
+  }();
+  return seconds;
+}
+
+void BM_MemoryPass(benchmark::State& st) {
+  const std::string& text = KingJamesText();
+  LeastTime least;
+  for (auto _ : st) {
+    least.Start();
+    if (MemoryPass(text) != nullptr) st.SkipWithError("the byte is in the text");
+    least.Stop();
+  }
+  st.counters["least_ms"] = least.Seconds() * 1e3;
+  st.counters["x_memory_pass"] = least.Seconds() / MemoryPassSeconds();
+  st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * text.size());
+}
+BENCHMARK(BM_MemoryPass)->Unit(benchmark::kMillisecond);
+
 // Reading a scrambled file of the Bible's size and undoing the substitution.
 void BM_LoadAndDescramble(benchmark::State& st) {
   std::string scrambled = KingJamesText();
@@ -65,15 +138,20 @@ BENCHMARK(BM_LoadAndDescramble)->Unit(benchmark::kMillisecond);
 void Search(benchmark::State& st, const char* query) {
   AppState state = KingJamesState();
   std::size_t rows = 0;
+  LeastTime least;
   for (auto _ : st) {
+    least.Start();
     const SearchOutcome outcome =
         RunSearch(state.Search, state.Scripture.ScriptureText, query, query);
     const SearchOutput output = BuildSearchOutput(state.Search, state.Language, outcome, 1);
     rows = output.Rows.size();
     benchmark::DoNotOptimize(output.ResultsText.data());
     CleanUpSearch(state.Search);
+    least.Stop();
   }
   st.counters["rows"] = static_cast<double>(rows);
+  st.counters["least_ms"] = least.Seconds() * 1e3;
+  st.counters["x_memory_pass"] = least.Seconds() / MemoryPassSeconds();
 }
 BENCHMARK_CAPTURE(Search, single_word_shepherd, "shepherd")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Search, single_word_love, "love")->Unit(benchmark::kMillisecond);

@@ -1,7 +1,7 @@
 // The window's start-up on the assembled program directory, offscreen: how
 // long the start-up tick takes (loader, language, edition, reading list, the
-// link-list fetch set going) and how much memory the window holds afterwards,
-// then what the first opening of the web panel adds (the browser engine).
+// link-list fetch set going; tick_cpu_ms is the tick alone) and how much memory the window holds
+// afterwards, then what the first opening of the web panel adds (the browser engine).
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,8 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -27,6 +29,14 @@ double ResidentMegabytes() {
     if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
   }
   return 0;
+}
+
+// CPU time of this thread, in milliseconds: on a busy machine wall time
+// counts the other processes too.
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
 }
 
 void StartUp(lumeira::MainWindow& window) {
@@ -55,16 +65,21 @@ void BM_StartUpTick(benchmark::State& state) {
   lumeira::ScriptedPlatform platform;
   platform.Connected = true;  // the link fetch starts too
   double resident = 0;
+  double leastTick = 1e9;
   for (auto _ : state) {
     lumeira::MainWindow window(platform, lumeira::PortablePaths(LUMEIRA_APPDIR));
     window.resize(1280, 800);
     window.show();
+    const double tickStart = ThreadMilliseconds();
     StartUp(window);
+    leastTick = std::min(leastTick, ThreadMilliseconds() - tickStart);
     state.PauseTiming();
     if (resident == 0) resident = ResidentMegabytes();  // the first window's, in a fresh process
     state.ResumeTiming();
   }
   state.counters["resident_MB"] = resident;
+  // The tick alone (the work after the splash), the least of the runs.
+  state.counters["tick_cpu_ms"] = leastTick;
 }
 BENCHMARK(BM_StartUpTick)->Unit(benchmark::kMillisecond)->Iterations(5);
 

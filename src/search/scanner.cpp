@@ -1,14 +1,12 @@
 #include "search/scanner.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "base/folding.h"
 #include "scripture/layout_markers.h"
+#include "search/block_probe.h"
 
 namespace lumeira {
 
@@ -45,58 +43,9 @@ inline bool IsDigit(char c) {
 
 constexpr std::size_t kProgressStep = 50000;
 
-// The bytes that end the hunt for a start, as a table and, when there are few
-// of them, as 16-byte patterns for the vector compare.
-class StopSet {
- public:
-  void Add(unsigned char b) {
-    if (table_[b]) return;
-    table_[b] = true;
-    bytes_.push_back(b);
-  }
-  bool Contains(unsigned char b) const { return table_[b]; }
-
-  // The 0-based index of the first byte in [from, limit) that is in the set, or
-  // limit. This loop is where a search spends its time.
-  std::size_t Skip(const char* data, std::size_t from, std::size_t limit) const {
-    const auto* p = reinterpret_cast<const unsigned char*>(data);
-    std::size_t i = from;
-#if defined(__SSE2__)
-    if (bytes_.size() <= kMaxVectorBytes) {
-      __m128i patterns[kMaxVectorBytes];
-      const std::size_t count = bytes_.size();
-      for (std::size_t k = 0; k < count; ++k) {
-        patterns[k] = _mm_set1_epi8(static_cast<char>(bytes_[k]));
-      }
-      while (i + 16 <= limit) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        __m128i hit = _mm_cmpeq_epi8(chunk, patterns[0]);
-        for (std::size_t k = 1; k < count; ++k) {
-          hit = _mm_or_si128(hit, _mm_cmpeq_epi8(chunk, patterns[k]));
-        }
-        if (const int mask = _mm_movemask_epi8(hit); mask != 0) {
-          return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
-        }
-        i += 16;
-      }
-    }
-#endif
-    while (i + 8 <= limit) {
-      if (table_[p[i]] | table_[p[i + 1]] | table_[p[i + 2]] | table_[p[i + 3]] | table_[p[i + 4]] |
-          table_[p[i + 5]] | table_[p[i + 6]] | table_[p[i + 7]]) {
-        break;
-      }
-      i += 8;
-    }
-    while (i < limit && !table_[p[i]]) ++i;
-    return i;
-  }
-
- private:
-  static constexpr std::size_t kMaxVectorBytes = 16;
-  std::array<bool, 256> table_{};
-  std::vector<unsigned char> bytes_;
-};
+inline bool IsMarker(unsigned char c) {
+  return c == kHeadingMarker || c == kNewTestamentMarker;
+}
 
 // Identity, or the fold table: how each byte of the text is read.
 const std::array<unsigned char, 256>& ReadTable(bool exactMode) {
@@ -133,114 +82,194 @@ inline char At(std::string_view text, std::size_t pos) {
 }
 
 // Search mode, part A: the hits.
+//
+// The rules, byte by byte: the scanner hunts for a start, a byte read as the
+// word's first character (a digit never starts, a marker never matches); from
+// a start it reads on while the bytes match, and a byte that differs ends the
+// attempt and is used up, so it starts nothing itself; a full match is a hit,
+// and the hunt goes on after it. A heading line (from ">" to its CR) is passed
+// over, in the hunt or in an attempt alike; at "+" an Old-Testament scan ends.
+// The last byte of the text completes nothing.
+//
+// Walking that byte by byte costs a stop at every byte that reads as the first
+// character. Instead the text is taken a chapter at a time (between markers),
+// where the scanner starts in the hunt, and only the places where the whole
+// word matches are looked at, found many bytes at a time. Whether the hunt
+// reaches such a place or an attempt uses it up is settled by walking the
+// rules from the nearest point before it where no attempt can be under way:
+// just after as many bytes as the word is long, less one, none of them a start.
+class HitFinder {
+ public:
+  HitFinder(std::string_view text, const std::string& w, const ScanSettings& settings,
+            ScanResults& results)
+      : data_(reinterpret_cast<const unsigned char*>(text.data())),
+        n_(text.size()),
+        w_(w),
+        length_(w.size()),
+        read_(ReadTable(settings.ExactMode)),
+        settings_(settings),
+        results_(results),
+        text_(text) {
+    for (int b = 0; b < 256; ++b) {
+      const auto c = static_cast<unsigned char>(b);
+      start_[b] = read_[b] == Want(0) && !IsDigit(static_cast<char>(b)) && !IsMarker(c);
+    }
+    // The probe looks at the first, second and last characters.
+    std::size_t offsets[3] = {0, 1, length_ - 1};
+    const int count = length_ >= 3 ? 3 : static_cast<int>(length_);
+    for (int k = 0; k < count; ++k) {
+      std::array<bool, 256> members{};
+      for (int b = 0; b < 256; ++b) members[b] = k == 0 ? start_[b] : Matches(b, offsets[k]);
+      probe_.Probes[k] = ProbeFor(members);
+      probe_.Offsets[k] = offsets[k];
+    }
+    probe_.Count = count;
+  }
+
+  // From the 0-based index where the hunt begins; every hit goes into the
+  // results.
+  void Run(std::size_t pos, ScanProgress* progress) {
+    std::size_t nextHeading = 0;
+    std::size_t nextPlus = 0;
+    bool headingKnown = false;
+    bool plusKnown = false;
+    std::size_t mark = 0;
+    // The last byte never starts anything: no match completes on it.
+    while (n_ > 0 && pos + 1 < n_) {
+      if (!headingKnown || nextHeading < pos) {
+        nextHeading = Find(kHeadingMarker, pos);
+        headingKnown = true;
+      }
+      if (!plusKnown || nextPlus < pos) {
+        nextPlus = Find(kNewTestamentMarker, pos);
+        plusKnown = true;
+      }
+      const std::size_t limit = std::min({nextHeading, nextPlus, n_ - 1});
+      pos = HitsBefore(pos, limit);
+      if (progress && pos > mark + kProgressStep) {
+        mark = pos;
+        progress->Move(1, pos);
+      }
+      if (pos + 1 >= n_) break;
+      // The marker at limit, met in the hunt or by an attempt: the same.
+      if (data_[pos] == kHeadingMarker) {
+        pos = PassHeading(pos + 1);
+        continue;
+      }
+      if (settings_.SearchScope == Scope::OldTestament) break;  // the New Testament is not scanned
+      ++pos;
+    }
+  }
+
+ private:
+  unsigned char Want(std::size_t k) const { return static_cast<unsigned char>(w_[k]); }
+  bool Matches(int b, std::size_t k) const {
+    return read_[b] == Want(k) && !IsMarker(static_cast<unsigned char>(b));
+  }
+
+  std::size_t Find(char c, std::size_t from) const {
+    const void* at = std::memchr(data_ + from, c, n_ - from);
+    return at ? static_cast<std::size_t>(static_cast<const unsigned char*>(at) - data_) : n_;
+  }
+
+  // Past a heading line: the index just after its CR (the hunt goes on at the
+  // LF), or the end.
+  std::size_t PassHeading(std::size_t from) const {
+    const std::size_t cr = Find('\r', from);
+    return cr < n_ ? cr + 1 : n_;
+  }
+
+  // Whether the whole word lies at p: it may complete no later than the byte
+  // before the last.
+  bool WholeWordAt(std::size_t p) const {
+    if (p + length_ > n_ - 1 || !start_[data_[p]]) return false;
+    for (std::size_t k = 1; k < length_; ++k) {
+      if (!Matches(data_[p + k], k)) return false;
+    }
+    return true;
+  }
+
+  // An attempt from the start at i: the index of the byte that ended it (the
+  // byte that differs, used up), or of the last byte it matched.
+  std::size_t AttemptEnd(std::size_t i) const {
+    std::size_t j = i;
+    for (std::size_t k = 1; k < length_; ++k) {
+      ++j;
+      if (!Matches(data_[j], k)) return j;
+    }
+    return j;
+  }
+
+  // The hunt from pos over bytes with no marker before limit; returns where it
+  // stands at limit (limit itself, or the end of the text).
+  std::size_t HitsBefore(std::size_t pos, std::size_t limit) {
+    std::size_t hunt = pos;  // the hunt is known to stand at this index
+    candidates_.clear();
+    FindCandidates(probe_, data_, pos, limit, n_, candidates_);
+    for (const std::size_t p : candidates_) {
+      if (p < hunt || !WholeWordAt(p)) continue;  // used up, or no match here
+      // Walk the rules up to p from where no attempt can be under way.
+      std::size_t i = SettledBefore(hunt, p);
+      while (i < p) i = start_[data_[i]] ? AttemptEnd(i) + 1 : i + 1;
+      hunt = i;
+      if (i > p) continue;  // an attempt used p up
+      Record(p);
+      hunt = p + length_;
+    }
+    return limit;
+  }
+
+  // The nearest index at or before p, not before hunt, that follows length - 1
+  // bytes none of which starts the word (or hunt itself).
+  std::size_t SettledBefore(std::size_t hunt, std::size_t p) const {
+    std::size_t y = p;
+    std::size_t run = 0;
+    while (y > hunt && run + 1 < length_) {
+      --y;
+      run = start_[data_[y]] ? 0 : run + 1;
+    }
+    return run + 1 >= length_ ? y + run : hunt;
+  }
+
+  void Record(std::size_t p) {
+    // 1-based: the match runs from start to end.
+    const std::size_t start = p + 1;
+    const std::size_t end = p + length_;
+    if (settings_.HighlightMode && results_.MatchedForm.empty()) {
+      results_.MatchedForm = std::string(text_.substr(p, length_));
+      results_.MatchedUpper = RaiseText(results_.MatchedForm);
+    }
+    if (settings_.WholeWordMode &&
+        !(start > 1 && At(text_, start - 1) == ' ' && IsWordDelimiter(At(text_, end + 1)))) {
+      return;
+    }
+    results_.HitPositions.push_back(start);
+  }
+
+  const unsigned char* data_;
+  std::size_t n_;
+  const std::string& w_;
+  std::size_t length_;
+  const std::array<unsigned char, 256>& read_;
+  const ScanSettings& settings_;
+  ScanResults& results_;
+  std::string_view text_;
+  std::array<bool, 256> start_{};
+  WordProbe probe_;
+  std::vector<std::size_t> candidates_;  // of the chapter at hand
+};
+
 void FindHits(std::string_view text, std::size_t& scanPos, const std::string& w,
               const ScanSettings& settings, ScanResults& results, ScanProgress* progress) {
   const std::size_t n = text.size();
-  const std::size_t length = w.size();
-  const auto& read = ReadTable(settings.ExactMode);
-  const bool oldTestamentOnly = settings.SearchScope == Scope::OldTestament;
-  const bool wantHighlight = settings.HighlightMode;
-  const bool wholeWord = settings.WholeWordMode;
-
   if (progress) {
     progress->Show(1, n);
     progress->Move(1, 0);
   }
-
-  std::size_t pos = settings.SearchScope == Scope::NewTestament ? NewTestamentScanStart(text) : 0;
-
-  // Bytes that stop the hunt for a start: those that fold to the word's first
-  // character (digits excepted: a digit never starts a match), and the layout's
-  // markers, which are never part of a match: the heading marker, whose line is
-  // passed over, and the New-Testament marker.
-  StopSet stops;
-  const auto first = static_cast<unsigned char>(w[0]);
-  for (int b = 0; b < 256; ++b) {
-    if (read[b] == first && !IsDigit(static_cast<char>(b)))
-      stops.Add(static_cast<unsigned char>(b));
-  }
-  stops.Add('>');
-  stops.Add('+');
-
-  const char* data = text.data();
-  // A heading line is passed over up to its CR, so heading text never matches
-  // whatever the word begins with. Returns the 1-based position of that CR.
-  const auto passHeading = [&](std::size_t from) {
-    const void* cr = std::memchr(data + from, '\r', n - from);
-    return cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - data) + 1 : n;
-  };
-
-  std::size_t mark = 0;
-  while (pos < n) {
-    // Finding a start.
-    bool started = false;
-    while (pos < n) {
-      // The last byte never starts anything: no match completes on it.
-      const std::size_t index = stops.Skip(data, pos, n - 1);
-      if (index >= n - 1) {
-        pos = n;
-        break;
-      }
-      const auto c = static_cast<unsigned char>(data[index]);
-      pos = index + 1;  // the 1-based position of c
-      if (c == '>') {
-        pos = passHeading(pos);
-        continue;
-      }
-      if (c == '+') {
-        if (!oldTestamentOnly) continue;
-        pos = n;  // the New Testament is not scanned
-        break;
-      }
-      started = true;
-      break;
-    }
-    if (!started || pos >= n) break;
-
-    // Extending. A marker ends the attempt like any difference; a heading is
-    // then passed over as above.
-    std::size_t matched = 1;
-    bool endOfScan = false;
-    while (matched < length) {
-      const auto c = static_cast<unsigned char>(data[pos]);
-      ++pos;
-      if (pos >= n) {
-        endOfScan = true;
-        break;
-      }
-      if (oldTestamentOnly && c == '+') {
-        pos = n;
-        endOfScan = true;
-        break;
-      }
-      if (c == '>') {
-        pos = passHeading(pos);
-        break;
-      }
-      if (c == '+' || read[c] != static_cast<unsigned char>(w[matched])) break;  // used up
-      ++matched;
-    }
-    if (endOfScan) break;
-
-    if (matched == length) {
-      const std::size_t start = pos - length + 1;
-      if (wantHighlight && results.MatchedForm.empty()) {
-        results.MatchedForm = std::string(text.substr(start - 1, length));
-        results.MatchedUpper = RaiseText(results.MatchedForm);
-      }
-      bool hit = true;
-      if (wholeWord) {
-        hit = start > 1 && At(text, start - 1) == ' ' && IsWordDelimiter(At(text, pos + 1));
-      }
-      if (hit) results.HitPositions.push_back(start);
-    }
-
-    if (progress && pos > mark + kProgressStep) {
-      mark = pos;
-      progress->Move(1, pos);
-    }
-  }
-  scanPos = pos < n ? pos : n;
+  const std::size_t pos =
+      settings.SearchScope == Scope::NewTestament ? NewTestamentScanStart(text) : 0;
+  HitFinder(text, w, settings, results).Run(pos, progress);
+  scanPos = n;  // the hunt always runs to the end
   if (progress) progress->Move(1, n);
 }
 
@@ -263,7 +292,7 @@ void BuildRows(std::string_view text, const ScanSettings& settings, ScanResults&
   std::size_t headingPos = 0;                // 1-based position of the current ">", 0 before any
   std::size_t nextHeading = text.find('>');  // 0-based, npos when none is left
   std::string heading;
-  std::string lastRef;
+  std::string ref;
   std::size_t lastHit = 0;         // 1-based, 0 before the first hit
   std::size_t lastDigit = 0;       // nearest digit at or before lastHit, 0 when none
   std::size_t lastVerseStart = 1;  // first digit of that digit's run
@@ -287,8 +316,8 @@ void BuildRows(std::string_view text, const ScanSettings& settings, ScanResults&
     lastHit = hit;
     lastDigit = q;
     lastVerseStart = verseStart;
-    const std::string verseNumber =
-        q >= 1 ? std::string(text.substr(verseStart - 1, q - verseStart + 1)) : std::string();
+    const std::string_view verseNumber =
+        q >= 1 ? text.substr(verseStart - 1, q - verseStart + 1) : std::string_view();
     if (q == 0) verseStart = 1;
 
     bool headingMoved = false;
@@ -305,14 +334,16 @@ void BuildRows(std::string_view text, const ScanSettings& settings, ScanResults&
       heading = text.substr(headingPos, len > 0 ? len - 1 : 0);
     }
 
-    std::string ref = heading + "." + verseNumber;
-    if (!results.ResultRefs.empty() && ref == lastRef) {
+    // Built in one buffer that lives across hits: most hits repeat the row.
+    ref.assign(heading);
+    ref += '.';
+    ref.append(verseNumber);
+    if (!results.ResultRefs.empty() && ref == results.ResultRefs.back()) {
       ++results.ResultExtra.back();
       continue;
     }
     results.ResultRefs.push_back(ref);
     results.ResultExtra.push_back(0);
-    lastRef = std::move(ref);
     if (!takeVerses) {
       results.ResultVerses.emplace_back();
       continue;

@@ -215,8 +215,10 @@ SearchOutput BuildSearchOutput(const SearchState& search, const LanguageState& l
   out.Rows.reserve(count);
   for (std::size_t k = 1; k <= count; ++k) {
     if (progress) progress->Move(3, k);
-    std::string number = std::to_string(k);
-    std::string row(static_cast<std::size_t>(digits) - number.size(), '0');
+    const std::string number = std::to_string(k);
+    std::string row;
+    row.reserve(static_cast<std::size_t>(digits) + 1 + results.ResultRefs[k - 1].size() + 8);
+    row.append(static_cast<std::size_t>(digits) - number.size(), '0');
     row += number;
     row += '-';
     row += results.ResultRefs[k - 1];

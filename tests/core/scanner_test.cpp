@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "base/cp1252.h"
+#include "base/folding.h"
 #include "support/fixture_bible.h"
 
 namespace lumeira {
@@ -248,6 +250,94 @@ TEST(ScanScripture, FirstHitModeStopsAtTheFirstFullMatch) {
   pos = 0;
   EXPECT_FALSE(ScanScripture(text, pos, "mateus 2", settings, results));
   EXPECT_EQ(pos, text.size());
+}
+
+// The scanner's rules walked one byte at a time, as plainly as they are said:
+// the hunt for a start, the attempt that uses up the byte that differs, the
+// heading passed over, the "+" that ends an Old-Testament scan, the last byte
+// that completes nothing. The scanner must find exactly these hits however it
+// gets there.
+std::vector<std::size_t> HitsByTheRules(const std::string& text, const std::string& word,
+                                        const ScanSettings& settings) {
+  const auto read = [&](char c) { return settings.ExactMode ? c : FoldChar(c); };
+  const std::string w = settings.ExactMode ? word : FoldText(word);
+  const std::size_t n = text.size();
+  std::vector<std::size_t> hits;
+  std::size_t i = 0;  // 0-based: the next byte of the hunt
+  if (settings.SearchScope == Scope::NewTestament) {
+    const std::size_t plus = text.find('+');
+    if (plus != std::string::npos) {
+      i = plus + 1;
+      for (std::size_t k = 0; k <= 20 && plus + k < n; ++k) {
+        if (text[plus + k] == '>') {
+          i = plus + k;
+          break;
+        }
+      }
+    }
+  }
+  // What a marker does, in the hunt or in an attempt: the next byte to read.
+  const auto marker = [&](std::size_t at) -> std::size_t {
+    if (text[at] == '+') return settings.SearchScope == Scope::OldTestament ? n : at + 1;
+    const std::size_t cr = text.find('\r', at + 1);
+    return cr == std::string::npos ? n : cr + 1;
+  };
+  while (i + 1 < n) {
+    const char c = text[i];
+    if (c == '>' || c == '+') {
+      i = marker(i);
+      continue;
+    }
+    if (read(c) != w[0] || (c >= '0' && c <= '9')) {
+      ++i;
+      continue;
+    }
+    const std::size_t start = i;
+    std::size_t k = 1;
+    for (; k < w.size(); ++k) {
+      ++i;
+      if (i + 1 >= n) return hits;  // the last byte completes nothing
+      if (text[i] == '>' || text[i] == '+') break;
+      if (read(text[i]) != w[k]) break;
+    }
+    if (k < w.size()) {
+      i = (text[i] == '>' || text[i] == '+') ? marker(i) : i + 1;
+      continue;
+    }
+    const bool whole = start > 0 && text[start - 1] == ' ' && IsWordDelimiter(text[i + 1]);
+    if (!settings.WholeWordMode || whole) hits.push_back(start + 1);
+    ++i;
+  }
+  return hits;
+}
+
+TEST(ScanScripture, FindsWhatTheByteByByteRulesFindOnRandomTexts) {
+  // Few letters, many of them the word's own, in runs, with accents, capitals,
+  // digits, headings and the "+" line: where a fast scan could lose its place.
+  const std::string alphabet = W("aAáãbBcllLLoOóvVeEéê1 .:,;?!\r\n>>+");
+  const std::string words[] = {"la",  "ll", "lo",  "love", "LOVE", "lla", "ala", "aa",
+                               "aaa", "vé", "a b", "o",    "e.",   "lol", "a1"};
+  std::mt19937 random(2026);
+  for (int round = 0; round < 400; ++round) {
+    std::string text;
+    const std::size_t length = 1 + random() % 300;
+    while (text.size() < length) text += alphabet[random() % alphabet.size()];
+    for (const std::string& word : words) {
+      for (int modes = 0; modes < 16; ++modes) {
+        ScanSettings settings;
+        settings.ExactMode = (modes & 1) != 0;
+        settings.WholeWordMode = (modes & 2) != 0;
+        settings.SearchScope = (modes & 4) != 0   ? Scope::OldTestament
+                               : (modes & 8) != 0 ? Scope::NewTestament
+                                                  : Scope::WholeBible;
+        ScanResults results;
+        std::size_t pos = 0;
+        ScanScripture(text, pos, W(word), settings, results);
+        ASSERT_EQ(results.HitPositions, HitsByTheRules(text, W(word), settings))
+            << "word \"" << word << "\", modes " << modes << ", text \"" << text << "\"";
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -8,9 +8,10 @@
 namespace lumeira {
 
 void PrepareWebEngine() {
-  // The browser engine shares its drawing context with the window; Qt wants to
-  // know before the application object is made, or it warns on the console.
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  // The drawing context the browser shares with the window is not asked of Qt
+  // here (Qt::AA_ShareOpenGLContexts would make it with the application, the
+  // GL driver's memory paid by every run): the browser module makes it when
+  // the first browser is made (engine/web_engine_browser.cpp).
   // Chromium refuses to start as root unless its sandbox is off (a Linux
   // sandbox cannot drop privileges it was never meant to hold). Only then, so
   // a normal user keeps the sandbox.

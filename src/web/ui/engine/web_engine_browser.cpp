@@ -2,6 +2,8 @@
 // panel the first time a browser is needed, and uses nothing of the program but
 // the interface it implements.
 
+#include <QCoreApplication>
+#include <QOpenGLContext>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
@@ -13,6 +15,12 @@
 #include <utility>
 
 #include "web/ui/web_browser.h"
+
+QT_BEGIN_NAMESPACE
+// Qt's own, exported by Qt GUI: the context every other one shares with.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();
+QT_END_NAMESPACE
 
 namespace lumeira {
 namespace {
@@ -81,6 +89,20 @@ class GatedRequests : public QWebEngineUrlRequestInterceptor {
   std::shared_ptr<const OfflineGate> gate_;
 };
 
+// The engine draws its pages with OpenGL in a context shared with the window.
+// Qt makes that context with the application when asked to beforehand, which
+// under X costs every run the GL driver's memory (some 58 MB) although most
+// runs never browse; so it is made here, when the first browser is, and lives
+// for the rest of the run.
+void ShareDrawingContext() {
+  if (qt_gl_global_share_context() != nullptr) return;
+  // What the engine checks for, said now that the context is there.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  auto* context = new QOpenGLContext(QCoreApplication::instance());
+  context->create();
+  qt_gl_set_global_share_context(context);
+}
+
 class EngineBrowser : public QWebEngineView, public WebBrowser {
  public:
   EngineBrowser(WebBrowserHooks hooks, QWidget* parent)
@@ -139,5 +161,6 @@ class EngineBrowser : public QWebEngineView, public WebBrowser {
 
 extern "C" Q_DECL_EXPORT lumeira::WebBrowser* lumeira_make_web_browser(
     lumeira::WebBrowserHooks* hooks, QWidget* parent) {
+  lumeira::ShareDrawingContext();
   return new lumeira::EngineBrowser(std::move(*hooks), parent);
 }

@@ -1,0 +1,100 @@
+#include "search/block_probe.h"
+
+#include "search/block_probe_kernel.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace lumeira {
+
+bool ByteProbe::Passes(unsigned char b) const {
+  if (Everything || (HighBytes && b >= 0x80)) return true;
+  if (CaseLetter != 0 && (b | 0x20) == CaseLetter) return true;
+  for (int k = 0; k < ExactCount; ++k) {
+    if (Exact[k] == b) return true;
+  }
+  return false;
+}
+
+ByteProbe ProbeFor(const std::array<bool, 256>& members) {
+  ByteProbe probe;
+  std::array<bool, 256> left = members;
+  // A letter in both cases: one compare with the case bit set.
+  for (int lower = 'a'; lower <= 'z'; ++lower) {
+    if (left[lower] && left[lower - 0x20]) {
+      probe.CaseLetter = static_cast<unsigned char>(lower);
+      left[lower] = left[lower - 0x20] = false;
+      break;
+    }
+  }
+  int low = 0;
+  int high = 0;
+  for (int b = 0; b < 256; ++b) {
+    if (left[b]) ++(b < 0x80 ? low : high);
+  }
+  // Bytes from 0x80 on go wholesale when exact compares would not hold them.
+  probe.HighBytes = high > 0 && low + high > 3;
+  for (int b = 0; b < 256; ++b) {
+    if (!left[b] || (probe.HighBytes && b >= 0x80)) continue;
+    if (probe.ExactCount == 3) {
+      probe.Everything = true;
+      break;
+    }
+    probe.Exact[probe.ExactCount++] = static_cast<unsigned char>(b);
+  }
+  return probe;
+}
+
+namespace {
+
+#if defined(__SSE2__)
+struct Sse2Lanes {
+  static constexpr std::size_t kWidth = 16;
+  using Vector = __m128i;
+  static Vector Load(const unsigned char* p) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  }
+  static Vector Splat(unsigned char b) { return _mm_set1_epi8(static_cast<char>(b)); }
+  static Vector Equal(Vector a, Vector b) { return _mm_cmpeq_epi8(a, b); }
+  static Vector Or(Vector a, Vector b) { return _mm_or_si128(a, b); }
+  static Vector And(Vector a, Vector b) { return _mm_and_si128(a, b); }
+  static Vector Ones() { return _mm_set1_epi8(-1); }
+  static Vector Zero() { return _mm_setzero_si128(); }
+  static unsigned SignBits(Vector v) { return static_cast<unsigned>(_mm_movemask_epi8(v)); }
+};
+#endif
+
+bool WideLanesUsable() {
+#if defined(LUMEIRA_WIDE_PROBE)
+  static const bool usable = __builtin_cpu_supports("avx2");
+  return usable;
+#else
+  return false;
+#endif
+}
+
+}  // namespace
+
+void FindCandidates(const WordProbe& probe, const unsigned char* data, std::size_t from,
+                    std::size_t limit, std::size_t size, std::vector<std::size_t>& found) {
+#if defined(LUMEIRA_WIDE_PROBE)
+  if (WideLanesUsable()) {
+    block_probe_detail::FindCandidatesWide(probe, data, from, limit, size, found);
+    return;
+  }
+#endif
+#if defined(__SSE2__)
+  block_probe_detail::CandidatesIn<Sse2Lanes>(probe, data, from, limit, size, found);
+#else
+  for (std::size_t i = from; i < limit; ++i) {
+    bool passes = true;
+    for (int k = 0; k < probe.Count && passes; ++k) {
+      passes = i + probe.Offsets[k] < size && probe.Probes[k].Passes(data[i + probe.Offsets[k]]);
+    }
+    if (passes) found.push_back(i);
+  }
+#endif
+}
+
+}  // namespace lumeira

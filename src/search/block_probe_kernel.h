@@ -1,0 +1,139 @@
+#pragma once
+
+// The body of FindCandidates for one vector width. Included by the file of each
+// width, whose Lanes type gives the vector operations:
+//   Lanes::kWidth, Lanes::Vector, Load(p), Splat(b), Equal(a, b), Or(a, b),
+//   And(a, b), Ones(), Zero(), SignBits(v) (one bit per byte, from its top bit)
+// The masks below are read only by their top bits, so a byte from 0x80 on is
+// its own "passes" mask for the wholesale high-byte test.
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "search/block_probe.h"
+
+namespace lumeira::block_probe_detail {
+
+template <typename Lanes>
+struct LaneProbe {
+  typename Lanes::Vector CaseLetter;
+  typename Lanes::Vector Exact[3];
+  typename Lanes::Vector CaseBit;
+  int ExactCount = 0;
+  bool HasLetter = false;
+  bool HighBytes = false;
+  bool Everything = false;
+
+  explicit LaneProbe(const ByteProbe& probe)
+      : CaseLetter(Lanes::Splat(probe.CaseLetter)),
+        CaseBit(Lanes::Splat(0x20)),
+        ExactCount(probe.ExactCount),
+        HasLetter(probe.CaseLetter != 0),
+        HighBytes(probe.HighBytes),
+        Everything(probe.Everything) {
+    for (int k = 0; k < 3; ++k) Exact[k] = Lanes::Splat(probe.Exact[k]);
+  }
+
+  typename Lanes::Vector Test(typename Lanes::Vector bytes) const {
+    if (Everything) return Lanes::Ones();
+    typename Lanes::Vector pass = HighBytes ? bytes : Lanes::Zero();
+    if (HasLetter) pass = Lanes::Or(pass, Lanes::Equal(Lanes::Or(bytes, CaseBit), CaseLetter));
+    for (int k = 0; k < ExactCount; ++k) pass = Lanes::Or(pass, Lanes::Equal(bytes, Exact[k]));
+    return pass;
+  }
+};
+
+// A probe that is a letter in both cases, with or without the bytes from 0x80
+// on (the accented forms): the shape of nearly every word's letters, tested
+// without a branch.
+template <typename Lanes>
+struct LetterProbe {
+  typename Lanes::Vector Letter;
+  typename Lanes::Vector High;  // 0x80 in every lane, or 0
+  explicit LetterProbe(const ByteProbe& probe)
+      : Letter(Lanes::Splat(probe.CaseLetter)), High(Lanes::Splat(probe.HighBytes ? 0x80 : 0)) {}
+  typename Lanes::Vector Test(typename Lanes::Vector bytes, typename Lanes::Vector caseBit) const {
+    return Lanes::Or(Lanes::Equal(Lanes::Or(bytes, caseBit), Letter), Lanes::And(bytes, High));
+  }
+};
+
+inline bool LetterShaped(const ByteProbe& probe) {
+  return probe.CaseLetter != 0 && probe.ExactCount == 0 && !probe.Everything;
+}
+
+// Three letter probes: the common case, in a loop of its own.
+template <typename Lanes>
+bool LetterCandidatesIn(const WordProbe& probe, const unsigned char* data, std::size_t from,
+                        std::size_t limit, std::size_t size, std::vector<std::size_t>& found) {
+  if (probe.Count != 3 || !LetterShaped(probe.Probes[0]) || !LetterShaped(probe.Probes[1]) ||
+      !LetterShaped(probe.Probes[2])) {
+    return false;
+  }
+  const std::size_t offset1 = probe.Offsets[1];
+  const std::size_t offset2 = probe.Offsets[2];
+  const std::size_t reach = std::max(offset1, offset2);
+  const LetterProbe<Lanes> first(probe.Probes[0]);
+  const LetterProbe<Lanes> second(probe.Probes[1]);
+  const LetterProbe<Lanes> third(probe.Probes[2]);
+  const typename Lanes::Vector caseBit = Lanes::Splat(0x20);
+  std::size_t i = from;
+  while (i < limit && i + Lanes::kWidth + reach <= size) {
+    const typename Lanes::Vector pass =
+        Lanes::And(Lanes::And(first.Test(Lanes::Load(data + i), caseBit),
+                              second.Test(Lanes::Load(data + i + offset1), caseBit)),
+                   third.Test(Lanes::Load(data + i + offset2), caseBit));
+    for (unsigned bits = Lanes::SignBits(pass); bits != 0; bits &= bits - 1) {
+      const std::size_t at = i + static_cast<std::size_t>(__builtin_ctz(bits));
+      if (at >= limit) return true;
+      found.push_back(at);
+    }
+    i += Lanes::kWidth;
+  }
+  for (; i < limit && i + reach < size; ++i) {
+    if (probe.Probes[0].Passes(data[i]) && probe.Probes[1].Passes(data[i + offset1]) &&
+        probe.Probes[2].Passes(data[i + offset2])) {
+      found.push_back(i);
+    }
+  }
+  return true;
+}
+
+template <typename Lanes>
+void CandidatesIn(const WordProbe& probe, const unsigned char* data, std::size_t from,
+                  std::size_t limit, std::size_t size, std::vector<std::size_t>& found) {
+  if (LetterCandidatesIn<Lanes>(probe, data, from, limit, size, found)) return;
+  // Everything the loop reads is copied here first: the appends below could,
+  // as far as the compiler knows, change what the references point to.
+  const int count = probe.Count;
+  const std::size_t offset0 = probe.Offsets[0];
+  const std::size_t offset1 = count > 1 ? probe.Offsets[1] : offset0;
+  const std::size_t offset2 = count > 2 ? probe.Offsets[2] : offset1;
+  const std::size_t reach = std::max({offset0, offset1, offset2});  // the farthest offset probed
+  const LaneProbe<Lanes> first(probe.Probes[0]);
+  const LaneProbe<Lanes> second(count > 1 ? probe.Probes[1] : ByteProbe{0, {}, 0, false, true});
+  const LaneProbe<Lanes> third(count > 2 ? probe.Probes[2] : ByteProbe{0, {}, 0, false, true});
+  std::size_t i = from;
+  while (i < limit && i + Lanes::kWidth + reach <= size) {
+    const typename Lanes::Vector pass =
+        Lanes::And(Lanes::And(first.Test(Lanes::Load(data + i + offset0)),
+                              second.Test(Lanes::Load(data + i + offset1))),
+                   third.Test(Lanes::Load(data + i + offset2)));
+    for (unsigned bits = Lanes::SignBits(pass); bits != 0; bits &= bits - 1) {
+      const std::size_t at = i + static_cast<std::size_t>(__builtin_ctz(bits));
+      if (at >= limit) return;
+      found.push_back(at);
+    }
+    i += Lanes::kWidth;
+  }
+  // The last few bytes, one at a time with the same tests.
+  for (; i < limit && i + reach < size; ++i) {
+    bool passes = true;
+    for (int k = 0; k < probe.Count && passes; ++k) {
+      passes = probe.Probes[k].Passes(data[i + probe.Offsets[k]]);
+    }
+    if (passes) found.push_back(i);
+  }
+}
+
+}  // namespace lumeira::block_probe_detail
