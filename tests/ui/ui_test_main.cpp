@@ -8,6 +8,9 @@
 
 namespace lumeira::uitest {
 
+// A test that needs a second process of its own runs this binary again.
+int RunChildIfAsked();
+
 std::vector<std::function<std::unique_ptr<QObject>()>>& TestClasses() {
   static std::vector<std::function<std::unique_ptr<QObject>()>> classes;
   return classes;
@@ -24,6 +27,7 @@ int main(int argc, char** argv) {
   lumeira::PrepareWebEngine();
   lumeira::SetWebBrowserModuleFolder(LUMEIRA_APPDIR);
   lumeira::LumeiraApplication app(argc, argv);
+  if (const int child = lumeira::uitest::RunChildIfAsked(); child >= 0) return child;
   int failures = 0;
   for (const auto& make : lumeira::uitest::TestClasses()) {
     const std::unique_ptr<QObject> test = make();

@@ -27,6 +27,7 @@
 #include "base/program_paths.h"
 #include "i18n/language_file.h"
 #include "navigation/reference.h"
+#include "navigation/reference_list.h"
 #include "scripture/loader.h"
 #include "search/search_command.h"
 
@@ -147,11 +148,11 @@ int ShowReference(CliState& state, const std::string& reference) {
   state.Navigation.ReferenceText = reference;
   state.Navigation.FreshReference = true;
   state.Navigation.ShowReference = true;
-  const LookupOutcome outcome = LookupReference(state.Navigation, state.Scripture, state.Search);
-  for (const auto& message : outcome.Messages) SayError(message);
-  if (!outcome.Found) return 1;
-  std::cout << ForTerminal(PassageDisplayText(state.Navigation, state.Scripture.ScriptureText,
-                                              state.Navigation.ReferenceText));
+  const PassageListLookup passages =
+      LookupReferenceList(state.Navigation, state.Scripture, state.Search);
+  for (const auto& message : passages.Outcome.Messages) SayError(message);
+  if (!passages.Outcome.Found) return 1;
+  std::cout << ForTerminal(passages.DisplayText);
   return 0;
 }
 

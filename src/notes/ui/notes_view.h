@@ -9,10 +9,12 @@ class QComboBox;
 class QListWidget;
 class QTextEdit;
 class QToolBar;
+class QTimer;
 class QToolButton;
 
 namespace lumeira {
 
+class NoteSearchBar;
 class PaneContextMenu;
 class PanePreferences;
 
@@ -48,6 +50,15 @@ class NotesView : public View, private NotesPanel {
   void dl15Click();
   void ListBox2Changed(int row);
 
+  // The note being written is kept as a draft every 30 s (TimerRascunho)
+  // until it is saved or discarded; the next start offers a draft that an
+  // abnormal end left behind.
+  void TimerRascunhoTimer();
+  void ForgetDraftWhenSafe();
+  void OfferDraft();
+  // Selects the first place of the word in the note just opened.
+  void FindInEditor(const std::string& word);
+
   // The formatting tool bar (notes_toolbar.cpp).
   void ComboBox2Change(int index);
   void ComboBox3Change(const QString& text);
@@ -81,6 +92,9 @@ class NotesView : public View, private NotesPanel {
   QListWidget* ListBox2 = nullptr;
   PanePreferences* preferences_ = nullptr;
   PaneContextMenu* menu_ = nullptr;
+  NoteSearchBar* search_ = nullptr;
+  QTimer* TimerRascunho = nullptr;
+  bool draftFailed_ = false;    // said once, not every 30 s
   bool folderBlocked_ = false;  // a file where Anotacoes_Biblia belongs
   std::size_t characters_ = 0;  // the editor's length at the last change
   bool loading_ = false;        // a note is being shown: nothing comes in

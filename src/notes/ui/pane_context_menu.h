@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 
 #include "notes/pane_menu.h"
@@ -49,6 +50,7 @@ class PaneContextMenu : public QObject {
   PanePreferences& preferences_;
   QMenu* PopupMenu1 = nullptr;
   PopupTarget target_ = PopupTarget::Memo1;
+  QList<QAction*> paneActions_;  // the open pane's own items, in the menu
 };
 
 }  // namespace lumeira
