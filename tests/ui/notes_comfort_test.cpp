@@ -75,6 +75,10 @@ int RunChildIfAsked() {
 void NotesComfortTest::editorKeysFormatUndoRedoAndSave() {
   ProgramDir program;
   QTextEdit* notes = OpenNotes(program);
+  // The keys are shortcuts of the editor, which takes them while the window is active.
+  program.Window().show();
+  QVERIFY(QTest::qWaitForWindowActive(&program.Window()));
+  notes->setFocus();
   QTest::keyClicks(notes, "palavra");
   QTest::keyClick(notes, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(notes, Qt::Key_B, Qt::ControlModifier);
