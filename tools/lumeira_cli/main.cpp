@@ -4,6 +4,9 @@
 //   lumeira-cli search QUERY [--scope ot|nt|all] [--exact] [--whole] [--highlight]
 //                            [--edition 1|2|3] [--appdir DIR]
 //
+// REF is what the search box takes after "#": a passage ("jo 3.16",
+// "gn 1-3", "jo 3.16-4.2") or several separated by ";" ("jo 3.16; 4.2; sl 23").
+//
 // Files are Windows-1252; the terminal gets UTF-8 and the arguments are read as
 // UTF-8. Exit status: 0 shown, 1 nothing to show (with the reason on standard
 // error) or an error, 2 a bad command line.
