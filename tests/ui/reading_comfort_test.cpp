@@ -3,7 +3,7 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
-#include "notes/display_prefs.h"
+#include "display/display_prefs.h"
 #include "search/ui/hit_marker.h"
 #include "ui_test_support.h"
 

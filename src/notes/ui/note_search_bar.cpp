@@ -57,7 +57,8 @@ void NoteSearchBar::BuscaNotasClick() {
   notes_.SelectedNote = 0;
   listedWord_ = word;
   panel_.NoteListChanged(false);
-  Host().SetStatusText(3, Host().UiText(lang_line::kNoteSearchCount) + " " + std::to_string(count));
+  Host().SetStatusText(StatusPanel::Summary,
+                       Host().UiText(lang_line::kNoteSearchCount) + " " + std::to_string(count));
 }
 
 }  // namespace lumeira
