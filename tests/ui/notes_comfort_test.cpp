@@ -169,7 +169,8 @@ void NotesComfortTest::searchListsTheNotesWithAWordAndOpensAtIt() {
   QCOMPARE(list->count(), 2);
   QCOMPARE(list->item(0)->text(), U("culto"));
   QCOMPARE(list->item(1)->text(), U("paz"));
-  QCOMPARE(program.Window().StatusText(lumeira::StatusPanel::Summary), lumeira::W("Anotações com a palavra: 2"));
+  QCOMPARE(program.Window().StatusText(lumeira::StatusPanel::Summary),
+           lumeira::W("Anotações com a palavra: 2"));
 
   list->setCurrentRow(1);
   program.Click("dl21");
