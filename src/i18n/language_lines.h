@@ -127,6 +127,16 @@ inline constexpr int kWebTextsFirst = kImportTextsLast + 1;
 inline constexpr int kWebAddressRefused = kWebTextsFirst + 0;
 inline constexpr int kWebAddressTooLong = kWebTextsFirst + 1;
 
+// Reading and notes comfort: copy with reference, the note draft, the search
+// across all notes.
+inline constexpr int kStudyTextsFirst = kWebTextsFirst + 2;
+inline constexpr int kCopyWithReference = kStudyTextsFirst + 0;
+inline constexpr int kRestoreDraftQuestion = kStudyTextsFirst + 1;
+inline constexpr int kNoteSearchHint = kStudyTextsFirst + 2;
+inline constexpr int kNoteSearchNothingFound = kStudyTextsFirst + 3;
+inline constexpr int kNoteSearchCount = kStudyTextsFirst + 4;
+inline constexpr int kStudyTextsLast = kStudyTextsFirst + 4;
+
 }  // namespace lang_line
 
 }  // namespace lumeira

@@ -218,12 +218,14 @@ LookupOutcome LookupReference(NavigationState& navigation, const ScriptureStore&
   ReferenceParts parts = SplitReference(reference);
   if (parts.TwoSeparators) outcome.Messages.push_back(TwoSeparatorsMessage());
 
-  // A typed reference and an inline expansion never span chapters.
-  if (navigation.FreshReference || !navigation.ShowReference) {
+  // A typed reference spans chapters as one from a list does ("gn 1-3",
+  // "jo 3.16-4.2"); an inline expansion keeps to one chapter, so a bracketed
+  // range never pours whole chapters into a note.
+  if (!navigation.ShowReference) {
     parts.ToChapter = 0;
     parts.ToChapterVerse = 0;
-    navigation.FreshReference = false;
   }
+  navigation.FreshReference = false;
   if (parts.FromChapter == 0) parts.FromChapter = 1;
   KeepRangesForward(parts);
   navigation.Reference = parts;

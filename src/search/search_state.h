@@ -4,6 +4,7 @@
 #include <string>
 
 #include "search/find_text.h"
+#include "search/result_hit.h"
 #include "search/saved_slots.h"
 #include "search/scanner.h"
 
@@ -17,6 +18,7 @@ struct SearchState {
   std::size_t ScanPos = 0;
   std::string SearchBuffer;  // the results text of the last search
   int ListPrefixWidth = 0;   // the row number's digits and its "-"
+  ListedWords Words;         // of the search the list shows; none after a slot load
   std::string SearchTitle;
   SavedSlots Slots;  // the ten saved searches
   FindState Find;    // find in text, shared by every pane

@@ -51,6 +51,20 @@ check "ref shows heading and verse" $'John - jo 3.16\n\n16 For God so loved the 
 out=$("$cli" ref "Psalms 1" --edition 2 --appdir "$dir")
 check "whole chapter" $'Psalms - Psalms 1\n\nPsalms 1 \n1 Blessed is the man that walketh not in the counsel of the ungodly.\n2 But his delight is in the law of the LORD.' "$out"
 
+# Ranges across chapters and lists of passages, each part under its heading;
+# "C.V,D" keeps its meaning (from verse V of C to the end of chapter D).
+while IFS='|' read -r reference code expected; do
+  out=$("$cli" ref "$reference" --edition 2 --appdir "$dir" 2>&1); status=$?
+  check "ref $reference" "$code $(printf '%b' "$expected")" "$status $out"
+done <<'CASES'
+sl 1-2|0|Psalms - sl 1-2\n\nPsalms 1 \n1 Blessed is the man that walketh not in the counsel of the ungodly.\n2 But his delight is in the law of the LORD.\n\nPsalms 2 \n1 Why do the heathen rage?
+sl 1.2-2.1|0|Psalms - sl 1.2-2.1\n\n2 But his delight is in the law of the LORD.\n\nPsalms 2 \n1 Why do the heathen rage?
+sl 1.2; 2.1; jo 3.17|0|Psalms - sl 1.2\n\n2 But his delight is in the law of the LORD.\n\nPsalms - sl 2.1\n\n1 Why do the heathen rage?\n\nJohn - jo 3.17\n\n17 For God sent not his Son into the world to condemn the world.
+sl 1.1,2|0|Psalms - sl 1.1,2\n\n1 Blessed is the man that walketh not in the counsel of the ungodly.\n2 But his delight is in the law of the LORD.\n\nPsalms 2 \n1 Why do the heathen rage?
+jo 3.16,17|1|Não foi possível localizar John - jo 3.16,17. Erro = Capitulo 17
+sl 1.2; 9|0|Não encontrado; Not found Psalms - sl 9. Erro = Capitulo 9\nClick em Bíblia e veja como são escritos o nome dos livros.\nPsalms - sl 1.2\n\n2 But his delight is in the law of the LORD.
+CASES
+
 err=$("$cli" ref "xyz 1" --edition 2 --appdir "$dir" 2>&1 >/dev/null); code=$?
 check "unknown book exits 1" 1 "$code"
 check "unknown book message" "Não encontrado; Not found." "$(printf '%s\n' "$err" | head -n 1)"

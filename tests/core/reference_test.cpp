@@ -1,4 +1,5 @@
 #include "navigation/reference.h"
+#include "navigation/reference_list.h"
 
 #include "app/app_state.h"
 
@@ -92,9 +93,8 @@ TEST(LookupReference, ShowsEveryAcceptedForm) {
       {"sl 10.1", true, "Salmos - sl 10.1\r\n\r\n1 Por que te conservas ao longe, SENHOR?\r"},
       {"gn 2.2-3", true,
        "Gênesis - gn 2.2-3\r\n\r\n2 verso 2 do capitulo 2\r\n3 verso 3 do capitulo 2\r"},
-      // A typed range of chapters is reset to its first chapter...
-      {"gn 1-3", true, "Gênesis - gn 1-3\r\n\r\n" + WholeChapter("Gênesis", 1, 4)},
-      // ...the same text from a list spans the chapters, headings on lines of their own.
+      // A range of chapters, typed or from a list, spans the chapters, headings
+      // on lines of their own.
       {"gn 1-2", false,
        "Gênesis - gn 1-2\r\n\r\n" + WholeChapter("Gênesis", 1, 4) + "\n\r\nGênesis 2 \r\n" +
            Chapter(2, 4) + "\n\r\n"},
@@ -302,6 +302,121 @@ TEST(LookupReference, FindsBooksOfTheOtherEditionsByTheirHeadings) {
             "Rut - rut 1\r\n\r\n" + WholeChapter("Rut", 1, 2));
   EXPECT_EQ(Lookup(spanish, "RUT 2.1", true).display,
             "Rut - RUT 2.1\r\n\r\n1 verso 1 do capitulo 2\r");
+}
+
+// Typed ranges span chapters and ";" lists show each part under its heading;
+// the forms the parser read before keep their meaning ("C.V,D" runs from verse
+// V of C to the end of chapter D), as typed and as from a list.
+TEST(LookupReferenceList, TypedRangesAndListsShowEveryPart) {
+  AppState state = StateWith(
+      FixtureBible().Book("Gênesis", 3, 2).Book("Êxodo", 2, 2).Book("João", 4, 3).Build(), 1);
+  const auto verses = [](int chapter, int from, int to) {
+    std::string out;
+    for (int v = from; v <= to; ++v) {
+      out += std::to_string(v) + " verso " + std::to_string(v) + " do capitulo " +
+             std::to_string(chapter) + "\n";
+    }
+    return out;
+  };
+  const auto heading = [](const std::string& book, int chapter) {
+    return book + " " + std::to_string(chapter) + " \n";
+  };
+  struct Case {
+    const char* reference;
+    bool fresh;
+    std::string display;  // UTF-8, line ends as LF for reading
+  };
+  const Case cases[] = {
+      // Ranges of chapters and of verses across a chapter, typed.
+      {"gn 1-3", true,
+       "Gênesis - gn 1-3\n\n" + heading("Gênesis", 1) + verses(1, 1, 2) + "\n" +
+           heading("Gênesis", 2) + verses(2, 1, 2) + "\n" + heading("Gênesis", 3) +
+           verses(3, 1, 2) + "\n"},
+      {"jo 3.2-4.1", true,
+       "João - jo 3.2-4.1\n\n" + verses(3, 2, 3) + "\n" + heading("João", 4) + verses(4, 1, 1)},
+      {"jo 2-3.1", true,
+       "João - jo 2-3.1\n\n" + heading("João", 2) + verses(2, 1, 3) + "\n" + heading("João", 3) +
+           verses(3, 1, 1)},
+      // The comma forms keep their meaning: a range, not a list.
+      {"jo 3.2,4.1", true,
+       "João - jo 3.2,4.1\n\n" + verses(3, 2, 3) + "\n" + heading("João", 4) + verses(4, 1, 1)},
+      {"jo 1.3,2", true,
+       "João - jo 1.3,2\n\n" + verses(1, 3, 3) + "\n" + heading("João", 2) + verses(2, 1, 3) +
+           "\n"},
+      {"gn 1,2", true,
+       "Gênesis - gn 1,2\n\n" + heading("Gênesis", 1) + verses(1, 1, 2) + "\n" +
+           heading("Gênesis", 2) + verses(2, 1, 2) + "\n"},
+      // Lists: a part that starts with a number keeps the book before it.
+      {"jo 3.1; 4.2", true,
+       "João - jo 3.1\n\n" + verses(3, 1, 1) + "\nJoão - jo 4.2\n\n" + verses(4, 2, 2)},
+      {"jo 3.1-2;4.2-3;gn 2.1", true,
+       "João - jo 3.1-2\n\n" + verses(3, 1, 2) + "\nJoão - jo 4.2-3\n\n" + verses(4, 2, 3) +
+           "\nGênesis - gn 2.1\n\n" + verses(2, 1, 1)},
+      {"jo 1.3,2; 4.2", true,
+       "João - jo 1.3,2\n\n" + verses(1, 3, 3) + "\n" + heading("João", 2) + verses(2, 1, 3) +
+           "\nJoão - jo 4.2\n\n" + verses(4, 2, 2)},
+      {"gn 3; ex 1-2;", true,
+       "Gênesis - gn 3\n\n" + heading("Gênesis", 3) + verses(3, 1, 2) + "\nÊxodo - ex 1-2\n\n" +
+           heading("Êxodo", 1) + verses(1, 1, 2) + "\n" + heading("Êxodo", 2) + verses(2, 1, 2) +
+           "\n\n"},  // the New Testament's marker line stands empty
+      // From a list, where ranges always spanned chapters.
+      {"jo 3.2-4.1; 2.3", false,
+       "João - jo 3.2-4.1\n\n" + verses(3, 2, 3) + "\n" + heading("João", 4) + verses(4, 1, 1) +
+           "\nJoão - jo 2.3\n\n" + verses(2, 3, 3)},
+  };
+  for (const auto& c : cases) {
+    state.Navigation.ReferenceText = W(c.reference);
+    state.Navigation.FreshReference = c.fresh;
+    state.Navigation.ShowReference = true;
+    const PassageListLookup list =
+        LookupReferenceList(state.Navigation, state.Scripture, state.Search);
+    ASSERT_TRUE(list.Outcome.Found) << c.reference;
+    EXPECT_TRUE(list.Outcome.Messages.empty()) << c.reference;
+    std::string shown = Cp1252ToUtf8(list.DisplayText);
+    std::string lines;  // CR LF and a lone CR both end a line
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      if (shown[i] == '\r' && i + 1 < shown.size() && shown[i + 1] == '\n') continue;
+      lines += shown[i] == '\r' ? '\n' : shown[i];
+    }
+    if (lines.empty() || lines.back() != '\n') lines += '\n';
+    std::string expected = c.display;
+    if (expected.back() != '\n') expected += '\n';
+    EXPECT_EQ(lines, expected) << c.reference;
+  }
+}
+
+TEST(LookupReferenceList, AMissingPartIsSaidAndTheOthersShown) {
+  AppState state = StateWith(FixtureBible().Book("João", 4, 3).Build(), 1);
+  state.Navigation.ReferenceText = W("jo 3.1; 9.1; 4.2");
+  const PassageListLookup list =
+      LookupReferenceList(state.Navigation, state.Scripture, state.Search);
+  ASSERT_TRUE(list.Outcome.Found);
+  ASSERT_EQ(list.Outcome.Messages.size(), 1u);
+  EXPECT_NE(Cp1252ToUtf8(list.Outcome.Messages[0]).find("jo 9.1. Erro = Capitulo 9"),
+            std::string::npos);
+  const std::string shown = Cp1252ToUtf8(list.DisplayText);
+  EXPECT_NE(shown.find("João - jo 3.1"), std::string::npos);
+  EXPECT_NE(shown.find("João - jo 4.2"), std::string::npos);
+  // The window follows the first passage found.
+  EXPECT_EQ(list.Outcome.Chapter, 3);
+  EXPECT_EQ(state.Navigation.ReferenceText, W("João - jo 3.1"));
+  EXPECT_TRUE(state.Navigation.LookupErrorText.empty());
+
+  state.Navigation.ReferenceText = W("jo 8; 9");
+  const PassageListLookup none =
+      LookupReferenceList(state.Navigation, state.Scripture, state.Search);
+  EXPECT_FALSE(none.Outcome.Found);
+  EXPECT_EQ(none.Outcome.Messages.size(), 2u);
+  EXPECT_FALSE(state.Navigation.LookupErrorText.empty());
+}
+
+TEST(SplitReferenceList, CarriesTheBookIntoPartsThatStartWithANumber) {
+  using Parts = std::vector<std::string>;
+  EXPECT_EQ(SplitReferenceList("jo 3.16,18; 4.2"), (Parts{"jo 3.16,18", "jo 4.2"}));
+  EXPECT_EQ(SplitReferenceList(" i co 13 ;14; ii co 1;2 "),
+            (Parts{"i co 13", "i co 14", "ii co 1", "ii co 2"}));
+  EXPECT_EQ(SplitReferenceList("  jo 3.16  "), (Parts{"  jo 3.16  "}));  // no list: as typed
+  EXPECT_EQ(SplitReferenceList(";;gn 1;"), (Parts{"gn 1"}));
 }
 
 TEST(ShortenHeading, CutsNumberedBookHeadingsAfterTheName) {

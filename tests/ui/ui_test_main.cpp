@@ -11,6 +11,9 @@
 
 namespace lumeira::uitest {
 
+// A test that needs a second process of its own runs this binary again.
+int RunChildIfAsked();
+
 std::vector<std::function<std::unique_ptr<QObject>()>>& TestClasses() {
   static std::vector<std::function<std::unique_ptr<QObject>()>> classes;
   return classes;
@@ -26,6 +29,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   lumeira::PrepareWebEngine();
   lumeira::LumeiraApplication app(argc, argv);
+  if (const int child = lumeira::uitest::RunChildIfAsked(); child >= 0) return child;
   // "--class Name" first runs that class alone; the rest goes to Qt Test.
   QString only;
   std::vector<char*> args(argv, argv + argc);

@@ -4,6 +4,9 @@
 //   lumeira-cli search QUERY [--scope ot|nt|all] [--exact] [--whole] [--highlight]
 //                            [--edition 1|2|3] [--appdir DIR]
 //
+// REF is what the search box takes after "#": a passage ("jo 3.16",
+// "gn 1-3", "jo 3.16-4.2") or several separated by ";" ("jo 3.16; 4.2; sl 23").
+//
 // Files are Windows-1252; the terminal gets UTF-8 and the arguments are read as
 // UTF-8. Exit status: 0 shown, 1 nothing to show (with the reason on standard
 // error) or an error, 2 a bad command line.
@@ -27,6 +30,7 @@
 #include "base/program_paths.h"
 #include "i18n/language_file.h"
 #include "navigation/reference.h"
+#include "navigation/reference_list.h"
 #include "scripture/loader.h"
 #include "search/search_command.h"
 
@@ -147,11 +151,11 @@ int ShowReference(CliState& state, const std::string& reference) {
   state.Navigation.ReferenceText = reference;
   state.Navigation.FreshReference = true;
   state.Navigation.ShowReference = true;
-  const LookupOutcome outcome = LookupReference(state.Navigation, state.Scripture, state.Search);
-  for (const auto& message : outcome.Messages) SayError(message);
-  if (!outcome.Found) return 1;
-  std::cout << ForTerminal(PassageDisplayText(state.Navigation, state.Scripture.ScriptureText,
-                                              state.Navigation.ReferenceText));
+  const PassageListLookup passages =
+      LookupReferenceList(state.Navigation, state.Scripture, state.Search);
+  for (const auto& message : passages.Outcome.Messages) SayError(message);
+  if (!passages.Outcome.Found) return 1;
+  std::cout << ForTerminal(passages.DisplayText);
   return 0;
 }
 

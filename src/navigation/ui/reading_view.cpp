@@ -1,5 +1,6 @@
 #include "navigation/ui/reading_view.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QListView>
@@ -18,15 +19,19 @@
 #include "navigation/chapter_steps.h"
 #include "navigation/inline_expansion.h"
 #include "navigation/reference.h"
+#include "navigation/reference_list.h"
 #include "navigation/ui/list_rows_model.h"
 #include "navigation/ui/reading_pane_text.h"
+#include "navigation/verse_copy.h"
 #include "platform/platform.h"
 #include "platform/ui/form_controls.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/text_codec.h"
 #include "scripture/book_tables.h"
 #include "scripture/loader.h"
+#include "search/result_hit.h"
 #include "search/saved_slots.h"
+#include "search/ui/hit_marker.h"
 
 namespace lumeira {
 
@@ -136,6 +141,14 @@ ReadingView::ReadingView(ViewHost& host, NavigationState& navigation,
   ListBox1->setFont(QFont("Arial"));
   ListBox1->setUniformItemSizes(true);  // tens of thousands of result rows
   ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  hitMarker_ = new HitMarker(memo1);
+  // Ctrl+Shift+C and the pane's context menu copy the verses with their
+  // reference; Ctrl+C stays the plain copy.
+  CopiarComReferencia = new QAction(U("Copiar com referência"), memo1);
+  CopiarComReferencia->setObjectName("CopiarComReferencia");
+  CopiarComReferencia->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  CopiarComReferencia->setShortcutContext(Qt::WidgetShortcut);
+  memo1->addAction(CopiarComReferencia);
   listRows_ = new ListRowsModel(ListBox1);
   ListBox1->setModel(listRows_);
   body->addWidget(memo1);
@@ -153,6 +166,8 @@ ReadingView::ReadingView(ViewHost& host, NavigationState& navigation,
   GuardedConnect(ComboBox4, &QComboBox::activated, this, &ReadingView::ComboBox4Select);
   GuardedConnect(ListBox1, &QListView::clicked, this, &ReadingView::ListBox1Click);
   GuardedConnect(dl4, &QToolButton::clicked, this, &ReadingView::dl4Click);
+  GuardedConnect(CopiarComReferencia, &QAction::triggered, this,
+                 &ReadingView::CopyWithReferenceClick);
   connect(dl3, &QToolButton::clicked, this, &ReadingView::FindAsked);
   connect(dl5, &QToolButton::clicked, this, &ReadingView::ListFontAsked);
   connect(dl6, &QToolButton::clicked, this, &ReadingView::ListBackgroundAsked);
@@ -170,6 +185,9 @@ ReadingView::ReadingView(ViewHost& host, NavigationState& navigation,
 void ReadingView::ApplyLanguage() {
   ApplyLanguageRows(this, kLanguageRows,
                     [this](int line) -> const std::string& { return Host().UiText(line); });
+  if (const std::string& caption = Host().UiText(lang_line::kCopyWithReference); !caption.empty()) {
+    CopiarComReferencia->setText(ToQString(caption));
+  }
 }
 
 void ReadingView::ApplyEdition() {
@@ -227,15 +245,17 @@ void ReadingView::ShowFromStart() {
 }
 
 void ReadingView::RunLookup() {
-  const LookupOutcome outcome = LookupReference(navigation_, scripture_, search_);
+  // Several passages ("jo 3.16; 4.2") are shown one after the other, each
+  // under its heading.
+  const PassageListLookup passages =
+      LookupReferenceList(navigation_, scripture_, search_, dl4->isEnabled());
+  const LookupOutcome& outcome = passages.Outcome;
   if (navigation_.ShowReference && ((outcome.Found && navigation_.ReadingViewRequested) ||
                                     Host().CurrentView() == ViewId::Reading)) {
     Host().ReturnToReadingView();
     navigation_.ReadingViewRequested = false;
     if (outcome.Found) {
-      const std::string& reference = navigation_.ReferenceText;
-      const std::string heading = dl4->isEnabled() ? ShortenHeading(reference) : reference;
-      SetMemoText(PassageDisplayText(navigation_, scripture_.ScriptureText, heading));
+      SetMemoText(passages.DisplayText);
       ShowFromStart();
       memo1->verticalScrollBar()->setValue(0);
       memo1->ensureCursorVisible();
@@ -296,6 +316,27 @@ void ReadingView::dl4Click() {
   Host().HostPlatform().SetClipboardText(ListCopyText(ListRows()));
 }
 
+// The selected verses, or the verse under the caret, with their reference.
+void ReadingView::CopyWithReferenceClick() {
+  const QString text = memo1->toPlainText();
+  const QTextCursor cursor = memo1->textCursor();
+  const int from = cursor.selectionStart();
+  int to = cursor.selectionEnd();
+  // A selection that ends at the start of a line does not take that line.
+  if (to > from && to > 0 && text.at(to - 1) == QLatin1Char('\n')) --to;
+  std::vector<std::string> lines;
+  for (const QString& line : text.split(QLatin1Char('\n'))) lines.push_back(FromQString(line));
+  const auto lineOf = [&text](int position) {
+    return static_cast<std::size_t>(text.left(position).count(QLatin1Char('\n')));
+  };
+  const auto copied = CopyVersesWithReference(lines, lineOf(from), lineOf(to), scripture_.Books);
+  if (!copied) {
+    Host().HostPlatform().Beep();
+    return;
+  }
+  Host().HostPlatform().SetClipboardText(*copied);
+}
+
 void ReadingView::ApplyStep(const std::string& current, const std::string& previous,
                             const std::string& next) {
   livro_atual->setText(ToQString(current));
@@ -349,8 +390,14 @@ void ReadingView::ComboBox4Select(int index) {
 void ReadingView::ListBox1Click() {
   const int row = SelectedListRow();
   if (row < 0) throw LumeiraError("List index out of bounds (" + std::to_string(row) + ")");
-  navigation_.ReferenceText = ListRows()[static_cast<std::size_t>(row)];
+  const std::string entry = ListRows()[static_cast<std::size_t>(row)];
+  navigation_.ReferenceText = entry;
   OpenEntry();
+  // A result row opens the chapter of its hit at the verse that matched.
+  const int verse = ResultRowVerse(entry, search_.ListPrefixWidth);
+  if (verse > 0 && navigation_.LookupErrorText.empty() && Host().CurrentView() == ViewId::Reading) {
+    hitMarker_->Mark(verse, search_.Scan.HighlightMode ? &search_.Words : nullptr);
+  }
 }
 
 void ReadingView::OpenEntry() {

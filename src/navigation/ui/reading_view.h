@@ -10,6 +10,7 @@
 #include "search/search_state.h"
 #include "search/ui/search_strip.h"
 
+class QAction;
 class QComboBox;
 class QListView;
 class QPlainTextEdit;
@@ -18,6 +19,7 @@ class QToolButton;
 
 namespace lumeira {
 
+class HitMarker;
 class ListRowsModel;
 
 // The reading view Panel4: the chapter strip Panel5 (seta1, livro_atual, seta2,
@@ -78,6 +80,7 @@ class ReadingView : public View, public SearchResultsTarget {
   void ComboBox4Select(int index);
   void ListBox1Click();
   void dl4Click();
+  void CopyWithReferenceClick();
   void Memo1Change();
   void RichEdit1Change();
 
@@ -106,6 +109,8 @@ class ReadingView : public View, public SearchResultsTarget {
   QPlainTextEdit* memo1 = nullptr;
   QListView* ListBox1 = nullptr;
   ListRowsModel* listRows_ = nullptr;
+  HitMarker* hitMarker_ = nullptr;
+  QAction* CopiarComReferencia = nullptr;
 };
 
 }  // namespace lumeira

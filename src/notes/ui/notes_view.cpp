@@ -2,11 +2,13 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QShortcut>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -18,7 +20,10 @@
 #include "base/errors.h"
 #include "base/file_io.h"
 #include "i18n/language_lines.h"
+#include "notes/note_draft.h"
 #include "notes/note_limit.h"
+#include "notes/note_search.h"
+#include "notes/ui/note_search_bar.h"
 #include "notes/ui/note_text_document.h"
 #include "notes/ui/pane_context_menu.h"
 #include "platform/ui/form_controls.h"
@@ -38,6 +43,8 @@ constexpr LanguageRow kLanguageRows[] = {
 constexpr LanguageRow kMenuRows[] = {
     {lang_line::kNotesMenu, "editor", TextTarget::Caption, "&Anotacões"}};
 
+constexpr int kDraftIntervalMs = 30 * 1000;
+
 }  // namespace
 
 NotesView::NotesView(ViewHost& host, NotesState& notes, QWidget* parent)
@@ -53,9 +60,16 @@ NotesView::NotesView(ViewHost& host, NotesState& notes, QWidget* parent)
   RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   RichEdit1->setAcceptRichText(true);
   ListBox2 = Named(new QListWidget(this), "ListBox2");
-  ListBox2->setFixedWidth(181);
+  search_ = new NoteSearchBar(host, notes_, *this, this);
+  auto* side = new QVBoxLayout;
+  side->setSpacing(2);
+  side->addWidget(search_);
+  side->addWidget(ListBox2, 1);
+  for (QWidget* part : {static_cast<QWidget*>(search_), static_cast<QWidget*>(ListBox2)}) {
+    part->setFixedWidth(181);
+  }
   body->addWidget(RichEdit1, 1);
-  body->addWidget(ListBox2);
+  body->addLayout(side);
   column->addLayout(body, 1);
   ApplyLanguageRows(this, kLanguageRows);
 
@@ -74,6 +88,25 @@ NotesView::NotesView(ViewHost& host, NotesState& notes, QWidget* parent)
     auto* shortcut = new QShortcut(keys, RichEdit1, nullptr, nullptr, Qt::WidgetShortcut);
     connect(shortcut, &QShortcut::activated, button, &QToolButton::click);
   }
+  // Ctrl+Z undoes as the editor always did; Ctrl+Y redoes here too (the
+  // desktop's own redo key stays), and Ctrl+S saves as dl14 does.
+  auto* redo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), RichEdit1, nullptr, nullptr,
+                             Qt::WidgetShortcut);
+  connect(redo, &QShortcut::activated, RichEdit1, &QTextEdit::redo);
+  auto* save =
+      new QShortcut(QKeySequence::Save, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+  GuardedConnect(save, &QShortcut::activated, this, &NotesView::dl14Click);
+
+  TimerRascunho = new QTimer(this);
+  TimerRascunho->setObjectName("TimerRascunho");
+  TimerRascunho->setInterval(kDraftIntervalMs);
+  GuardedConnect(TimerRascunho, &QTimer::timeout, this, &NotesView::TimerRascunhoTimer);
+  TimerRascunho->start();
+  // A normal end leaves no draft: what the reader did not save, they chose
+  // not to keep.
+  connect(qApp, &QCoreApplication::aboutToQuit, this,
+          [this] { RemoveNoteDraft(Host().Paths().UserDataDir); });
+  host.AddStartupStep(StartupStep::ReadingList, [this] { OfferDraft(); });
 
   editor = host.AddMenuItem(MenuPlace::Notes, "editor");
   ApplyLanguageRows(editor, kMenuRows);
@@ -110,6 +143,7 @@ void NotesView::ApplyLanguage() {
   ApplyLanguageRows(this, kLanguageRows, line);
   ApplyLanguageRows(editor, kMenuRows, line);
   menu_->ApplyLanguage();
+  search_->ApplyLanguage();
 }
 
 void NotesView::AttachToPanes() {
@@ -171,15 +205,79 @@ void NotesView::KeepWithinLimit() {
 
 void NotesView::dl18Click() {
   NewNote(notes_, *this, Host().HostPlatform());
+  ForgetDraftWhenSafe();
 }
 
 void NotesView::dl14Click() {
   SaveNote(notes_, *this, Host().HostPlatform());
+  ForgetDraftWhenSafe();
 }
 
 void NotesView::dl21Click() {
-  OpenSelectedNote(notes_, *this, Host().HostPlatform(),
-                   {Host().UiText(lang_line::kUnsavedChangesQuestion)});
+  const std::string word = search_->ListedWord();
+  const int selected = notes_.SelectedNote;
+  const std::string name = selected >= 0 && selected < static_cast<int>(notes_.ListedNotes.size())
+                               ? notes_.ListedNotes[static_cast<std::size_t>(selected)]
+                               : std::string();
+  OpenSelectedNote(notes_, *this, Host().HostPlatform(), {Host().UiText(lang_line::kUnsavedChangesQuestion)});
+  ForgetDraftWhenSafe();
+  // A note opened from the notes that hold a word shows the word.
+  if (!word.empty() && !name.empty() && notes_.CurrentNoteName == name && !EditorModified()) {
+    FindInEditor(word);
+  }
+}
+
+void NotesView::FindInEditor(const std::string& word) {
+  const auto at = FindWordFolded(FromQString(RichEdit1->toPlainText()), word);
+  if (!at) return;
+  QTextCursor cursor(RichEdit1->document());
+  cursor.setPosition(static_cast<int>(*at));
+  cursor.setPosition(static_cast<int>(*at + word.size()), QTextCursor::KeepAnchor);
+  RichEdit1->setTextCursor(cursor);
+  RichEdit1->ensureCursorVisible();
+}
+
+// ---------------------------------------------------------------------------
+// The draft
+
+void NotesView::TimerRascunhoTimer() {
+  if (!EditorModified() || EditorEmpty()) return;
+  try {
+    WriteNoteDraft(Host().Paths().UserDataDir, {notes_.CurrentNoteName, EditorContent()});
+    draftFailed_ = false;
+  } catch (const FileError& error) {
+    // The reader goes on writing; a draft that cannot be kept is said once
+    // until one can be kept again.
+    if (draftFailed_) return;
+    draftFailed_ = true;
+    Host().HostPlatform().ShowWarning(error.what());
+  }
+}
+
+void NotesView::ForgetDraftWhenSafe() {
+  if (!EditorModified() || EditorEmpty()) RemoveNoteDraft(Host().Paths().UserDataDir);
+}
+
+void NotesView::OfferDraft() {
+  const std::string& folder = Host().Paths().UserDataDir;
+  std::optional<NoteDraft> draft;
+  try {
+    draft = ReadNoteDraft(folder);
+  } catch (const LumeiraError& error) {
+    // A draft that cannot be read is said, and stays for the reader to rescue.
+    Host().HostPlatform().ShowWarning(error.what());
+    return;
+  }
+  if (!draft) return;
+  if (!Host().HostPlatform().AskYesNo(Host().UiText(lang_line::kRestoreDraftQuestion))) {
+    RemoveNoteDraft(folder);
+    return;
+  }
+  editorClick();
+  LoadEditor(draft->Note);
+  notes_.CurrentNoteName = draft->NoteName;
+  // Still to be saved: the draft stays until it is.
+  SetEditorModified(true);
 }
 
 void NotesView::dl15Click() {
@@ -227,6 +325,7 @@ void NotesView::SetEditorModified(bool modified) {
 }
 
 void NotesView::NoteListChanged(bool refreshed) {
+  if (refreshed) search_->ListRefreshed();
   const QSignalBlocker quiet(ListBox2);
   ListBox2->clear();
   for (const std::string& name : notes_.ListedNotes) ListBox2->addItem(ToQString(name));

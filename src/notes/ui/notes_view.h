@@ -11,10 +11,12 @@ class QComboBox;
 class QListWidget;
 class QTextEdit;
 class QToolBar;
+class QTimer;
 class QToolButton;
 
 namespace lumeira {
 
+class NoteSearchBar;
 class PaneContextMenu;
 
 // The notes editor Panel2: the tool bar ToolBar1 (font and size boxes, style
@@ -65,6 +67,15 @@ class NotesView : public View, private NotesPanel {
   void dl15Click();
   void ListBox2Changed(int row);
 
+  // The note being written is kept as a draft every 30 s (TimerRascunho)
+  // until it is saved or discarded; the next start offers a draft that an
+  // abnormal end left behind.
+  void TimerRascunhoTimer();
+  void ForgetDraftWhenSafe();
+  void OfferDraft();
+  // Selects the first place of the word in the note just opened.
+  void FindInEditor(const std::string& word);
+
   // The formatting tool bar (notes_toolbar.cpp).
   void ComboBox2Change(int index);
   void ComboBox3Change(const QString& text);
@@ -103,6 +114,9 @@ class NotesView : public View, private NotesPanel {
   QTextEdit* RichEdit1 = nullptr;
   QListWidget* ListBox2 = nullptr;
   PaneContextMenu* menu_ = nullptr;
+  NoteSearchBar* search_ = nullptr;
+  QTimer* TimerRascunho = nullptr;
+  bool draftFailed_ = false;    // said once, not every 30 s
   bool folderBlocked_ = false;  // a file where Anotacoes_Biblia belongs
   std::size_t characters_ = 0;  // the editor's length at the last change
   bool loading_ = false;        // a note is being shown: nothing comes in

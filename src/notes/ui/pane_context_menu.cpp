@@ -164,6 +164,11 @@ void PaneContextMenu::OpenOn(PopupTarget target, const QPoint& where) {
   enable("Fonte1", state.FontAndBackground);
   enable("CordeFundo1", state.FontAndBackground);
   enable("AbrirComWord1", state.OpenInWordProcessor);
+  // A pane's own commands (the reading pane's copy with reference) stand
+  // beside the shared copy while the menu is open on that pane.
+  for (QAction* own : paneActions_) PopupMenu1->removeAction(own);
+  paneActions_ = pane->actions();
+  PopupMenu1->insertActions(PopupMenu1->findChild<QAction*>("Colar1"), paneActions_);
   PopupMenu1->popup(where);
 }
 

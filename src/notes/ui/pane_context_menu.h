@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <map>
 #include <string_view>
@@ -58,6 +59,7 @@ class PaneContextMenu : public QObject {
   QMenu* PopupMenu1 = nullptr;
   std::map<std::string_view, QAction*> items_;  // PopupMenu1's items by form name
   PopupTarget target_ = PopupTarget::ReadingPane;
+  QList<QAction*> paneActions_;  // the open pane's own items, in the menu
 };
 
 }  // namespace lumeira

@@ -221,6 +221,7 @@ void SearchStrip::RunBoxSearch(const std::string& query, const std::string& boxT
   Host().SetStatusText(StatusPanel::Summary, output.StatusText);
   search_.SearchTitle = output.SearchTitle;
   search_.ListPrefixWidth = output.ListPrefixWidth;
+  search_.Words = {SplitQuery(query).Words, search_.Scan.ExactMode, search_.Scan.WholeWordMode};
   results_.ShowSearchResults(std::move(output.Rows), search_.SearchBuffer);
   CleanUpSearch(search_, &progress);
   ReleaseFreedMemory();

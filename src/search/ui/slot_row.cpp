@@ -82,6 +82,7 @@ void SlotRow::pesClick(int slot) {
   SavedSearch search = LoadSlotFiles(host_.Paths().UserDataDir, slot);
   host_.SetStatusText(StatusPanel::Summary, search.StatusText);
   search_.ListPrefixWidth = search.ListPrefixWidth;
+  search_.Words = {};  // a slot keeps no words to mark
   search_.SearchBuffer = std::move(search.ResultsText);
   results_.ShowSearchResults(std::move(search.Rows), search_.SearchBuffer);
   SavedSlots& saved = search_.Slots;

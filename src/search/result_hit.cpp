@@ -1,0 +1,41 @@
+#include "search/result_hit.h"
+
+#include <algorithm>
+
+#include "base/folding.h"
+#include "base/parsing.h"
+#include "search/scanner.h"
+
+namespace lumeira {
+
+int ResultRowVerse(std::string_view row, int listPrefixWidth) {
+  if (listPrefixWidth < 1 || row.size() <= static_cast<std::size_t>(listPrefixWidth)) return 0;
+  if (row[static_cast<std::size_t>(listPrefixWidth) - 1] != '-') return 0;
+  const std::string_view reference = row.substr(static_cast<std::size_t>(listPrefixWidth));
+  const std::size_t dot = reference.find('.');
+  if (dot == std::string_view::npos) return 0;
+  return ReadLeadingInteger(reference.substr(dot + 1), "").Value;
+}
+
+std::vector<TextSpan> WordSpans(std::string_view line, const ListedWords& words) {
+  const std::string haystack = words.Exact ? std::string(line) : FoldText(line);
+  const auto boundary = [&](std::size_t at) {
+    return at >= haystack.size() || IsWordDelimiter(haystack[at]);
+  };
+  std::vector<TextSpan> spans;
+  for (const std::string& word : words.Words) {
+    if (word.empty()) continue;
+    const std::string needle = words.Exact ? word : FoldText(word);
+    for (std::size_t at = haystack.find(needle); at != std::string::npos;
+         at = haystack.find(needle, at + 1)) {
+      const std::size_t end = at + needle.size();
+      if (words.WholeWord && !((at == 0 || boundary(at - 1)) && boundary(end))) continue;
+      spans.push_back({at, needle.size()});
+    }
+  }
+  std::sort(spans.begin(), spans.end(),
+            [](const TextSpan& a, const TextSpan& b) { return a.Start < b.Start; });
+  return spans;
+}
+
+}  // namespace lumeira

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumeira {
+
+// The words of the search whose rows the list shows, with the modes they were
+// scanned in, so that a chapter opened from a row can mark them again.
+struct ListedWords {
+  std::array<std::string, 3> Words;  // Windows-1252; empty words are not searched
+  bool Exact = false;
+  bool WholeWord = false;
+};
+
+// The verse a search-result row stands for: "07-João 3.16 [2]", its "-" at
+// listPrefixWidth (1-based), is verse 16. 0 for a row that is no result row.
+int ResultRowVerse(std::string_view row, int listPrefixWidth);
+
+// Where the words occur in a line, as byte offset and length, in the order of
+// the line: compared folded unless exact, and only as whole words (a space,
+// punctuation or either end on both sides) in whole-word mode.
+struct TextSpan {
+  std::size_t Start = 0;
+  std::size_t Length = 0;
+  bool operator==(const TextSpan&) const = default;
+};
+std::vector<TextSpan> WordSpans(std::string_view line, const ListedWords& words);
+
+}  // namespace lumeira
