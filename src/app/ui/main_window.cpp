@@ -25,6 +25,7 @@
 #include "platform/ui/form_controls.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/text_codec.h"
+#include "scripture/edition_texts.h"
 #include "scripture/loader.h"
 #include "search/ui/find_command.h"
 #include "search/ui/search_strip.h"
@@ -104,11 +105,12 @@ MainWindow::MainWindow(Platform& platform, ProgramPaths paths, QWidget* parent)
   // The views. The strips lie on the tool strip; the five views share the
   // client area below it, one in front at a time. The reading view hears of
   // a language or edition switch last.
-  auto* reading =
-      new ReadingView(*this, state_.Navigation, state_.Scripture, state_.Search, central);
-  AddView(
-      new SearchStrip(*this, state_.Search, state_.Scripture, state_.Language, *reading, Panel1),
-      nullptr);
+  editionTexts_ = std::make_unique<EditionTexts>(state_.Scripture, state_.Paths);
+  auto* reading = new ReadingView(*this, state_.Navigation, state_.Scripture, state_.Search,
+                                  *editionTexts_, central);
+  AddView(new SearchStrip(*this, state_.Search, state_.Scripture, state_.Language, *reading,
+                          *editionTexts_, Panel1),
+          nullptr);
   auto* flags = new FlagsStrip(*this, state_.Language, state_.Scripture, Panel1);
   AddView(flags, nullptr);
   importer_ = new ImportView(
@@ -282,6 +284,7 @@ QMenu* MainWindow::Menu(const char* name) {
 }
 
 QWidget* MainWindow::Pane(const std::string& name) {
+  if (name == "memoParalelo") return reading_ != nullptr ? reading_->ParallelPane() : nullptr;
   for (const char* pane : {"memo1", "memo2", "memo3", "RichEdit1"}) {
     if (name == pane) return findChild<QWidget*>(QString::fromLatin1(pane));
   }

@@ -44,6 +44,8 @@ constexpr struct {
     {"memo2", PopupTarget::Memo2},
     {"memo3", PopupTarget::Memo3},
     {"RichEdit1", PopupTarget::RichEdit1},
+    // The editions side by side stand in memo1's place and share its menu.
+    {"memoParalelo", PopupTarget::Memo1},
 };
 
 // The panes are QTextEdit and QPlainTextEdit; both offer the same editing calls.
@@ -116,13 +118,6 @@ void PaneContextMenu::AttachToPanes() {
   }
 }
 
-QWidget* PaneContextMenu::PaneOf(PopupTarget target) const {
-  for (const auto& pane : kPanes) {
-    if (pane.Target == target) return host_.Pane(pane.Name);
-  }
-  return nullptr;
-}
-
 bool PaneContextMenu::eventFilter(QObject* watched, QEvent* event) {
   const bool release = event->type() == QEvent::MouseButtonRelease &&
                        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
@@ -137,16 +132,16 @@ bool PaneContextMenu::eventFilter(QObject* watched, QEvent* event) {
     if (watched == widget || (area && watched == area->viewport())) {
       const QPoint where = release ? static_cast<QMouseEvent*>(event)->globalPosition().toPoint()
                                    : static_cast<QContextMenuEvent*>(event)->globalPos();
-      RunGuarded([&] { OpenOn(pane.Target, where); });
+      RunGuarded([&] { OpenOn(pane.Target, widget, where); });
       return key;
     }
   }
   return false;
 }
 
-void PaneContextMenu::OpenOn(PopupTarget target, const QPoint& where) {
+void PaneContextMenu::OpenOn(PopupTarget target, QWidget* pane, const QPoint& where) {
   target_ = target;
-  QWidget* pane = PaneOf(target);
+  targetPane_ = pane;
   if (pane == nullptr) return;
   PaneFacts facts;
   OnPane(pane, [&](auto* edit) {
@@ -173,23 +168,23 @@ void PaneContextMenu::OpenOn(PopupTarget target, const QPoint& where) {
 }
 
 void PaneContextMenu::Desfazer1Click() {
-  OnPane(PaneOf(target_), [](auto* edit) { edit->undo(); });
+  OnPane(targetPane_, [](auto* edit) { edit->undo(); });
 }
 
 void PaneContextMenu::Recortar1Click() {
-  OnPane(PaneOf(target_), [](auto* edit) { edit->cut(); });
+  OnPane(targetPane_, [](auto* edit) { edit->cut(); });
 }
 
 void PaneContextMenu::Copiar1Click() {
-  OnPane(PaneOf(target_), [](auto* edit) { edit->copy(); });
+  OnPane(targetPane_, [](auto* edit) { edit->copy(); });
 }
 
 void PaneContextMenu::Colar1Click() {
-  OnPane(PaneOf(target_), [](auto* edit) { edit->paste(); });
+  OnPane(targetPane_, [](auto* edit) { edit->paste(); });
 }
 
 void PaneContextMenu::SelecionarTudo1Click() {
-  OnPane(PaneOf(target_), [](auto* edit) { edit->selectAll(); });
+  OnPane(targetPane_, [](auto* edit) { edit->selectAll(); });
 }
 
 void PaneContextMenu::AbrirComWord1Click() {

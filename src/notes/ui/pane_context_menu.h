@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include "notes/pane_menu.h"
 
@@ -34,8 +35,7 @@ class PaneContextMenu : public QObject {
 
  private:
   // rich_menu1 .. rich_menu4: record the pane, enable the items, open.
-  void OpenOn(PopupTarget target, const QPoint& where);
-  QWidget* PaneOf(PopupTarget target) const;
+  void OpenOn(PopupTarget target, QWidget* pane, const QPoint& where);
 
   void Desfazer1Click();
   void Recortar1Click();
@@ -49,6 +49,7 @@ class PaneContextMenu : public QObject {
   PanePreferences& preferences_;
   QMenu* PopupMenu1 = nullptr;
   PopupTarget target_ = PopupTarget::Memo1;
+  QPointer<QWidget> targetPane_;  // the pane it was opened on
 };
 
 }  // namespace lumeira

@@ -84,7 +84,8 @@ class ViewHost {
 
   // The text panes "memo1" (QPlainTextEdit), "memo2", "memo3" and "RichEdit1"
   // (QTextEdit), for what attaches to every pane: find in text, the dictionary
-  // hover, the context menu and the inline expansion. nullptr for other names.
+  // hover, the context menu and the inline expansion; and "memoParalelo"
+  // (QTextEdit), the editions side by side. nullptr for other names.
   virtual QWidget* Pane(const std::string& name) = 0;
 };
 

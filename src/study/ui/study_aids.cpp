@@ -56,7 +56,7 @@ int StudyAids::ShownList() const {
 }
 
 void StudyAids::AttachToPanes() {
-  for (const char* name : {"memo1", "memo2", "memo3", "RichEdit1"}) {
+  for (const char* name : {"memo1", "memo2", "memo3", "RichEdit1", "memoParalelo"}) {
     if (QWidget* pane = Host().Pane(name)) hover_->Watch(pane);
   }
 }
