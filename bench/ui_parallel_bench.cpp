@@ -80,8 +80,8 @@ class Reader {
     for (const char* name : {"biblia_ing.dat", "biblia_es.dat", "dic.dat", "Portugues.txt",
                              "English.txt", "Spanish.txt"}) {
       if (!FileExists(source + name)) {
-        std::fprintf(stderr, "%s%s is missing: build the program directory first\n",
-                     source.c_str(), name);
+        std::fprintf(stderr, "%s%s is missing: build the program directory first\n", source.c_str(),
+                     name);
         std::exit(1);
       }
       QFile::link(QString::fromStdString(source + name), QString::fromStdString(appDir_ + name));
@@ -170,7 +170,6 @@ void BM_ChapterInThreeColumns(benchmark::State& state, const char* reference) {
   for (auto _ : state) reader.Open(reference);
 }
 BENCHMARK_CAPTURE(BM_ChapterInThreeColumns, john_3, "#jo 3")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ChapterInThreeColumns, psalm_119, "#sl 119")
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ChapterInThreeColumns, psalm_119, "#sl 119")->Unit(benchmark::kMillisecond);
 
 }  // namespace

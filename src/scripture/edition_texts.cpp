@@ -18,8 +18,8 @@ TextBuffer EditionTexts::Text(Edition edition) {
   const std::filesystem::path path = DataFilePath(paths_, EditionFileName(edition));
   std::error_code error;
   const auto size = std::filesystem::file_size(path, error);
-  const auto time = error ? std::filesystem::file_time_type{}
-                          : std::filesystem::last_write_time(path, error);
+  const auto time =
+      error ? std::filesystem::file_time_type{} : std::filesystem::last_write_time(path, error);
   if (error) {
     cached = {};
     return {};

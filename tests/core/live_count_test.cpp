@@ -34,9 +34,9 @@ QueryCount SearchCount(std::string_view text, const std::string& query, ScanSett
 
 TEST(LiveCount, AgreesWithTheSearchForEveryModeAndScope) {
   const std::string text = CountFixture();
-  const char* queries[] = {"amor",     "Amor",        "amor/fé",    "fé/amor/paz", "senhor",
-                           "o amor",   "amor/zebra",  "zebra",      "am",          "AMOR",
-                           "amôr",     "fé/paz",      "Senhor/amor"};
+  const char* queries[] = {"amor",   "Amor",       "amor/fé",    "fé/amor/paz", "senhor",
+                           "o amor", "amor/zebra", "zebra",      "am",          "AMOR",
+                           "amôr",   "fé/paz",     "Senhor/amor"};
   const Scope scopes[] = {Scope::WholeBible, Scope::OldTestament, Scope::NewTestament};
   ScanResults scratch;
   int nonZero = 0;
@@ -66,9 +66,12 @@ TEST(LiveCount, SaysWhyTheSearchWouldRefuse) {
     const char* box;
     LiveQuery::Kind kind;
   } cases[] = {
-      {"a", LiveQuery::Kind::Nothing},          {"#jo 3", LiveQuery::Kind::Nothing},
-      {"amor/a", LiveQuery::Kind::WordTooShort}, {"amor/amor", LiveQuery::Kind::SameWordTwice},
-      {"a/b/c/d", LiveQuery::Kind::WordTooShort}, {"ab/cd/ef/gh", LiveQuery::Kind::TooManyWords},
+      {"a", LiveQuery::Kind::Nothing},
+      {"#jo 3", LiveQuery::Kind::Nothing},
+      {"amor/a", LiveQuery::Kind::WordTooShort},
+      {"amor/amor", LiveQuery::Kind::SameWordTwice},
+      {"a/b/c/d", LiveQuery::Kind::WordTooShort},
+      {"ab/cd/ef/gh", LiveQuery::Kind::TooManyWords},
       {"amor  fé", LiveQuery::Kind::Count},
   };
   for (const auto& c : cases) EXPECT_EQ(ReadLiveQuery(W(c.box)).QueryKind, c.kind) << c.box;

@@ -90,16 +90,20 @@ TEST(ParallelText, RowsFollowVerseNumbersNotLines) {
         "2|Muitos dizem da minha alma|-",
         "3|Porém tu, SENHOR, és um escudo|But thou, O LORD, art a shield"}},
       // A range from verse 2 leaves the title out.
-      {"verse range", {kPsalmsIndex, 3, 2, 3, 3},
+      {"verse range",
+       {kPsalmsIndex, 3, 2, 3, 3},
        {"H|Salmos 3|Psalms 3", "2|Muitos dizem da minha alma|-",
         "3|Porém tu, SENHOR, és um escudo|But thou, O LORD, art a shield"}},
       // "Salmos 3" is not the start of "Salmos 30"; the English text has no
       // Psalm 30 at all.
-      {"chapter missing in one edition", ChapterSpan(kPsalmsIndex, 30),
+      {"chapter missing in one edition",
+       ChapterSpan(kPsalmsIndex, 30),
        {"H|Salmos 30|-", "1|Exaltar-te-ei|-"}},
       // The chapter ends at the New-Testament "+".
-      {"across chapters", {kPsalmsIndex, 2, 2, 3, 1},
-       {"H|Salmos 2|Psalms 2", "2|Os reis da terra se levantam|The kings of the earth set themselves",
+      {"across chapters",
+       {kPsalmsIndex, 2, 2, 3, 1},
+       {"H|Salmos 2|Psalms 2",
+        "2|Os reis da terra se levantam|The kings of the earth set themselves",
         "3|-|Let us break their bands asunder", "H|Salmos 3|Psalms 3",
         "T|Salmo de Davi, quando fugiu de Absalão.|-",
         "1|SENHOR, como se têm multiplicado|LORD, how are they increased"}},
@@ -113,13 +117,12 @@ TEST(ParallelText, VerseZeroIsATitleAndUnnumberedLinesContinueTheVerse) {
   const std::string titled = Layout({">Psalms 3 ", "0 A Psalm of David.", "1 LORD, how",
                                      "are they increased", "2 Many there be", ">"});
   const std::vector<ParallelSource> columns = {{kPortuguese, &Pt()}, {titled, &En()}};
-  EXPECT_EQ(Rows(AlignPassage(columns, ChapterSpan(kPsalmsIndex, 3))),
-            (std::vector<std::string>{
-                "H|Salmos 3|Psalms 3",
-                "T|Salmo de Davi, quando fugiu de Absalão.|A Psalm of David.",
-                "1|SENHOR, como se têm multiplicado|LORD, how are they increased",
-                "2|Muitos dizem da minha alma|Many there be",
-                "3|Porém tu, SENHOR, és um escudo|-"}));
+  EXPECT_EQ(
+      Rows(AlignPassage(columns, ChapterSpan(kPsalmsIndex, 3))),
+      (std::vector<std::string>{
+          "H|Salmos 3|Psalms 3", "T|Salmo de Davi, quando fugiu de Absalão.|A Psalm of David.",
+          "1|SENHOR, como se têm multiplicado|LORD, how are they increased",
+          "2|Muitos dizem da minha alma|Many there be", "3|Porém tu, SENHOR, és um escudo|-"}));
 }
 
 TEST(ParallelText, SpanOfTheLookupsReference) {
@@ -127,10 +130,8 @@ TEST(ParallelText, SpanOfTheLookupsReference) {
     const char* reference;
     PassageSpan span;
   } cases[] = {
-      {"sl 23", {kPsalmsIndex, 23, 0, 23, 0}},
-      {"sl 23.4", {kPsalmsIndex, 23, 4, 23, 4}},
-      {"sl 23.2-5", {kPsalmsIndex, 23, 2, 23, 5}},
-      {"sl 23.4-24.2", {kPsalmsIndex, 23, 4, 24, 2}},
+      {"sl 23", {kPsalmsIndex, 23, 0, 23, 0}},     {"sl 23.4", {kPsalmsIndex, 23, 4, 23, 4}},
+      {"sl 23.2-5", {kPsalmsIndex, 23, 2, 23, 5}}, {"sl 23.4-24.2", {kPsalmsIndex, 23, 4, 24, 2}},
       {"sl 23-24", {kPsalmsIndex, 23, 0, 24, 0}},
   };
   for (const auto& c : cases) {

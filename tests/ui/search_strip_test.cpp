@@ -10,11 +10,24 @@
 #include <QTextEdit>
 #include <array>
 
+#include "platform/ui/text_codec.h"
 #include "ui_test_support.h"
 
 using lumeira::MainWindow;
 using lumeira::ScriptedPlatform;
 using namespace lumeira::uitest;
+
+namespace {
+
+// Status panel 3 as the reader reads it, so that a difference shows both texts.
+QString StatusOf(MainWindow& window) {
+  return lumeira::ToQString(window.StatusText(3));
+}
+QString Q(const char* utf8) {
+  return QString::fromUtf8(utf8);
+}
+
+}  // namespace
 
 class SearchStripTest : public QObject {
   Q_OBJECT
@@ -166,7 +179,7 @@ void SearchStripTest::cancelledSearchKeepsWhatWasShown() {
   QTest::qWait(50);
   QCOMPARE(program.ListRows("ListBox1"), QStringList{U("1-I Samuel 2.3")});
   QCOMPARE(program.MemoText(), results);
-  QCOMPARE(window.StatusText(3), Cp("Busca cancelada"));
+  QCOMPARE(StatusOf(window), Q("Busca cancelada"));
   for (const char* bar : {"ProgressBar1", "ProgressBar2", "ProgressBar3"}) {
     QVERIFY(!program.Shown(bar));
   }
@@ -199,32 +212,31 @@ void SearchStripTest::liveCountWhileTyping() {
   auto* box = program.Child<QLineEdit>("Edit1");
   window.SetStatusText(3, "kept");
   auto* strip = dynamic_cast<lumeira::SearchStrip*>(program.Child<QWidget>("SearchStrip"));
-  auto settle = [&] {
-    QVERIFY(QTest::qWaitFor([&] { return !strip->Counting(); }, 10000));
-  };
+  auto settle = [&] { QVERIFY(QTest::qWaitFor([&] { return !strip->Counting(); }, 10000)); };
   // Every edition at hand, each as its search would count: the tiny texts
-  // hold "Salmos" in editions 1 and 3, "Psalms" in 2.
+  // hold "Salmos 2", "Salmos 20" .. "Salmos 23" in editions 1 and 3, three
+  // verses each, and "Psalms" in 2.
   TypeText(box, U("salmos 2"));
   settle();
-  QCOMPARE(window.StatusText(3), Cp("PT: 8 / 8 · EN: 0 / 0 · ES: 8 / 8"));
+  QCOMPARE(StatusOf(window), Q("PT: 15 / 15 · EN: 0 / 0 · ES: 15 / 15"));
   // The modes and the scope count too.
   QTest::mouseClick(program.Child<QRadioButton>("RadioButton2"), Qt::LeftButton);
   settle();
-  QCOMPARE(window.StatusText(3), Cp("PT: 0 / 0 · EN: 0 / 0 · ES: 0 / 0"));
+  QCOMPARE(StatusOf(window), Q("PT: 0 / 0 · EN: 0 / 0 · ES: 0 / 0"));
   QTest::mouseClick(program.Child<QRadioButton>("RadioButton3"), Qt::LeftButton);
   // Refusals say why, in the interface language.
   box->setText(U("salmos/a"));
-  QCOMPARE(window.StatusText(3), Cp("Cada palavra precisa de 2 letras ou mais"));
+  QCOMPARE(StatusOf(window), Q("Cada palavra precisa de 2 letras ou mais"));
   box->setText(U("salmos/salmos"));
-  QCOMPARE(window.StatusText(3), Cp("A mesma palavra duas vezes: nada a buscar"));
+  QCOMPARE(StatusOf(window), Q("A mesma palavra duas vezes: nada a buscar"));
   program.Click("Image2");
   box->setText(U("ab/cd/ef/gh"));
-  QCOMPARE(window.StatusText(3), Cp("At most 3 words"));
+  QCOMPARE(StatusOf(window), Q("At most 3 words"));
   // An empty box gives the panel back; Enter still searches as before.
   box->clear();
-  QCOMPARE(window.StatusText(3), std::string("kept"));
+  QCOMPARE(StatusOf(window), Q("kept"));
   program.SearchFor(U("Salmos 2:1"));
-  QCOMPARE(window.StatusText(3), std::string(" 1 Ocorr.. em 1 Vers.."));
+  QCOMPARE(StatusOf(window), Q(" 1 Ocorr.. em 1 Vers.."));
 }
 
 static RegisterTests<SearchStripTest> registered;

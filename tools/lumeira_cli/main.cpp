@@ -98,7 +98,7 @@ struct Options {
   std::string command;
   std::string argument;
   std::string appDir;
-  std::optional<Edition> edition;  // the stored one when not given
+  std::optional<Edition> edition;   // the stored one when not given
   std::vector<Edition> sideBySide;  // two or three editions for a parallel ref
   Scope scope = Scope::WholeBible;
   bool exact = false;

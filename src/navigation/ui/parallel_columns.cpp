@@ -85,7 +85,6 @@ ParallelColumns::ParallelColumns(ViewHost& host, EditionTexts& editions, QWidget
   Paralelo->setMenu(editionMenu_);
   GuardedConnect(Paralelo, &QToolButton::clicked, this, &ParallelColumns::ParaleloClick);
   GuardedConnect(editionMenu_, &QMenu::aboutToShow, this, &ParallelColumns::ShowEditionMenu);
-
 }
 
 void ParallelColumns::RestoreChoice() {
@@ -122,8 +121,8 @@ void ParallelColumns::ShowEditionMenu() {
   const std::vector<Edition> available = editions_.Available();
   for (const Edition edition : kEditions) {
     QAction* item = editionItems_[static_cast<std::size_t>(EditionNumber(edition) - 1)];
-    const bool chosen = std::find(choice_.Columns.begin(), choice_.Columns.end(), edition) !=
-                        choice_.Columns.end();
+    const bool chosen =
+        std::find(choice_.Columns.begin(), choice_.Columns.end(), edition) != choice_.Columns.end();
     item->setChecked(chosen);
     item->setEnabled(std::find(available.begin(), available.end(), edition) != available.end());
   }
@@ -163,10 +162,9 @@ void ParallelColumns::Render() {
     sources.push_back({texts.back().View(), &BookTablesFor(edition)});
   }
   const std::vector<ParallelRow> rows = AlignPassage(sources, *span_);
-  RebuildHeaders(columns, rows);
+  RebuildHeaders(columns);
 
-  const QString missing =
-      "<i>" + Html(host_.UiText(lang_line::kParallelChapterMissing)) + "</i>";
+  const QString missing = "<i>" + Html(host_.UiText(lang_line::kParallelChapterMissing)) + "</i>";
   QString html;
   html.reserve(static_cast<int>(rows.size()) * 600);
   html += "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\">";
@@ -202,11 +200,11 @@ void ParallelColumns::Render() {
   memoParalelo->moveCursor(QTextCursor::Start);
 }
 
-void ParallelColumns::RebuildHeaders(const std::vector<Edition>& columns,
-                                     const std::vector<ParallelRow>& rows) {
+void ParallelColumns::RebuildHeaders(const std::vector<Edition>& columns) {
   while (QLayoutItem* item = headerRow_->takeAt(0)) {
     if (QWidget* old = item->widget()) {
       old->hide();
+      old->setObjectName(QString());
       old->deleteLater();  // its menu may be the one that asked for this
     }
     delete item;
@@ -229,13 +227,12 @@ void ParallelColumns::RebuildHeaders(const std::vector<Edition>& columns,
     QAction* right = menu->addAction(ToQString(host_.UiText(lang_line::kParallelMoveRight)));
     right->setObjectName("MoverDireita");
     right->setEnabled(i + 1 < columns.size());
-    GuardedConnect(left, &QAction::triggered, this,
-                   [this, edition] { MoveColumnBy(edition, -1); });
+    GuardedConnect(left, &QAction::triggered, this, [this, edition] { MoveColumnBy(edition, -1); });
     GuardedConnect(right, &QAction::triggered, this, [this, edition] { MoveColumnBy(edition, 1); });
     button->setMenu(menu);
     headerRow_->addWidget(button, 1);
+    button->show();
   }
-  (void)rows;
 }
 
 }  // namespace lumeira

@@ -52,7 +52,7 @@ class ParallelColumns : public QWidget {
   void EditionTicked(Edition edition);
   void MoveColumnBy(Edition edition, int direction);
   void Render();
-  void RebuildHeaders(const std::vector<Edition>& columns, const std::vector<ParallelRow>& rows);
+  void RebuildHeaders(const std::vector<Edition>& columns);
   void ShowEditionMenu();
   void Store();
 

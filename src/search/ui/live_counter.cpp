@@ -29,24 +29,23 @@ void LiveCounter::Start(Request request) {
   if (worker_.joinable()) worker_.join();
   running_ = true;
   const int generation = generation_;
-  worker_ = std::thread([this, request = std::move(request), generation,
-                         scratch = scratch_]() mutable {
-    std::string line;
-    try {
-      std::vector<LabelledCount> counts;
-      for (const Edition& edition : request.Editions) {
-        counts.push_back(
-            {edition.Label, CountQuery(edition.Text.View(), request.Words, request.Settings,
-                                       *scratch)});
-      }
-      line = LiveCountText(counts);
-    } catch (const std::exception&) {
-      // A count is a courtesy: one that fails (out of memory) shows nothing.
-    }
-    QMetaObject::invokeMethod(
-        this, [this, line = std::move(line), generation] { Ended(line, generation); },
-        Qt::QueuedConnection);
-  });
+  worker_ =
+      std::thread([this, request = std::move(request), generation, scratch = scratch_]() mutable {
+        std::string line;
+        try {
+          std::vector<LabelledCount> counts;
+          for (const Edition& edition : request.Editions) {
+            counts.push_back({edition.Label, CountQuery(edition.Text.View(), request.Words,
+                                                        request.Settings, *scratch)});
+          }
+          line = LiveCountText(counts);
+        } catch (const std::exception&) {
+          // A count is a courtesy: one that fails (out of memory) shows nothing.
+        }
+        QMetaObject::invokeMethod(
+            this, [this, line = std::move(line), generation] { Ended(line, generation); },
+            Qt::QueuedConnection);
+      });
 }
 
 void LiveCounter::Ended(const std::string& line, int generation) {

@@ -48,5 +48,4 @@ void ScanProgressBars::Hide(int bar) {
   if (QProgressBar* progress = Bar(bar)) progress->hide();
 }
 
-
 }  // namespace lumeira

@@ -76,7 +76,8 @@ SearchJob::SearchJob(Request request, ScanProgressBars& bars, std::function<void
       bars_(bars),
       done_(std::move(done)),
       cancel_(std::make_shared<std::atomic<bool>>(false)) {
-  worker_ = std::thread([this, request = std::move(request)]() mutable { Run(std::move(request)); });
+  worker_ =
+      std::thread([this, request = std::move(request)]() mutable { Run(std::move(request)); });
 }
 
 SearchJob::~SearchJob() {

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -11,10 +12,10 @@
 #include <QShortcut>
 #include <QToolButton>
 
+#include "i18n/language_lines.h"
 #include "platform/platform.h"
 #include "platform/ui/form_controls.h"
 #include "platform/ui/guarded.h"
-#include "i18n/language_lines.h"
 #include "platform/ui/text_codec.h"
 #include "scripture/edition_texts.h"
 #include "search/live_count.h"
@@ -138,6 +139,7 @@ SearchStrip::SearchStrip(ViewHost& host, SearchState& search, const ScriptureSto
   escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   escape_->setContext(Qt::WindowShortcut);
   escape_->setEnabled(false);
+  Edit1->installEventFilter(this);
   connect(escape_, &QShortcut::activated, this, [this] { RunGuarded([this] { CancelSearch(); }); });
 
   ApplyLanguageRows(this, kLanguageRows);
@@ -168,6 +170,12 @@ SearchStrip::~SearchStrip() {
 bool SearchStrip::eventFilter(QObject* watched, QEvent* event) {
   if (watched == parent() && event->type() == QEvent::Resize) {
     resize(parentWidget()->width(), height());
+  }
+  // Escape in the box stops a running search, whichever window is active.
+  if (watched == Edit1 && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && Searching()) {
+    RunGuarded([this] { CancelSearch(); });
+    return true;
   }
   return View::eventFilter(watched, event);
 }
@@ -238,6 +246,8 @@ void SearchStrip::RunBoxSearch(const std::string& query, const std::string& boxT
     return;
   }
   StopSearch();
+  // The count of the query typed would land after the results and hide them.
+  counter_->Drop();
   Platform& platform = Host().HostPlatform();
   SearchJob::Request request;
   request.Query = query;
