@@ -116,7 +116,7 @@ class Reader {
     while (strip_->Counting()) {
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
-    return window_->StatusText(3);
+    return window_->StatusText(StatusPanel::Summary);
   }
 
  private:

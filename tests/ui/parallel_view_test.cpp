@@ -178,7 +178,8 @@ void ParallelViewTest::dictionaryAndMenuInTheColumns() {
   QMouseEvent move(QEvent::MouseMove, where, pane->viewport()->mapToGlobal(where), Qt::NoButton,
                    Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(pane->viewport(), &move);
-  QCOMPARE(lumeira::ToQString(window.StatusText(2)).left(9), U("psalms =h"));
+  QCOMPARE(lumeira::ToQString(window.StatusText(lumeira::StatusPanel::Dictionary)).left(9),
+           U("psalms =h"));
 
   // The context menu copies from the columns.
   pane->selectAll();

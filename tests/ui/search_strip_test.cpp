@@ -21,7 +21,7 @@ namespace {
 
 // Status panel 3 as the reader reads it, so that a difference shows both texts.
 QString StatusOf(MainWindow& window) {
-  return lumeira::ToQString(window.StatusText(3));
+  return lumeira::ToQString(window.StatusText(lumeira::StatusPanel::Summary));
 }
 QString Q(const char* utf8) {
   return QString::fromUtf8(utf8);
@@ -58,7 +58,7 @@ void SearchStripTest::searchBoxOpensReferencesAndListsResults() {
   QTest::mouseClick(program.Child<QPushButton>("button1"), Qt::LeftButton);
   program.WaitForSearch();
   QCOMPARE(program.ListRows("ListBox1"), QStringList{U("1-I Samuel 2.3")});
-  QCOMPARE(window.StatusText(3), std::string(" 1 Ocorr.. em 1 Vers.."));
+  QCOMPARE(window.StatusText(lumeira::StatusPanel::Summary), std::string(" 1 Ocorr.. em 1 Vers.."));
   QVERIFY(program.MemoText().startsWith(U("Busca : Samuel 2:3 - Tempo 1 segundos\n")));
   QVERIFY(program.MemoText().contains(U("\n1-I Samuel 2.3\n3 I Samuel 2:3 (1)\n")));
   QVERIFY(program.Child<QWidget>("dl4")->isEnabled());
@@ -168,7 +168,7 @@ void SearchStripTest::cancelledSearchKeepsWhatWasShown() {
   auto* box = program.Child<QLineEdit>("Edit1");
   program.SearchFor(U("Samuel 2:3"));
   const QString results = program.MemoText();
-  const std::string status = window.StatusText(3);
+  const std::string status = window.StatusText(lumeira::StatusPanel::Summary);
 
   // Escape stops it: list, pane and slot stay; the status says so.
   box->setText(U("Mateus 1:2"));
@@ -210,7 +210,7 @@ void SearchStripTest::liveCountWhileTyping() {
   ProgramDir program;
   MainWindow& window = program.Start();
   auto* box = program.Child<QLineEdit>("Edit1");
-  window.SetStatusText(3, "kept");
+  window.SetStatusText(lumeira::StatusPanel::Summary, "kept");
   auto* strip = dynamic_cast<lumeira::SearchStrip*>(program.Child<QWidget>("SearchStrip"));
   auto settle = [&] { QVERIFY(QTest::qWaitFor([&] { return !strip->Counting(); }, 10000)); };
   // Every edition at hand, each as its search would count: the tiny texts

@@ -297,7 +297,7 @@ void SearchStrip::SearchEnded(SearchOutcome& outcome, SearchOutput& output) {
     // The results text is kept once, for a save into a slot; the pane has its own.
     search_.SearchBuffer = std::move(output.ResultsText);
     statusBeforeCount_.reset();
-    Host().SetStatusText(3, output.StatusText);
+    Host().SetStatusText(StatusPanel::Summary, output.StatusText);
     search_.SearchTitle = output.SearchTitle;
     search_.ListPrefixWidth = output.ListPrefixWidth;
     results_.ShowSearchResults(std::move(output.Rows), search_.SearchBuffer);
@@ -318,7 +318,7 @@ void SearchStrip::StopSearch() {
 void SearchStrip::CancelSearch() {
   if (!Searching()) return;
   StopSearch();
-  Host().SetStatusText(3, Host().UiText(lang_line::kSearchCancelled));
+  Host().SetStatusText(StatusPanel::Summary, Host().UiText(lang_line::kSearchCancelled));
   statusBeforeCount_.reset();
 }
 
@@ -328,7 +328,7 @@ void SearchStrip::CountLive() {
   switch (query.QueryKind) {
     case LiveQuery::Kind::Nothing:
       counter_->Drop();
-      if (statusBeforeCount_) Host().SetStatusText(3, *statusBeforeCount_);
+      if (statusBeforeCount_) Host().SetStatusText(StatusPanel::Summary, *statusBeforeCount_);
       statusBeforeCount_.reset();
       return;
     case LiveQuery::Kind::Count:
@@ -359,8 +359,8 @@ void SearchStrip::CountLive() {
 }
 
 void SearchStrip::ShowLiveCount(const std::string& line) {
-  if (!statusBeforeCount_) statusBeforeCount_ = Host().StatusText(3);
-  Host().SetStatusText(3, line);
+  if (!statusBeforeCount_) statusBeforeCount_ = Host().StatusText(StatusPanel::Summary);
+  Host().SetStatusText(StatusPanel::Summary, line);
 }
 
 void SearchStrip::SelectScope(Scope scope) {
