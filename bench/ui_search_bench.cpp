@@ -31,6 +31,7 @@
 #include "platform/ui/text_codec.h"
 #include "search/saved_slots.h"
 #include "search/search_command.h"
+#include "search/ui/search_strip.h"
 #include "support/scripted_platform.h"
 
 namespace {
@@ -89,6 +90,9 @@ class Reader {
     box->setText(QString::fromLatin1(query));
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
     QCoreApplication::sendEvent(box, &press);
+    // The scan runs on a worker; its results arrive as a queued call.
+    auto* strip = dynamic_cast<SearchStrip*>(window_->findChild<QWidget*>("SearchStrip"));
+    while (strip->Searching()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     Paint();
   }
   void Paint() {

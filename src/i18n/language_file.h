@@ -8,7 +8,7 @@
 
 namespace lumeira {
 
-inline constexpr int kLanguageFileLines = 233;
+inline constexpr int kLanguageFileLines = 244;
 
 // "Portugues.txt", "English.txt" or "Spanish.txt".
 std::string LanguageFileName(InterfaceLanguage uiLanguage);

@@ -137,6 +137,19 @@ inline constexpr int kNoteSearchNothingFound = kStudyTextsFirst + 3;
 inline constexpr int kNoteSearchCount = kStudyTextsFirst + 4;
 inline constexpr int kStudyTextsLast = kStudyTextsFirst + 4;
 
+// Editions side by side, the live count and the search's cancel.
+inline constexpr int kParallelTextsFirst = kStudyTextsLast + 1;
+inline constexpr int kParallelToggleHint = kParallelTextsFirst + 0;
+inline constexpr int kParallelEditionNames = kParallelTextsFirst + 1;  // 3 lines, editions 1..3
+inline constexpr int kParallelMoveLeft = kParallelTextsFirst + 4;
+inline constexpr int kParallelMoveRight = kParallelTextsFirst + 5;
+inline constexpr int kParallelChapterMissing = kParallelTextsFirst + 6;
+inline constexpr int kLiveCountWordTooShort = kParallelTextsFirst + 7;
+inline constexpr int kLiveCountSameWordTwice = kParallelTextsFirst + 8;
+inline constexpr int kLiveCountTooManyWords = kParallelTextsFirst + 9;
+inline constexpr int kSearchCancelled = kParallelTextsFirst + 10;
+inline constexpr int kParallelTextsLast = kParallelTextsFirst + 10;
+
 }  // namespace lang_line
 
 }  // namespace lumeira

@@ -84,6 +84,26 @@ check "not found exits 1" "1 Não encontrado; Not found." "$code $err"
 out=$("$cli" search "SEÑOR" --edition 3 --appdir "$dir" | sed -n '4,5p')
 check "UTF-8 query, folded, UTF-8 output" $'1-Salmos 1.1\n1 Bienaventurado el varón que no anduvo en consejo de malos; El Señor es mi pastor.' "$out"
 
+# Editions side by side: one line per verse, the verse number and then each
+# edition's text, tab-separated; a verse or chapter an edition lacks is an
+# empty field, never a shifted row.
+out=$("$cli" ref "sl 1" --edition 2,3 --appdir "$dir")
+check "two editions side by side" $'\tPsalms 1\tSalmos 1\n1\tBlessed is the man that walketh not in the counsel of the ungodly.\tBienaventurado el varón que no anduvo en consejo de malos; El Señor es mi pastor.\n2\tBut his delight is in the law of the LORD.\t' "$out"
+out=$("$cli" ref "sl 1.1" --edition=3,2 --appdir "$dir")
+check "one verse, editions in the order given" $'\tSalmos 1\tPsalms 1\n1\tBienaventurado el varón que no anduvo en consejo de malos; El Señor es mi pastor.\tBlessed is the man that walketh not in the counsel of the ungodly.' "$out"
+# The reference is looked up in the first edition; the others follow it.
+out=$("$cli" ref "sl 1.2" --edition 2,3 --appdir "$dir")
+check "a verse one edition lacks" $'\tPsalms 1\tSalmos 1\n2\tBut his delight is in the law of the LORD.\t' "$out"
+out=$("$cli" ref "jo 3.16-17" --edition 2,3 --appdir "$dir")
+check "a chapter one edition lacks" $'\tJohn 3\t\n16\tFor God so loved the world, that he gave his only begotten Son.\t\n17\tFor God sent not his Son into the world to condemn the world.\t' "$out"
+for args in "--edition 2,2" "--edition 2,4" "--edition 2," ; do
+  # shellcheck disable=SC2086
+  "$cli" ref "sl 1" $args --appdir "$dir" >/dev/null 2>&1; code=$?
+  check "side by side, bad $args exits 2" 2 "$code"
+done
+"$cli" search "love" --edition 2,3 --appdir "$dir" >/dev/null 2>&1; code=$?
+check "search takes one edition" 2 "$code"
+
 printf '3\r\n' >"$dir/langb.txt"
 out=$("$cli" ref "sl 1.1" --appdir "$dir" | tail -n 1)
 check "stored edition" "1 Bienaventurado el varón que no anduvo en consejo de malos; El Señor es mi pastor." "$out"

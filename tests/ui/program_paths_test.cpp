@@ -146,6 +146,7 @@ void ProgramPathsTest::installedReadsTheDataFolderAndWritesTheReadersFolders() {
   auto* box = program.Child<QLineEdit>("Edit1");
   box->setText(U("Salmos 1:1"));
   QTest::keyClick(box, Qt::Key_Return);
+  program.WaitForSearch();
   QVERIFY(IsFile(userData + "Pesquisa/pes0.txt"));
 
   // A note.

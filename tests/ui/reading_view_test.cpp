@@ -172,6 +172,7 @@ void ReadingViewTest::stripFollowsEveryPassageShown() {
   box->clear();
   QTest::keyClicks(box, "Samuel 2:3");
   QTest::keyClick(box, Qt::Key_Return);
+  program.WaitForSearch();
   program.ClickRow("ListBox1", 0);
   COMPARE_STRIP(StripOf(program), (Strip{U("I Samuel 1"), U("I Samuel 2/31"), U("I Samuel 3"),
                                          U("I Samuel"), true, true}));

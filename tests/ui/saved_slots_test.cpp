@@ -63,6 +63,7 @@ void Search(ProgramDir& program, const QString& query) {
   auto* box = program.Child<QLineEdit>("Edit1");
   box->setText(query);
   QTest::keyClick(box, Qt::Key_Return);
+  program.WaitForSearch();
 }
 
 void WriteSlot(ProgramDir& program, int slot, const std::string& title) {

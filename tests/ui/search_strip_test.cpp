@@ -10,11 +10,24 @@
 #include <QTextEdit>
 #include <array>
 
+#include "platform/ui/text_codec.h"
 #include "ui_test_support.h"
 
 using lumeira::MainWindow;
 using lumeira::ScriptedPlatform;
 using namespace lumeira::uitest;
+
+namespace {
+
+// Status panel 3 as the reader reads it, so that a difference shows both texts.
+QString StatusOf(MainWindow& window) {
+  return lumeira::ToQString(window.StatusText(lumeira::StatusPanel::Summary));
+}
+QString Q(const char* utf8) {
+  return QString::fromUtf8(utf8);
+}
+
+}  // namespace
 
 class SearchStripTest : public QObject {
   Q_OBJECT
@@ -22,7 +35,9 @@ class SearchStripTest : public QObject {
  private slots:
   void searchBoxOpensReferencesAndListsResults();
   void searchBoxMessagesAndScope();
-  void nothingElseRunsWhileAScanRuns();
+  void searchRunsOffTheWindowThread();
+  void cancelledSearchKeepsWhatWasShown();
+  void liveCountWhileTyping();
 };
 
 void SearchStripTest::searchBoxOpensReferencesAndListsResults() {
@@ -41,6 +56,7 @@ void SearchStripTest::searchBoxOpensReferencesAndListsResults() {
   box->clear();
   QTest::keyClicks(box, "Samuel 2:3");
   QTest::mouseClick(program.Child<QPushButton>("button1"), Qt::LeftButton);
+  program.WaitForSearch();
   QCOMPARE(program.ListRows("ListBox1"), QStringList{U("1-I Samuel 2.3")});
   QCOMPARE(window.StatusText(lumeira::StatusPanel::Summary), std::string(" 1 Ocorr.. em 1 Vers.."));
   QVERIFY(program.MemoText().startsWith(U("Busca : Samuel 2:3 - Tempo 1 segundos\n")));
@@ -66,6 +82,7 @@ void SearchStripTest::searchBoxMessagesAndScope() {
   auto search = [&](const char* text) {
     box->setText(U(text));
     QTest::keyClick(box, Qt::Key_Return);
+    program.WaitForSearch();
   };
 
   box->setText("#");
@@ -105,39 +122,121 @@ void SearchStripTest::searchBoxMessagesAndScope() {
   QVERIFY(!window.State().Search.Scan.WholeWordMode);
 }
 
-void SearchStripTest::nothingElseRunsWhileAScanRuns() {
+// Nothing in these tests lets events through between a key and the next
+// line, so a search started by Enter is still running (its answer queued at
+// most) until the test waits for it.
+void SearchStripTest::searchRunsOffTheWindowThread() {
   ProgramDir program;
   MainWindow& window = program.Start();
   auto* box = program.Child<QLineEdit>("Edit1");
-  box->setText(U("Samuel 2:3"));
-  QTest::keyClick(box, Qt::Key_Return);
-  QCOMPARE(program.ListRows("ListBox1").size(), 1);
+  int barShown = 0;
+  struct ShowCounter : QObject {
+    int& shown;
+    explicit ShowCounter(int& count) : shown(count) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Show) ++shown;
+      return false;
+    }
+  } counter(barShown);
+  program.Child<QWidget>("ProgressBar1")->installEventFilter(&counter);
+  program.SearchFor(U("Samuel 2:3"));
+  QCOMPARE(program.ListRows("ListBox1"), QStringList{U("1-I Samuel 2.3")});
+  // The bars moved through queued calls and are hidden again.
+  QVERIFY(barShown > 0);
+  QVERIFY(!program.Shown("ProgressBar1"));
   window.setWindowTitle("before");
 
-  // While the scan repaints its progress bars a tick, a click on the old
-  // result row and a second search arrive; none of them may run.
-  bool arrived = false;
-  QTimer::singleShot(0, &window, [&] {
-    arrived = true;
-    program.Tick();
-    program.ClickRow("ListBox1", 0);
-    box->setText(U("Salmos 1:1"));
-    program.Click("button1");
-  });
+  // While a search runs, the window answers: a tick keeps the clock and a
+  // click on a row of the results shown opens its chapter.
   box->setText(U("Mateus 1:2"));
   QTest::keyClick(box, Qt::Key_Return);
-
-  QVERIFY(arrived);
-  QCOMPARE(window.windowTitle(), U("before"));
+  auto* strip = dynamic_cast<lumeira::SearchStrip*>(program.Child<QWidget>("SearchStrip"));
+  QVERIFY(strip->Searching());
+  program.Tick();
+  QVERIFY(window.windowTitle() != U("before"));
+  program.ClickRow("ListBox1", 0);
+  QVERIFY(program.MemoText().startsWith(U("I Samuel \n\nI Samuel 2 \n")));
+  program.WaitForSearch();
   QCOMPARE(program.ListRows("ListBox1"), QStringList{U("1-Mateus 1.2")});
   QVERIFY(program.MemoText().startsWith(U("Busca : Mateus 1:2 - ")));
   QVERIFY(program.platform.Records.empty());
+}
 
-  // Once it is over everything answers again.
-  program.Tick();
-  QVERIFY(window.windowTitle() != U("before"));
-  program.Click("button1");
+void SearchStripTest::cancelledSearchKeepsWhatWasShown() {
+  ProgramDir program;
+  MainWindow& window = program.Start();
+  auto* box = program.Child<QLineEdit>("Edit1");
+  program.SearchFor(U("Samuel 2:3"));
+  const QString results = program.MemoText();
+  const std::string status = window.StatusText(lumeira::StatusPanel::Summary);
+
+  // Escape stops it: list, pane and slot stay; the status says so.
+  box->setText(U("Mateus 1:2"));
+  QTest::keyClick(box, Qt::Key_Return);
+  QTest::keyClick(box, Qt::Key_Escape);
+  auto* strip = dynamic_cast<lumeira::SearchStrip*>(program.Child<QWidget>("SearchStrip"));
+  QVERIFY(!strip->Searching());
+  QTest::qWait(50);
+  QCOMPARE(program.ListRows("ListBox1"), QStringList{U("1-I Samuel 2.3")});
+  QCOMPARE(program.MemoText(), results);
+  QCOMPARE(StatusOf(window), Q("Busca cancelada"));
+  for (const char* bar : {"ProgressBar1", "ProgressBar2", "ProgressBar3"}) {
+    QVERIFY(!program.Shown(bar));
+  }
+
+  // A new search takes the place of the running one: only its results come.
+  box->setText(U("Mateus 1:2"));
+  QTest::keyClick(box, Qt::Key_Return);
+  box->setText(U("Salmos 1:1"));
+  QTest::keyClick(box, Qt::Key_Return);
+  program.WaitForSearch();
+  QTest::qWait(50);
+  QCOMPARE(program.ListRows("ListBox1"), QStringList{U("1-Salmos 1.1")});
   QVERIFY(program.MemoText().startsWith(U("Busca : Salmos 1:1 - ")));
+
+  // An edition switch or a saved search brought back stops it too: the
+  // results would belong to another text, or replace the ones brought back.
+  box->setText(U("Mateus 1:2"));
+  QTest::keyClick(box, Qt::Key_Return);
+  program.Click("Image5");
+  QVERIFY(!strip->Searching());
+  QTest::qWait(50);
+  QVERIFY(program.MemoText().startsWith(U("Psalms - Psalms 1")));
+  QVERIFY(!program.ListRows("ListBox1").contains(U("1-Mateus 1.2")));
+  QVERIFY(program.platform.Records.empty());
+}
+
+void SearchStripTest::liveCountWhileTyping() {
+  ProgramDir program;
+  MainWindow& window = program.Start();
+  auto* box = program.Child<QLineEdit>("Edit1");
+  window.SetStatusText(lumeira::StatusPanel::Summary, "kept");
+  auto* strip = dynamic_cast<lumeira::SearchStrip*>(program.Child<QWidget>("SearchStrip"));
+  auto settle = [&] { QVERIFY(QTest::qWaitFor([&] { return !strip->Counting(); }, 10000)); };
+  // Every edition at hand, each as its search would count: the tiny texts
+  // hold "Salmos 2", "Salmos 20" .. "Salmos 23" in editions 1 and 3, three
+  // verses each, and "Psalms" in 2.
+  TypeText(box, U("salmos 2"));
+  settle();
+  QCOMPARE(StatusOf(window), Q("PT: 15 / 15 · EN: 0 / 0 · ES: 15 / 15"));
+  // The modes and the scope count too.
+  QTest::mouseClick(program.Child<QRadioButton>("RadioButton2"), Qt::LeftButton);
+  settle();
+  QCOMPARE(StatusOf(window), Q("PT: 0 / 0 · EN: 0 / 0 · ES: 0 / 0"));
+  QTest::mouseClick(program.Child<QRadioButton>("RadioButton3"), Qt::LeftButton);
+  // Refusals say why, in the interface language.
+  box->setText(U("salmos/a"));
+  QCOMPARE(StatusOf(window), Q("Cada palavra precisa de 2 letras ou mais"));
+  box->setText(U("salmos/salmos"));
+  QCOMPARE(StatusOf(window), Q("A mesma palavra duas vezes: nada a buscar"));
+  program.Click("Image2");
+  box->setText(U("ab/cd/ef/gh"));
+  QCOMPARE(StatusOf(window), Q("At most 3 words"));
+  // An empty box gives the panel back; Enter still searches as before.
+  box->clear();
+  QCOMPARE(StatusOf(window), Q("kept"));
+  program.SearchFor(U("Salmos 2:1"));
+  QCOMPARE(StatusOf(window), Q(" 1 Ocorr.. em 1 Vers.."));
 }
 
 static RegisterTests<SearchStripTest> registered;

@@ -167,6 +167,7 @@ void StudyViewTest::listOnShowFollowsTheEditionSwitch() {
   auto* box = program.Child<QLineEdit>("Edit1");
   QTest::keyClicks(box, "Psalms 2:3");
   QTest::keyClick(box, Qt::Key_Return);
+  program.WaitForSearch();
   rows = Rows(program, "ListBox1");
   program.Click("Image4");
   QCOMPARE(Rows(program, "ListBox1"), rows);

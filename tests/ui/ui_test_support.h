@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -24,6 +25,7 @@
 #include "platform/ui/guarded.h"
 #include "scripture/data_files.h"
 #include "scripture/loader.h"
+#include "search/ui/search_strip.h"
 #include "support/read_counter.h"
 #include "support/scripted_platform.h"
 #include "support/tiny_editions.h"
@@ -95,6 +97,22 @@ class ProgramDir {
     return *window_;
   }
   MainWindow& Window() { return *window_; }
+
+  // A search of the box scans on a worker thread: waits until it has ended and
+  // its results (or its message) are in place.
+  void WaitForSearch() {
+    auto* strip = dynamic_cast<SearchStrip*>(Child<QWidget>("SearchStrip"));
+    if (!QTest::qWaitFor([strip] { return !strip->Searching(); }, 20000)) {
+      qFatal("the search did not end");
+    }
+  }
+  // The box's text searched as Enter searches it, to its end.
+  void SearchFor(const QString& text) {
+    auto* box = Child<QLineEdit>("Edit1");
+    box->setText(text);
+    QTest::keyClick(box, Qt::Key_Return);
+    WaitForSearch();
+  }
 
   // One tick of Timer1, as its timeout delivers it.
   void Tick() { QMetaObject::invokeMethod(Child<QTimer>("Timer1"), "timeout"); }

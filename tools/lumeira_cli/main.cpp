@@ -1,6 +1,7 @@
 // lumeira-cli: the reading pane and the search from the command line.
 //
 //   lumeira-cli ref REF [--edition 1|2|3] [--appdir DIR]
+//   lumeira-cli ref REF --edition E,E[,E] [--appdir DIR]   (editions side by side)
 //   lumeira-cli search QUERY [--scope ot|nt|all] [--exact] [--whole] [--highlight]
 //                            [--edition 1|2|3] [--appdir DIR]
 //
@@ -29,6 +30,7 @@
 #include "base/parsing.h"
 #include "base/program_paths.h"
 #include "i18n/language_file.h"
+#include "navigation/parallel_text.h"
 #include "navigation/reference.h"
 #include "navigation/reference_list.h"
 #include "scripture/loader.h"
@@ -50,6 +52,8 @@ struct CliState {
 
 int Usage(std::ostream& out = std::cerr) {
   out << "usage: lumeira-cli ref REF [--edition 1|2|3] [--appdir DIR]\n"
+         "       lumeira-cli ref REF --edition E,E[,E] [--appdir DIR]"
+         "   (two or three editions side by side)\n"
          "       lumeira-cli search QUERY [--scope ot|nt|all] [--exact] [--whole]"
          " [--highlight] [--edition 1|2|3] [--appdir DIR]\n"
          "Options take their value after a blank or an \"=\"; each may be given once.\n";
@@ -98,7 +102,8 @@ struct Options {
   std::string command;
   std::string argument;
   std::string appDir;
-  std::optional<Edition> edition;  // the stored one when not given
+  std::optional<Edition> edition;   // the stored one when not given
+  std::vector<Edition> sideBySide;  // two or three editions for a parallel ref
   Scope scope = Scope::WholeBible;
   bool exact = false;
   bool whole = false;
@@ -122,9 +127,25 @@ Options ParseOptions(int argc, char** argv) {
   if (o.help) return o;
   o.appDir = line.Value("appdir").value_or("");
   if (const auto edition = line.Value("edition")) {
-    o.edition = EditionFromNumber(ParseSmallInteger(*edition).value_or(0));
-    if (!o.edition)
-      throw UsageError("Unknown edition \"" + *edition + "\": the editions are 1, 2 and 3.");
+    // "2,3": the editions side by side, in that order.
+    std::string_view rest = *edition;
+    while (true) {
+      const std::size_t comma = rest.find(',');
+      const std::string_view piece = rest.substr(0, comma);
+      const auto one = EditionFromNumber(ParseSmallInteger(piece).value_or(0));
+      if (!one) {
+        throw UsageError("Unknown edition \"" + std::string(piece) +
+                         "\": the editions are 1, 2 and 3.");
+      }
+      for (const Edition earlier : o.sideBySide) {
+        if (earlier == *one) throw UsageError("Edition " + std::string(piece) + " given twice.");
+      }
+      o.sideBySide.push_back(*one);
+      if (comma == std::string_view::npos) break;
+      rest.remove_prefix(comma + 1);
+    }
+    o.edition = o.sideBySide.front();
+    if (o.sideBySide.size() == 1) o.sideBySide.clear();
   }
   if (const auto scope = line.Value("scope")) {
     if (*scope == "ot") {
@@ -144,6 +165,9 @@ Options ParseOptions(int argc, char** argv) {
   if (o.command != "ref" && o.command != "search") {
     throw UsageError("Unknown command \"" + o.command + "\".");
   }
+  if (!o.sideBySide.empty() && o.command != "ref") {
+    throw UsageError("Several editions are shown side by side by ref only.");
+  }
   return o;
 }
 
@@ -156,6 +180,30 @@ int ShowReference(CliState& state, const std::string& reference) {
   for (const auto& message : passages.Outcome.Messages) SayError(message);
   if (!passages.Outcome.Found) return 1;
   std::cout << ForTerminal(passages.DisplayText);
+  return 0;
+}
+
+// The passage found in the first edition, verse by verse in every edition.
+int ShowSideBySide(CliState& state, const std::vector<Edition>& editions,
+                   const std::string& reference) {
+  state.Navigation.ReferenceText = reference;
+  state.Navigation.FreshReference = true;
+  state.Navigation.ShowReference = true;
+  const LookupOutcome outcome = LookupReference(state.Navigation, state.Scripture, state.Search);
+  for (const auto& message : outcome.Messages) SayError(message);
+  if (!outcome.Found) return 1;
+  std::vector<ScriptureStore> stores(editions.size());
+  std::vector<ParallelSource> columns;
+  for (std::size_t i = 0; i < editions.size(); ++i) {
+    ScriptureStore& store = stores[i];
+    store.BibleEdition = editions[i];
+    if (editions[i] == Edition::Portuguese) LoadAcfText(store, state.Paths);
+    LoadEditionText(store, state.Paths, editions[i], EditionRead::Mapped);
+    columns.push_back({store.ScriptureText.View(), &BookTablesFor(editions[i])});
+  }
+  const auto rows =
+      AlignPassage(columns, SpanOfReference(state.Navigation.Reference, outcome.BookIndex));
+  std::cout << Cp1252ToUtf8(ParallelPlainText(rows));
   return 0;
 }
 
@@ -241,6 +289,7 @@ int Run(int argc, char** argv) {
   state.Search.Scan.WholeWordMode = options.whole;
   state.Search.Scan.HighlightMode = options.highlight;
   const std::string argument = Utf8ToCp1252(options.argument);
+  if (!options.sideBySide.empty()) return ShowSideBySide(state, options.sideBySide, argument);
   return options.command == "ref" ? ShowReference(state, argument) : Search(state, argument);
 }
 

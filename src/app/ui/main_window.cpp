@@ -29,6 +29,7 @@
 #include "platform/ui/form_controls.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/text_codec.h"
+#include "scripture/edition_texts.h"
 #include "scripture/loader.h"
 #include "scripture/ui/edition_switch.h"
 #include "search/ui/find_command.h"
@@ -88,11 +89,12 @@ MainWindow::MainWindow(Platform& platform, ProgramPaths paths, QWidget* parent)
   // The views. The strips lie on the tool strip; the five views share the
   // client area below it, one in front at a time. The reading view hears of
   // a language or edition switch last.
-  auto* reading =
-      new ReadingView(*this, state_.Navigation, state_.Scripture, state_.Search, central);
-  AddView(
-      new SearchStrip(*this, state_.Search, state_.Scripture, state_.Language, *reading, Panel1),
-      nullptr);
+  editionTexts_ = std::make_unique<EditionTexts>(state_.Scripture, state_.Paths);
+  auto* reading = new ReadingView(*this, state_.Navigation, state_.Scripture, state_.Search,
+                                  *editionTexts_, central);
+  AddView(new SearchStrip(*this, state_.Search, state_.Scripture, state_.Language, *reading,
+                          *editionTexts_, Panel1),
+          nullptr);
   auto* flags = new FlagsStrip(*this, state_.Language, Panel1);
   AddView(flags, nullptr);
   auto* editions = new EditionSwitch(*this, state_.Scripture, central);
@@ -271,7 +273,7 @@ QMenu* MainWindow::MenuAt(MenuPlace place) {
 
 TextPanes MainWindow::Panes() const {
   return {reading_->ReadingPane(), prophecy_->ProphecyPane(), prophecy_->FulfilmentPane(),
-          notes_->Editor()};
+          notes_->Editor(), reading_->ParallelPane()};
 }
 
 std::vector<QWidget*> MainWindow::StyledLists() const {

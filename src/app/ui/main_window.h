@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ class QToolButton;
 
 namespace lumeira {
 
+class EditionTexts;
 class ImportView;
 class MailView;
 class NotesView;
@@ -99,6 +101,8 @@ class MainWindow : public QMainWindow, public ViewHost {
   std::vector<View*> views_;
   std::map<ViewId, View*> panels_;
   ReadingView* reading_ = nullptr;
+  // Every edition's text, for the editions side by side and the live count.
+  std::unique_ptr<EditionTexts> editionTexts_;
   ProphecyView* prophecy_ = nullptr;
   NotesView* notes_ = nullptr;
   MailView* mail_ = nullptr;

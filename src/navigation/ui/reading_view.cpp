@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -18,9 +19,11 @@
 #include "i18n/language_lines.h"
 #include "navigation/chapter_steps.h"
 #include "navigation/inline_expansion.h"
+#include "navigation/parallel_text.h"
 #include "navigation/reference.h"
 #include "navigation/reference_list.h"
 #include "navigation/ui/list_rows_model.h"
+#include "navigation/ui/parallel_columns.h"
 #include "navigation/ui/reading_pane_text.h"
 #include "navigation/verse_copy.h"
 #include "platform/platform.h"
@@ -72,7 +75,8 @@ QIcon ColourSwatch() {
 }  // namespace
 
 ReadingView::ReadingView(ViewHost& host, NavigationState& navigation,
-                         const ScriptureStore& scripture, SearchState& search, QWidget* parent)
+                         const ScriptureStore& scripture, SearchState& search,
+                         EditionTexts& editions, QWidget* parent)
     : View(host, parent), navigation_(navigation), scripture_(scripture), search_(search) {
   setObjectName("Panel4");
   auto* column = new QVBoxLayout(this);
@@ -130,7 +134,8 @@ ReadingView::ReadingView(ViewHost& host, NavigationState& navigation,
   // The reader can widen the list for long titles; the text keeps the rest.
   auto* body = Named(new QSplitter(Qt::Horizontal, this), "Splitter1");
   body->setChildrenCollapsible(false);
-  memo1 = Named(new QPlainTextEdit(body), "memo1");
+  readingStack_ = new QStackedWidget(body);
+  memo1 = Named(new QPlainTextEdit(readingStack_), "memo1");
   QFont memoFont("Sans Serif");
   memoFont.setPixelSize(19);
   memo1->setFont(memoFont);
@@ -151,7 +156,11 @@ ReadingView::ReadingView(ViewHost& host, NavigationState& navigation,
   memo1->addAction(CopiarComReferencia);
   listRows_ = new ListRowsModel(ListBox1);
   ListBox1->setModel(listRows_);
-  body->addWidget(memo1);
+  parallel_ = new ParallelColumns(host, editions, readingStack_);
+  parallel_->SetPlacement([this](bool parallel) { PlaceParallel(parallel); });
+  readingStack_->addWidget(memo1);
+  readingStack_->addWidget(parallel_);
+  body->addWidget(readingStack_);
   body->addWidget(ListBox1);
   body->setStretchFactor(0, 1);
   body->setStretchFactor(1, 0);
@@ -180,6 +189,9 @@ ReadingView::ReadingView(ViewHost& host, NavigationState& navigation,
     }
   });
   host.AddStartupStep(StartupStep::EditionApplied, [this] { memo1->setFocus(); });
+  // Before the edition opens Psalm 1, so that it opens side by side when the
+  // reader left it so.
+  host.AddStartupStep(StartupStep::DisplayPreferences, [this] { parallel_->RestoreChoice(); });
 }
 
 void ReadingView::ApplyLanguage() {
@@ -188,6 +200,7 @@ void ReadingView::ApplyLanguage() {
   if (const std::string& caption = Host().UiText(lang_line::kCopyWithReference); !caption.empty()) {
     CopiarComReferencia->setText(ToQString(caption));
   }
+  parallel_->ApplyLanguage();
 }
 
 void ReadingView::ApplyEdition() {
@@ -260,6 +273,7 @@ void ReadingView::RunLookup() {
       memo1->verticalScrollBar()->setValue(0);
       memo1->ensureCursorVisible();
       FollowPassage(outcome.BookIndex, outcome.Chapter);
+      parallel_->ShowPassage(SpanOfReference(navigation_.Reference, outcome.BookIndex));
     }
   }
   ShowMessages(outcome.Messages);
@@ -281,7 +295,23 @@ void ReadingView::OpenTypedReference(const std::string& reference) {
   navigation_.ReadingViewRequested = false;
 }
 
+void ReadingView::ShowPassage(const std::string& reference) {
+  navigation_.FreshReference = true;
+  OpenTypedReference(reference);
+}
+
+QTextEdit* ReadingView::ParallelPane() const {
+  return parallel_->Pane();
+}
+
+void ReadingView::PlaceParallel(bool parallel) {
+  readingStack_->setCurrentWidget(parallel ? static_cast<QWidget*>(parallel_) : memo1);
+}
+
 void ReadingView::ShowSearchResults(std::vector<std::string> rows, std::string_view resultsText) {
+  // The results text is read in memo1, also while the editions are side by
+  // side; a row opened from the list brings them back.
+  PlaceParallel(false);
   SetListRows(std::move(rows));
   dl4->setEnabled(true);
   Host().ShowReadingView();

@@ -15,23 +15,36 @@ class QComboBox;
 class QListView;
 class QPlainTextEdit;
 class QPushButton;
+class QStackedWidget;
+class QTextEdit;
 class QToolButton;
 
 namespace lumeira {
 
+class EditionTexts;
 class HitMarker;
 class ListRowsModel;
+class ParallelColumns;
+
+// What other views call to open a passage in the reading view (the history
+// and the bookmarks): the reference lookup on a reference, shown in memo1 and,
+// when they are on, in the editions side by side.
+class PassageOpener {
+ public:
+  virtual ~PassageOpener() = default;
+  virtual void ShowPassage(const std::string& reference) = 0;
+};
 
 // The reading view Panel4: the chapter strip Panel5 (seta1, livro_atual, seta2,
 // the book list ComboBox4 and the small bar Panel8 with dl3..dl6), the reading
 // pane memo1 and the list ListBox1. It also watches every text pane for a
 // reference typed between brackets and expands it in place.
-class ReadingView : public View, public SearchResultsTarget {
+class ReadingView : public View, public SearchResultsTarget, public PassageOpener {
   Q_OBJECT
 
  public:
   ReadingView(ViewHost& host, NavigationState& navigation, const ScriptureStore& scripture,
-              SearchState& search, QWidget* parent);
+              SearchState& search, EditionTexts& editions, QWidget* parent);
 
   void ApplyLanguage() override;
   // Book tables are set: the book list, the strip on Psalm 1, and Psalm 1
@@ -48,6 +61,12 @@ class ReadingView : public View, public SearchResultsTarget {
   void SetCopyEnabled(bool enabled) override;
   // dl4, dl5 and dl6 shown (the back button brings them back).
   void ShowListTools();
+
+  // PassageOpener: a fresh reference, as if typed after "#".
+  void ShowPassage(const std::string& reference) override;
+  // The editions side by side (their pane memoParalelo, for the dictionary
+  // hover and the context menu).
+  QTextEdit* ParallelPane() const;
 
   // SearchResultsTarget
   void StartFreshReference() override;
@@ -91,6 +110,8 @@ class ReadingView : public View, public SearchResultsTarget {
   void ShowFromStart();
   void ExpandInline(QWidget* pane);
   void ShowMessages(const std::vector<std::string>& messages);
+  // memo1 or the editions side by side in front.
+  void PlaceParallel(bool parallel);
 
   NavigationState& navigation_;
   const ScriptureStore& scripture_;
@@ -107,6 +128,8 @@ class ReadingView : public View, public SearchResultsTarget {
   QToolButton* dl5 = nullptr;
   QToolButton* dl6 = nullptr;
   QPlainTextEdit* memo1 = nullptr;
+  QStackedWidget* readingStack_ = nullptr;  // memo1, or the editions side by side
+  ParallelColumns* parallel_ = nullptr;
   QListView* ListBox1 = nullptr;
   ListRowsModel* listRows_ = nullptr;
   HitMarker* hitMarker_ = nullptr;

@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <utility>
+#include <vector>
 
 #include "base/cp1252.h"
 #include "i18n/language_lines.h"
@@ -57,6 +59,16 @@ QTextDocument* DocumentOf(QWidget* pane) {
   return document;
 }
 
+// Every pane the menu serves with its target: the four panes, and the
+// editions side by side, which stand in memo1's place and share its menu.
+std::vector<std::pair<QWidget*, PopupTarget>> MenuPanes(const TextPanes& panes) {
+  std::vector<std::pair<QWidget*, PopupTarget>> served;
+  const auto all = panes.All();
+  for (std::size_t i = 0; i < all.size(); ++i) served.emplace_back(all[i], kTargets[i]);
+  served.emplace_back(panes.Parallel, PopupTarget::ReadingPane);
+  return served;
+}
+
 QString PlainTextOf(QWidget* pane) {
   QString text;
   OnPane(pane, [&](auto* edit) { text = edit->toPlainText(); });
@@ -99,7 +111,7 @@ void PaneContextMenu::ApplyLanguage() {
 }
 
 void PaneContextMenu::AttachToPanes() {
-  for (QWidget* widget : host_.Panes().All()) {
+  for (const auto& [widget, target] : MenuPanes(host_.Panes())) {
     if (widget == nullptr) continue;
     // The panes' own menus give way to the shared one.
     widget->setContextMenuPolicy(Qt::PreventContextMenu);
@@ -111,14 +123,6 @@ void PaneContextMenu::AttachToPanes() {
   }
 }
 
-QWidget* PaneContextMenu::PaneOf(PopupTarget target) const {
-  const auto panes = host_.Panes().All();
-  for (std::size_t i = 0; i < panes.size(); ++i) {
-    if (kTargets[i] == target) return panes[i];
-  }
-  return nullptr;
-}
-
 bool PaneContextMenu::eventFilter(QObject* watched, QEvent* event) {
   const bool release = event->type() == QEvent::MouseButtonRelease &&
                        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
@@ -126,24 +130,22 @@ bool PaneContextMenu::eventFilter(QObject* watched, QEvent* event) {
   const bool key = event->type() == QEvent::ContextMenu &&
                    static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard;
   if (!release && !key) return false;
-  const auto panes = host_.Panes().All();
-  for (std::size_t i = 0; i < panes.size(); ++i) {
-    QWidget* widget = panes[i];
+  for (const auto& [widget, target] : MenuPanes(host_.Panes())) {
     if (widget == nullptr) continue;
     auto* area = qobject_cast<QAbstractScrollArea*>(widget);
     if (watched == widget || (area && watched == area->viewport())) {
       const QPoint where = release ? static_cast<QMouseEvent*>(event)->globalPosition().toPoint()
                                    : static_cast<QContextMenuEvent*>(event)->globalPos();
-      RunGuarded([&] { OpenOn(kTargets[i], where); });
+      RunGuarded([&] { OpenOn(target, widget, where); });
       return key;
     }
   }
   return false;
 }
 
-void PaneContextMenu::OpenOn(PopupTarget target, const QPoint& where) {
+void PaneContextMenu::OpenOn(PopupTarget target, QWidget* pane, const QPoint& where) {
   target_ = target;
-  QWidget* pane = PaneOf(target);
+  targetPane_ = pane;
   if (pane == nullptr) return;
   PaneFacts facts;
   OnPane(pane, [&](auto* edit) {
@@ -173,23 +175,23 @@ void PaneContextMenu::OpenOn(PopupTarget target, const QPoint& where) {
 }
 
 void PaneContextMenu::Desfazer1Click() {
-  OnPane(PaneOf(target_), [](auto* edit) { edit->undo(); });
+  OnPane(targetPane_, [](auto* edit) { edit->undo(); });
 }
 
 void PaneContextMenu::Recortar1Click() {
-  OnPane(PaneOf(target_), [](auto* edit) { edit->cut(); });
+  OnPane(targetPane_, [](auto* edit) { edit->cut(); });
 }
 
 void PaneContextMenu::Copiar1Click() {
-  OnPane(PaneOf(target_), [](auto* edit) { edit->copy(); });
+  OnPane(targetPane_, [](auto* edit) { edit->copy(); });
 }
 
 void PaneContextMenu::Colar1Click() {
-  OnPane(PaneOf(target_), [](auto* edit) { edit->paste(); });
+  OnPane(targetPane_, [](auto* edit) { edit->paste(); });
 }
 
 void PaneContextMenu::SelecionarTudo1Click() {
-  OnPane(PaneOf(target_), [](auto* edit) { edit->selectAll(); });
+  OnPane(targetPane_, [](auto* edit) { edit->selectAll(); });
 }
 
 void PaneContextMenu::AbrirComWord1Click() {

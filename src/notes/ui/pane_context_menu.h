@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <map>
 #include <string_view>
 
@@ -44,8 +45,7 @@ class PaneContextMenu : public QObject {
 
  private:
   // rich_menu1 .. rich_menu4: record the pane, enable the items, open.
-  void OpenOn(PopupTarget target, const QPoint& where);
-  QWidget* PaneOf(PopupTarget target) const;
+  void OpenOn(PopupTarget target, QWidget* pane, const QPoint& where);
 
   void Desfazer1Click();
   void Recortar1Click();
@@ -60,6 +60,7 @@ class PaneContextMenu : public QObject {
   std::map<std::string_view, QAction*> items_;  // PopupMenu1's items by form name
   PopupTarget target_ = PopupTarget::ReadingPane;
   QList<QAction*> paneActions_;  // the open pane's own items, in the menu
+  QPointer<QWidget> targetPane_;  // the pane it was opened on
 };
 
 }  // namespace lumeira

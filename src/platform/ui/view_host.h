@@ -60,6 +60,10 @@ struct TextPanes {
   QTextEdit* Prophecy = nullptr;      // memo2
   QTextEdit* Fulfilment = nullptr;    // memo3
   QTextEdit* Notes = nullptr;         // RichEdit1
+  // memoParalelo, the editions side by side in memo1's place; not in All():
+  // what it shares with memo1 (the dictionary hover, the context menu)
+  // attaches to it by name.
+  QTextEdit* Parallel = nullptr;
 
   // In the order above.
   std::array<QWidget*, 4> All() const;

@@ -1,14 +1,11 @@
 #include "search/ui/scan_progress_bars.h"
 
-#include <QCoreApplication>
 #include <QProgressBar>
 #include <algorithm>
 
 namespace lumeira {
 
 namespace {
-
-constexpr qint64 kRepaintEveryMs = 150;
 
 // QProgressBar counts in int; a 5 MB text does not fit every position.
 int Scaled(std::size_t value, std::size_t maximum) {
@@ -19,9 +16,7 @@ int Scaled(std::size_t value, std::size_t maximum) {
 
 }  // namespace
 
-ScanProgressBars::ScanProgressBars(std::array<QProgressBar*, 3> bars) : bars_(bars) {
-  sinceRepaint_.start();
-}
+ScanProgressBars::ScanProgressBars(std::array<QProgressBar*, 3> bars) : bars_(bars) {}
 
 ScanProgressBars::~ScanProgressBars() {
   for (QProgressBar* bar : bars_) bar->hide();
@@ -39,7 +34,6 @@ void ScanProgressBars::Show(int bar, std::size_t maximum) {
   progress->setRange(0, std::max(1, Scaled(maximum, maximum)));
   progress->setValue(0);
   progress->show();
-  Repaint();
 }
 
 void ScanProgressBars::Move(int bar, std::size_t position) {
@@ -48,17 +42,10 @@ void ScanProgressBars::Move(int bar, std::size_t position) {
   // Called once per row of a search: the bar is set only when it moves.
   const int value = Scaled(position, maximums_[static_cast<std::size_t>(bar - 1)]);
   if (value != progress->value()) progress->setValue(value);
-  if (sinceRepaint_.elapsed() >= kRepaintEveryMs) Repaint();
 }
 
 void ScanProgressBars::Hide(int bar) {
   if (QProgressBar* progress = Bar(bar)) progress->hide();
-}
-
-void ScanProgressBars::Repaint() {
-  // Paint only: a click during the search must wait until it is over.
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  sinceRepaint_.restart();
 }
 
 }  // namespace lumeira

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <array>
 
 #include "search/scanner.h"
@@ -9,9 +8,9 @@ class QProgressBar;
 
 namespace lumeira {
 
-// The scanner's progress on the three thin bars of the tool strip. A search
-// runs on the window's thread, so the bars only move on screen when events are
-// let through; that happens at most a few times a second to keep the scan fast.
+// The scanner's progress on the three thin bars of the tool strip, on the
+// window's thread: a search's worker reaches them through queued calls
+// (SearchJob), so the bars repaint as the window does.
 class ScanProgressBars : public ScanProgress {
  public:
   explicit ScanProgressBars(std::array<QProgressBar*, 3> bars);
@@ -24,11 +23,9 @@ class ScanProgressBars : public ScanProgress {
 
  private:
   QProgressBar* Bar(int bar) const;
-  void Repaint();
 
   std::array<QProgressBar*, 3> bars_;
   std::array<std::size_t, 3> maximums_{};  // each bar's full scale
-  QElapsedTimer sinceRepaint_;
 };
 
 }  // namespace lumeira

@@ -3,11 +3,13 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QToolButton>
 
 #include "i18n/language_lines.h"
@@ -15,8 +17,12 @@
 #include "platform/ui/form_controls.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/text_codec.h"
+#include "scripture/edition_texts.h"
+#include "search/live_count.h"
 #include "search/search_command.h"
+#include "search/ui/live_counter.h"
 #include "search/ui/scan_progress_bars.h"
+#include "search/ui/search_job.h"
 #include "search/ui/slot_row.h"
 
 namespace lumeira {
@@ -44,6 +50,9 @@ constexpr LanguageRow kLanguageRows[] = {
     {lang_line::kSaveInSlotBox, "cb4", TextTarget::Caption, "Salvar em 0"},
 };
 
+// How the live count names each edition's count in the status bar.
+constexpr const char* kEditionLabels[3] = {"PT", "EN", "ES"};
+
 QWidget* Place(QWidget* widget, int left, int top, int width, int height) {
   widget->setGeometry(left, top, width, height);
   return widget;
@@ -53,12 +62,13 @@ QWidget* Place(QWidget* widget, int left, int top, int width, int height) {
 
 SearchStrip::SearchStrip(ViewHost& host, SearchState& search, const ScriptureStore& scripture,
                          const LanguageState& language, SearchResultsTarget& results,
-                         QWidget* parent)
+                         EditionTexts& editions, QWidget* parent)
     : View(host, parent),
       search_(search),
       scripture_(scripture),
       language_(language),
-      results_(results) {
+      results_(results),
+      editions_(editions) {
   setObjectName("SearchStrip");
   // The strip lies over the tool strip, as wide as it: the search row is laid
   // out so the box gives way first in a narrow window and the button is never
@@ -124,6 +134,16 @@ SearchStrip::SearchStrip(ViewHost& host, SearchState& search, const ScriptureSto
     progress->hide();
     progressBars.push_back(progress);
   }
+  bars_ = std::make_unique<ScanProgressBars>(
+      std::array<QProgressBar*, 3>{progressBars[0], progressBars[1], progressBars[2]});
+  counter_ = new LiveCounter([this](const std::string& line) { ShowLiveCount(line); }, this);
+  // Escape anywhere in the window stops a running search; it is there only
+  // while one runs, so Escape keeps its other uses.
+  escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  escape_->setContext(Qt::WindowShortcut);
+  escape_->setEnabled(false);
+  Edit1->installEventFilter(this);
+  connect(escape_, &QShortcut::activated, this, [this] { RunGuarded([this] { CancelSearch(); }); });
 
   ApplyLanguageRows(this, kLanguageRows);
   SetBold(RadioButton3, true);
@@ -137,13 +157,28 @@ SearchStrip::SearchStrip(ViewHost& host, SearchState& search, const ScriptureSto
   GuardedConnect(cb1, &QCheckBox::clicked, this, &SearchStrip::cb1Click);
   GuardedConnect(cb2, &QCheckBox::clicked, this, &SearchStrip::cb2Click);
   GuardedConnect(cb3, &QCheckBox::clicked, this, &SearchStrip::cb3Click);
+  // A saved search brought back replaces the list: a search still running
+  // would replace it again.
+  for (QToolButton* slot : pes) {
+    GuardedConnect(slot, &QToolButton::clicked, this, &SearchStrip::StopSearch);
+  }
 }
 
-SearchStrip::~SearchStrip() = default;
+SearchStrip::~SearchStrip() {
+  // The worker goes first: its queued steps name the bars.
+  delete job_;
+  job_ = nullptr;
+}
 
 bool SearchStrip::eventFilter(QObject* watched, QEvent* event) {
   if (watched == parent() && event->type() == QEvent::Resize) {
     resize(parentWidget()->width(), height());
+  }
+  // Escape in the box stops a running search, whichever window is active.
+  if (watched == Edit1 && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && Searching()) {
+    RunGuarded([this] { CancelSearch(); });
+    return true;
   }
   return View::eventFilter(watched, event);
 }
@@ -166,9 +201,23 @@ void SearchStrip::ApplyLanguage() {
   slotRow_->ShowSaveBoxCaption();
 }
 
+void SearchStrip::ApplyEdition() {
+  StopSearch();
+  CountLive();
+}
+
+bool SearchStrip::Searching() const {
+  return job_ != nullptr && job_->Running();
+}
+
+bool SearchStrip::Counting() const {
+  return !counter_->Idle();
+}
+
 void SearchStrip::Edit1Change() {
   results_.StartFreshReference();
   button1->setEnabled(Edit1->text().size() >= 2);
+  CountLive();
 }
 
 void SearchStrip::Button1Click() {
@@ -188,44 +237,136 @@ void SearchStrip::HandleBoxRequest() {
 
 void SearchStrip::RunBoxSearch(const std::string& query, const std::string& boxText,
                                int startSecond) {
-  ScanProgressBars progress({progressBars[0], progressBars[1], progressBars[2]});
-  Platform& platform = Host().HostPlatform();
-  SearchOutcome outcome;
-  SearchOutput output;
-  {
-    // The bars let events through while the scan runs: nothing else may start
-    // until the results are complete.
-    BusyScope busy;
-    outcome = RunSearch(search_, scripture_.ScriptureText, query, boxText, &progress);
-    if (outcome.SearchStatus == SearchOutcome::Status::Found) {
-      output = BuildSearchOutput(search_, language_, outcome,
-                                 ElapsedSeconds(startSecond, platform.Now().Second), &progress);
-    }
+  // A query the search refuses changes nothing shown, a running search
+  // included; any other one takes its place.
+  const QueryWords words = SplitQuery(query);
+  if (words.QueryStatus == QueryWords::Status::WordTooShort ||
+      words.QueryStatus == QueryWords::Status::SameWordTwice) {
+    return;
   }
-  switch (outcome.SearchStatus) {
-    case SearchOutcome::Status::Silent:
-      return;
-    case SearchOutcome::Status::TooManyWords:
-      platform.ShowMessage(outcome.Message);
-      return;
-    case SearchOutcome::Status::NotFound:
+  if (words.QueryStatus == QueryWords::Status::TooManyWords) {
+    Host().HostPlatform().ShowMessage(TooManyWordsMessage());
+    return;
+  }
+  StopSearch();
+  // The count of the query typed would land after the results and hide them.
+  counter_->Drop();
+  Platform& platform = Host().HostPlatform();
+  SearchJob::Request request;
+  request.Query = query;
+  request.BoxText = boxText;
+  request.Settings = search_.Scan;
+  runningWords_ = {words.Words, search_.Scan.ExactMode, search_.Scan.WholeWordMode};
+  request.Text = scripture_.ScriptureText;
+  request.Language = language_;
+  request.StartSecond = startSecond;
+  request.NowSecond = [&platform] { return platform.Now().Second; };
+  job_ = new SearchJob(
+      std::move(request), *bars_,
+      [this](SearchJob::Finished& finished) {
+        SearchJob* job = job_;
+        job_ = nullptr;
+        escape_->setEnabled(false);
+        job->deleteLater();
+        if (!finished.Error.empty()) {
+          CleanUpSearch(search_, bars_.get());
+          ReportError(finished.Error);
+          return;
+        }
+        // Queued from the worker, not a signal of a control: errors are
+        // caught here.
+        try {
+          SearchEnded(finished.Outcome, finished.Output);
+        } catch (const std::exception& error) {
+          ReportError(error.what());
+        }
+      },
+      this);
+  escape_->setEnabled(true);
+}
+
+void SearchStrip::SearchEnded(SearchOutcome& outcome, SearchOutput& output) {
+  Platform& platform = Host().HostPlatform();
+  if (outcome.SearchStatus != SearchOutcome::Status::Found) {
+    CleanUpSearch(search_, bars_.get());
+    if (outcome.SearchStatus == SearchOutcome::Status::NotFound) {
       platform.ShowMessage(outcome.Message);
       results_.SetCopyEnabled(false);
-      CleanUpSearch(search_, &progress);
-      return;
-    case SearchOutcome::Status::Found:
-      break;
+    }
+    return;
   }
-  // The results text is kept once, for a save into a slot; the pane has its own.
-  search_.SearchBuffer = std::move(output.ResultsText);
-  Host().SetStatusText(StatusPanel::Summary, output.StatusText);
-  search_.SearchTitle = output.SearchTitle;
-  search_.ListPrefixWidth = output.ListPrefixWidth;
-  search_.Words = {SplitQuery(query).Words, search_.Scan.ExactMode, search_.Scan.WholeWordMode};
-  results_.ShowSearchResults(std::move(output.Rows), search_.SearchBuffer);
-  CleanUpSearch(search_, &progress);
+  {
+    // The results go in place whole before any other handler runs.
+    BusyScope busy;
+    // The results text is kept once, for a save into a slot; the pane has its own.
+    search_.SearchBuffer = std::move(output.ResultsText);
+    statusBeforeCount_.reset();
+    Host().SetStatusText(StatusPanel::Summary, output.StatusText);
+    search_.SearchTitle = output.SearchTitle;
+    search_.ListPrefixWidth = output.ListPrefixWidth;
+    search_.Words = std::move(runningWords_);
+    results_.ShowSearchResults(std::move(output.Rows), search_.SearchBuffer);
+    CleanUpSearch(search_, bars_.get());
+  }
   ReleaseFreedMemory();
   slotRow_->SaveIfTicked(output.StatusText, search_.SearchBuffer, results_.ListRows());
+}
+
+void SearchStrip::StopSearch() {
+  if (job_ == nullptr) return;
+  delete job_;  // cancels and waits: within one step of the bars
+  job_ = nullptr;
+  escape_->setEnabled(false);
+  CleanUpSearch(search_, bars_.get());
+}
+
+void SearchStrip::CancelSearch() {
+  if (!Searching()) return;
+  StopSearch();
+  Host().SetStatusText(StatusPanel::Summary, Host().UiText(lang_line::kSearchCancelled));
+  statusBeforeCount_.reset();
+}
+
+void SearchStrip::CountLive() {
+  const LiveQuery query = ReadLiveQuery(FromQString(Edit1->text()));
+  int refusal = 0;
+  switch (query.QueryKind) {
+    case LiveQuery::Kind::Nothing:
+      counter_->Drop();
+      if (statusBeforeCount_) Host().SetStatusText(StatusPanel::Summary, *statusBeforeCount_);
+      statusBeforeCount_.reset();
+      return;
+    case LiveQuery::Kind::Count:
+      break;
+    case LiveQuery::Kind::WordTooShort:
+      refusal = lang_line::kLiveCountWordTooShort;
+      break;
+    case LiveQuery::Kind::SameWordTwice:
+      refusal = lang_line::kLiveCountSameWordTwice;
+      break;
+    case LiveQuery::Kind::TooManyWords:
+      refusal = lang_line::kLiveCountTooManyWords;
+      break;
+  }
+  if (refusal != 0) {
+    counter_->Drop();
+    ShowLiveCount(Host().UiText(refusal));
+    return;
+  }
+  LiveCounter::Request request;
+  request.Words = query.Words;
+  request.Settings = search_.Scan;
+  runningWords_ = {words.Words, search_.Scan.ExactMode, search_.Scan.WholeWordMode};
+  for (const Edition edition : editions_.Available()) {
+    request.Editions.push_back(
+        {kEditionLabels[EditionNumber(edition) - 1], editions_.Text(edition)});
+  }
+  counter_->Count(std::move(request));
+}
+
+void SearchStrip::ShowLiveCount(const std::string& line) {
+  if (!statusBeforeCount_) statusBeforeCount_ = Host().StatusText(StatusPanel::Summary);
+  Host().SetStatusText(StatusPanel::Summary, line);
 }
 
 void SearchStrip::SelectScope(Scope scope) {
@@ -233,6 +374,7 @@ void SearchStrip::SelectScope(Scope scope) {
   SetBold(RadioButton1, scope == Scope::OldTestament);
   SetBold(RadioButton2, scope == Scope::NewTestament);
   SetBold(RadioButton3, scope == Scope::WholeBible);
+  CountLive();
 }
 
 // Every click toggles the flag, so flag and tick stay together as long as the
@@ -240,11 +382,13 @@ void SearchStrip::SelectScope(Scope scope) {
 void SearchStrip::cb1Click() {
   search_.Scan.ExactMode = !search_.Scan.ExactMode;
   SetBold(cb1, search_.Scan.ExactMode);
+  CountLive();
 }
 
 void SearchStrip::cb2Click() {
   search_.Scan.WholeWordMode = !search_.Scan.WholeWordMode;
   SetBold(cb2, search_.Scan.WholeWordMode);
+  CountLive();
 }
 
 void SearchStrip::cb3Click() {

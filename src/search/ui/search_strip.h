@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,9 +9,11 @@
 #include "i18n/language_state.h"
 #include "platform/ui/view_host.h"
 #include "scripture/scripture_state.h"
+#include "search/search_command.h"
 #include "search/search_state.h"
 
 class QCheckBox;
+class QShortcut;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -41,15 +44,32 @@ class SearchResultsTarget {
 // scope radios, the mode boxes cb1..cb3, the save-slot box cb4 with the slot
 // buttons pes0..pes9, and the three progress bars of a running scan.
 class SlotRow;
+class EditionTexts;
+class LiveCounter;
+class ScanProgressBars;
+class SearchJob;
 
+// The search of the box runs on a worker (SearchJob): the window answers
+// meanwhile, a new search or Escape cancels it, and a search that is cancelled
+// leaves the results shown before it. While the query is typed the status bar
+// shows what it would find in every edition at hand (LiveCounter).
 class SearchStrip : public View {
  public:
   SearchStrip(ViewHost& host, SearchState& search, const ScriptureStore& scripture,
-              const LanguageState& language, SearchResultsTarget& results, QWidget* parent);
+              const LanguageState& language, SearchResultsTarget& results, EditionTexts& editions,
+              QWidget* parent);
 
   ~SearchStrip() override;
 
   void ApplyLanguage() override;
+  // The text a running search reads is no longer the reader's: it is cancelled.
+  void ApplyEdition() override;
+
+  // Whether a search is scanning, and whether a live count is under way.
+  bool Searching() const;
+  bool Counting() const;
+  // Escape: the running search stops and what was shown stays.
+  void CancelSearch();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,6 +80,11 @@ class SearchStrip : public View {
   void Button1Click();
   void HandleBoxRequest();
   void RunBoxSearch(const std::string& query, const std::string& boxText, int startSecond);
+  void SearchEnded(SearchOutcome& outcome, SearchOutput& output);
+  void StopSearch();
+  // The count of the box's query with the current modes and scope.
+  void CountLive();
+  void ShowLiveCount(const std::string& line);
   void RadioButton1Click() { SelectScope(Scope::OldTestament); }
   void RadioButton2Click() { SelectScope(Scope::NewTestament); }
   void RadioButton3Click() { SelectScope(Scope::WholeBible); }
@@ -72,6 +97,14 @@ class SearchStrip : public View {
   const ScriptureStore& scripture_;
   const LanguageState& language_;
   SearchResultsTarget& results_;
+  EditionTexts& editions_;
+  std::unique_ptr<ScanProgressBars> bars_;
+  SearchJob* job_ = nullptr;  // the running search
+  LiveCounter* counter_ = nullptr;
+  // Status panel 3 as it was before the live count took it, given back when
+  // the box no longer holds a query.
+  std::optional<std::string> statusBeforeCount_;
+  QShortcut* escape_ = nullptr;
 
   QWidget* searchRow_ = nullptr;
   QLabel* Label1 = nullptr;
@@ -87,6 +120,7 @@ class SearchStrip : public View {
   std::vector<QToolButton*> pes;  // pes0..pes9
   SlotRow* slotRow_ = nullptr;
   std::vector<QProgressBar*> progressBars;
+  ListedWords runningWords_;  // of the search running, for the results it shows
 };
 
 }  // namespace lumeira

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTextEdit>
 
 #include "navigation/ui/reading_view.h"
 #include "platform/ui/form_controls.h"
@@ -115,6 +116,8 @@ void StudyAids::AttachToPanes() {
   for (QWidget* pane : Host().Panes().All()) {
     if (pane != nullptr) hover_->Watch(pane);
   }
+  // The editions side by side: every column's words.
+  if (QWidget* parallel = Host().Panes().Parallel) hover_->Watch(parallel);
 }
 
 void StudyAids::ShowList(int list) {

@@ -1,0 +1,175 @@
+// Editions side by side and the live count, as the reader meets them, offscreen,
+// with three editions at hand (the imported King James and Spanish texts, and
+// the King James laid out under the Portuguese book names in edition 1's
+// place, since the build has no Portuguese text): a chapter shown in three
+// columns, from Enter to the columns laid out and painted; a key typed in the
+// search box to the count of every edition in the status bar, for one word and
+// for three; and the memory the process holds over a thousand counts.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/ui/main_window.h"
+#include "base/file_io.h"
+#include "scripture/book_tables.h"
+#include "scripture/data_files.h"
+#include "search/ui/search_strip.h"
+#include "support/scripted_platform.h"
+
+namespace {
+
+using namespace lumeira;
+
+std::string SourceDir() {
+  if (const char* env = std::getenv("LUMEIRA_APPDIR"); env && *env) return std::string(env) + "/";
+  return std::string(LUMEIRA_APPDIR) + "/";
+}
+
+double ResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+  }
+  return 0;
+}
+
+// The King James text with every chapter heading under its Portuguese name.
+std::string UnderPortugueseNames(const std::string& english) {
+  const BookTables& en = BookTablesFor(Edition::KingJames);
+  const BookTables& pt = BookTablesFor(Edition::Portuguese);
+  std::string out;
+  out.reserve(english.size() + 4096);
+  std::size_t at = 0;
+  while (at < english.size()) {
+    std::size_t end = english.find('\n', at);
+    end = end == std::string::npos ? english.size() : end + 1;
+    const std::string line = english.substr(at, end - at);
+    at = end;
+    const std::size_t lastSpace = line.rfind(' ', line.size() > 3 ? line.size() - 4 : 0);
+    if (line.size() > 2 && line[0] == '>' && lastSpace != std::string::npos) {
+      const int book = BookIndexByName(en, line.substr(1, lastSpace - 1));
+      if (book >= 0) {
+        out += ">" + pt.BookNames[static_cast<std::size_t>(book)] + line.substr(lastSpace);
+        continue;
+      }
+    }
+    out += line;
+  }
+  return out;
+}
+
+class Reader {
+ public:
+  Reader() {
+    appDir_ = QFile::encodeName(dir_.path()).toStdString() + "/";
+    const std::string source = SourceDir();
+    for (const char* name : {"biblia_ing.dat", "biblia_es.dat", "dic.dat", "Portugues.txt",
+                             "English.txt", "Spanish.txt"}) {
+      if (!FileExists(source + name)) {
+        std::fprintf(stderr, "%s%s is missing: build the program directory first\n", source.c_str(),
+                     name);
+        std::exit(1);
+      }
+      QFile::link(QString::fromStdString(source + name), QString::fromStdString(appDir_ + name));
+    }
+    std::string portuguese = UnderPortugueseNames(ReadWholeFile(source + "biblia_ing.dat"));
+    Scramble(portuguese);
+    WriteFileAtomic(appDir_ + "biblia_c.dat", portuguese);
+    WriteFileAtomic(appDir_ + "langb.txt", "2\r\n");
+    WriteFileAtomic(appDir_ + "paralelo.txt", "1\r\n1\r\n2\r\n3\r\n");
+    window_ = std::make_unique<MainWindow>(platform_, PortablePaths(appDir_));
+    window_->resize(1280, 800);
+    window_->show();
+    QMetaObject::invokeMethod(window_->findChild<QTimer*>("Timer1"), "timeout");
+    QCoreApplication::processEvents();
+    strip_ = dynamic_cast<SearchStrip*>(window_->findChild<QWidget*>("SearchStrip"));
+    box_ = window_->findChild<QLineEdit*>("Edit1");
+    pane_ = window_->findChild<QTextEdit*>("memoParalelo");
+  }
+
+  // A reference typed and Enter: the columns laid out and painted.
+  void Open(const char* reference) {
+    box_->setText(QString::fromLatin1(reference));
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QCoreApplication::sendEvent(box_, &press);
+    benchmark::DoNotOptimize(pane_->document()->size());
+    pane_->viewport()->repaint();
+  }
+  // The box's text changed as a key changes it; returns once the status bar
+  // shows the count.
+  std::string Count(const QString& text) {
+    box_->setText(text);
+    while (strip_->Counting()) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return window_->StatusText(StatusPanel::Summary);
+  }
+
+ private:
+  QTemporaryDir dir_;
+  std::string appDir_;
+  ScriptedPlatform platform_;
+  std::unique_ptr<MainWindow> window_;
+  SearchStrip* strip_ = nullptr;
+  QLineEdit* box_ = nullptr;
+  QTextEdit* pane_ = nullptr;
+};
+
+Reader& SharedReader() {
+  static Reader* reader = new Reader;
+  return *reader;
+}
+
+// Runs first: a thousand counts, typed one word after another as a reader
+// types them, and what the process holds before and after.
+void BM_MemoryOverLiveCounts(benchmark::State& state) {
+  Reader& reader = SharedReader();
+  const char* words[] = {"love", "lov", "God", "world", "love/God", "light", "shepherd", "peace"};
+  for (auto _ : state) {
+    for (int i = 0; i < 50; ++i) reader.Count(QString::fromLatin1(words[i % 8]));
+    const double before = ResidentMegabytes();
+    for (int i = 0; i < 1000; ++i) reader.Count(QString::fromLatin1(words[i % 8]));
+    const double after = ResidentMegabytes();
+    state.counters["rss_before_MB"] = before;
+    state.counters["rss_after_MB"] = after;
+    state.counters["growth_MB"] = after - before;
+  }
+}
+BENCHMARK(BM_MemoryOverLiveCounts)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_LiveCount(benchmark::State& state, const char* first, const char* second) {
+  Reader& reader = SharedReader();
+  bool flip = false;
+  std::string shown;
+  for (auto _ : state) {
+    // Two queries in turn, so that every key really changes the box.
+    shown = reader.Count(QString::fromLatin1((flip = !flip) ? first : second));
+  }
+  std::fprintf(stderr, "%s -> %s\n", second, shown.c_str());
+}
+BENCHMARK_CAPTURE(BM_LiveCount, one_word, "love", "lovE")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LiveCount, three_words, "love/God/world", "love/God/worlD")
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ChapterInThreeColumns(benchmark::State& state, const char* reference) {
+  Reader& reader = SharedReader();
+  for (auto _ : state) reader.Open(reference);
+}
+BENCHMARK_CAPTURE(BM_ChapterInThreeColumns, john_3, "#jo 3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ChapterInThreeColumns, psalm_119, "#sl 119")->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include "search/ui/search_job.h"
+
+#include <QMetaObject>
+#include <QPointer>
+#include <exception>
+
+#include "search/ui/scan_progress_bars.h"
+
+namespace lumeira {
+
+namespace {
+
+// Thrown from a progress step once the job is cancelled: the scan unwinds at
+// once and its tables, the worker's own, go with it.
+struct SearchCancelled {};
+
+constexpr std::size_t kSteps = 1000;
+
+}  // namespace
+
+// The worker's side of the bars: every step checks for a cancel, and a move is
+// posted to the window only when the bar would show it (at most a thousand a
+// bar), so that a scan of many hits does not flood the window's queue.
+class SearchJob::QueuedProgress : public ScanProgress {
+ public:
+  QueuedProgress(SearchJob& job, std::shared_ptr<std::atomic<bool>> cancel)
+      : job_(&job), cancel_(std::move(cancel)) {}
+
+  void Show(int bar, std::size_t maximum) override {
+    Check();
+    if (bar < 1 || bar > 3) return;
+    maximums_[bar - 1] = maximum;
+    shown_[bar - 1] = 0;
+    Post([bar, maximum](ScanProgressBars& bars) { bars.Show(bar, maximum); });
+  }
+  void Move(int bar, std::size_t position) override {
+    Check();
+    if (bar < 1 || bar > 3) return;
+    const std::size_t maximum = maximums_[bar - 1];
+    const std::size_t step = maximum > kSteps ? position / (maximum / kSteps) : position;
+    if (step == shown_[bar - 1]) return;
+    shown_[bar - 1] = step;
+    Post([bar, position](ScanProgressBars& bars) { bars.Move(bar, position); });
+  }
+  void Hide(int bar) override {
+    Post([bar](ScanProgressBars& bars) { bars.Hide(bar); });
+  }
+
+ private:
+  void Check() const {
+    if (cancel_->load(std::memory_order_relaxed)) throw SearchCancelled{};
+  }
+  template <typename Step>
+  void Post(Step step) {
+    // The job waits for its worker before it goes, so it is there to receive;
+    // a call still queued when it goes is dropped with it.
+    SearchJob* job = job_;
+    auto cancel = cancel_;
+    QMetaObject::invokeMethod(
+        job,
+        [job, cancel, step] {
+          if (!cancel->load()) step(job->bars_);
+        },
+        Qt::QueuedConnection);
+  }
+
+  SearchJob* job_;
+  std::shared_ptr<std::atomic<bool>> cancel_;
+  std::array<std::size_t, 3> maximums_{};
+  std::array<std::size_t, 3> shown_{};
+};
+
+SearchJob::SearchJob(Request request, ScanProgressBars& bars, std::function<void(Finished&)> done,
+                     QObject* parent)
+    : QObject(parent),
+      bars_(bars),
+      done_(std::move(done)),
+      cancel_(std::make_shared<std::atomic<bool>>(false)) {
+  worker_ =
+      std::thread([this, request = std::move(request)]() mutable { Run(std::move(request)); });
+}
+
+SearchJob::~SearchJob() {
+  Cancel();
+  if (worker_.joinable()) worker_.join();
+}
+
+void SearchJob::Cancel() {
+  cancel_->store(true);
+  running_ = false;
+}
+
+void SearchJob::Run(Request request) {
+  auto finished = std::make_shared<Finished>();
+  QueuedProgress progress(*this, cancel_);
+  try {
+    SearchState search;
+    search.Scan = request.Settings;
+    finished->Outcome =
+        RunSearch(search, request.Text.View(), request.Query, request.BoxText, &progress);
+    if (finished->Outcome.SearchStatus == SearchOutcome::Status::Found) {
+      const int elapsed = ElapsedSeconds(request.StartSecond, request.NowSecond());
+      finished->Output =
+          BuildSearchOutput(search, request.Language, finished->Outcome, elapsed, &progress);
+    }
+  } catch (const SearchCancelled&) {
+    finished->Cancelled = true;
+  } catch (const std::exception& error) {
+    finished->Error = error.what();
+  } catch (...) {
+    finished->Error = "Unknown error";
+  }
+  auto cancel = cancel_;
+  QMetaObject::invokeMethod(
+      this,
+      [this, cancel, finished] {
+        if (cancel->load()) return;
+        running_ = false;
+        if (worker_.joinable()) worker_.join();
+        done_(*finished);
+      },
+      Qt::QueuedConnection);
+}
+
+}  // namespace lumeira
