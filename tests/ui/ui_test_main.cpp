@@ -24,9 +24,14 @@ int main(int argc, char** argv) {
   lumeira::PrepareWebEngine();
   lumeira::SetWebBrowserModuleFolder(LUMEIRA_APPDIR);
   lumeira::LumeiraApplication app(argc, argv);
+  // LUMEIRA_UI_TEST_CLASS=Name runs that class alone, =-Name all the others,
+  // so that ctest can run a long class beside the rest.
+  const QString only = qEnvironmentVariable("LUMEIRA_UI_TEST_CLASS");
   int failures = 0;
   for (const auto& make : lumeira::uitest::TestClasses()) {
     const std::unique_ptr<QObject> test = make();
+    const QString name = QString::fromLatin1(test->metaObject()->className());
+    if (!only.isEmpty() && (only.startsWith('-') ? only.mid(1) == name : only != name)) continue;
     failures += QTest::qExec(test.get(), argc, argv);
   }
   return failures == 0 ? 0 : 1;
