@@ -25,6 +25,8 @@ class ListRowsModel;
 // pane memo1 and the list ListBox1. It also watches every text pane for a
 // reference typed between brackets and expands it in place.
 class ReadingView : public View, public SearchResultsTarget {
+  Q_OBJECT
+
  public:
   ReadingView(ViewHost& host, NavigationState& navigation, const ScriptureStore& scripture,
               SearchState& search, QWidget* parent);
@@ -58,6 +60,16 @@ class ReadingView : public View, public SearchResultsTarget {
   int ListRowCount() const;
   int SelectedListRow() const;
   void SelectListRow(int row);
+
+  QPlainTextEdit* ReadingPane() const { return memo1; }
+  QListView* List() const { return ListBox1; }
+
+ signals:
+  // dl3: find in the reading pane.
+  void FindAsked();
+  // dl5 and dl6: the font and the background of the lists.
+  void ListFontAsked();
+  void ListBackgroundAsked();
 
  private:
   void seta1Click();
