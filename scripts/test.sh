@@ -5,14 +5,14 @@
 # time on its corpus (build-fuzz/, scripts/fuzz.sh). Any failure, sanitizer
 # report or fuzz finding fails the run; every stage runs and the failed ones
 # are named at the end.
-#   LUMEIRA_TEST_STAGES="plain asan fuzz"   the stages to run (default: plain; the
-#                                           sanitizer and fuzz stages are run by hand until
-#                                           their first clean run here)
+#   LUMEIRA_TEST_STAGES="plain asan fuzz"   the stages to run (default: plain fuzz; the
+#                                           sanitizer stage is run by hand until the whole
+#                                           suite has had a clean run under it here)
 #   LUMEIRA_FUZZ_SECONDS=10                 the time of each fuzz target
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-stages=${LUMEIRA_TEST_STAGES:-plain}
+stages=${LUMEIRA_TEST_STAGES:-plain fuzz}
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"

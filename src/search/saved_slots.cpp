@@ -139,6 +139,15 @@ SavedSearch LoadSlotFiles(const std::string& appDir, int slot) {
     search.ResultsText = ReadFileBytes(resultsPath);
     const std::size_t zero = search.ResultsText.find('\0');
     if (zero != std::string::npos) search.ResultsText.resize(zero);
+    // The results are verse lines; one far longer than any verse is damage,
+    // and laying it out would hold the window for minutes.
+    std::size_t lineStart = 0;
+    while (lineStart < search.ResultsText.size()) {
+      std::size_t lineEnd = search.ResultsText.find('\n', lineStart);
+      if (lineEnd == std::string::npos) lineEnd = search.ResultsText.size();
+      if (lineEnd - lineStart > kMaxSmallFileLine) throw DamagedSlotFile(resultsPath);
+      lineStart = lineEnd + 1;
+    }
   }
   return search;
 }

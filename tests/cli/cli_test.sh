@@ -136,6 +136,49 @@ for command in search ref; do
   check "$command to a full disk" "1 lumeira-cli: cannot write the output: No space left on device" "$code $err"
 done
 
+# Every file the command reads, damaged: it answers, or ends with exit 1 and a
+# message (naming the data file it lacks, or the reference it cannot find in
+# what is left of a cut file), never a crash, and changes no file.
+damage() {  # file kind: replaces the file by its damaged form
+  local file=$1 good part LC_ALL=C
+  good=$(cat "$file"; printf x)  # keeps the last line end
+  good=${good%x}
+  rm -rf "$file"
+  case "$2" in
+    missing) ;;
+    empty) : >"$file" ;;
+    folder) mkdir -p "$file/inside" ;;
+    cut)  # half the file, ending inside a line
+      part=${good:0:$(((${#good} + 1) / 2))}
+      part=${part%$'\n'}
+      printf '%s' "${part%$'\r'}" >"$file" ;;
+    junk) awk 'BEGIN { for (i = 0; i < 4096; i++) printf "%c", (i * 131 + 7) % 256 }' >"$file" ;;
+    utf8) printf '%s' "$good" | iconv -f WINDOWS-1252 -t UTF-8 >"$file" ;;
+    long) { head -c 1048576 /dev/zero | tr '\0' '7'; printf '%s' "$good"; } >"$file" ;;
+    numbers) printf '%s' "$good" | tr '0-9' 'OPQOPQOPQO' >"$file" ;;
+  esac
+}
+snapshot() { find "$dir" -path "$dir/copy" -prune -o -print0 | sort -z | xargs -0 -I{} sh -c 'if [ -d "{}" ]; then echo "{} /"; else md5sum "{}"; fi'; }
+printf '2\r\n' >"$dir/langb.txt"
+mkdir "$dir/copy"
+for file in biblia_ing.dat langb.txt Portugues.txt; do
+  cp "$dir/$file" "$dir/copy/$file"
+  for kind in missing empty folder cut junk utf8 long numbers; do
+    damage "$dir/$file" "$kind"
+    before=$(snapshot)
+    err=$("$cli" ref "jo 3.16" --appdir "$dir" 2>&1 >/dev/null); code=$?
+    case "$code:$err" in
+      0:) passes=$((passes + 1)) ;;
+      1:?*) passes=$((passes + 1)) ;;
+      *) failures=$((failures + 1)); printf 'FAIL %s %s: exit %s\n%s\n' "$file" "$kind" "$code" "$err" ;;
+    esac
+    check "$file $kind changes no file" "$before" "$(snapshot)"
+    rm -rf "${dir:?}/$file"
+    cp "$dir/copy/$file" "$dir/$file"
+  done
+done
+rm -rf "$dir/copy" "$dir/langb.txt"
+
 "$cli" bogus >/dev/null 2>&1; code=$?
 check "usage exits 2" 2 "$code"
 

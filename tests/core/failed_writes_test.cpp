@@ -3,19 +3,10 @@
 // file, the old file stays byte for byte, and no temporary file is left.
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
-
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <sys/mount.h>
-#include <unistd.h>
 
 #include "base/errors.h"
 #include "base/file_io.h"
@@ -26,93 +17,24 @@
 #include "notes/pane_menu.h"
 #include "notes/rtf_writer.h"
 #include "search/saved_slots.h"
+#include "support/failing_disk.h"
 #include "web/address_history.h"
 
 namespace lumeira {
 namespace {
 
-namespace fs = std::filesystem;
-
-// A program directory on a small file system of its own (a tmpfs of 1 MB),
-// which can be filled or made read-only; where no tmpfs can be mounted, an
-// ordinary folder whose folders can be made immutable (chattr +i), which
-// makes them read-only even for root. Neither needs the tests to run as an
-// ordinary user, which they do not.
-class FailingDisk {
- public:
-  FailingDisk() {
-    std::string pattern = fs::temp_directory_path().string() + "/lumeira-disk-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    dir_ = pattern + "/";
-    mounted_ = ::mount("tmpfs", pattern.c_str(), "tmpfs", 0, "size=1m,mode=0700") == 0;
-  }
-  ~FailingDisk() {
-    for (const std::string& folder : immutable_) SetImmutable(folder, false);
-    if (mounted_) ::umount2(dir_.c_str(), MNT_DETACH);
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  const std::string& Dir() const { return dir_; }
-  bool CanFill() const { return mounted_; }
-
-  // Fills the file system to the last byte.
-  void Fill() {
-    const int fd = ::open((dir_ + "filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const std::string block(4096, 'x');
-    while (::write(fd, block.data(), block.size()) > 0) {
-    }
-    while (::write(fd, "x", 1) > 0) {
-    }
-    ::close(fd);
-  }
-
-  // Makes every folder read-only; false when neither way is possible here.
-  bool MakeReadOnly() {
-    if (mounted_) {
-      return ::mount(nullptr, dir_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, "size=1m") == 0;
-    }
-    for (const auto& entry : fs::recursive_directory_iterator(dir_)) {
-      if (entry.is_directory() && !SetImmutable(entry.path().string(), true)) return false;
-    }
-    if (!SetImmutable(dir_, true)) return false;
-    return true;
-  }
-
- private:
-  bool SetImmutable(const std::string& folder, bool on) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return false;
-    int flags = 0;
-    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (done) {
-      flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-      done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ::close(fd);
-    if (done && on) immutable_.push_back(folder);
-    return done;
-  }
-
-  std::string dir_;
-  bool mounted_ = false;
-  std::vector<std::string> immutable_;
-};
-
-// Every file under the folder with its bytes (the filler left out).
-std::map<std::string, std::string> Contents(const std::string& dir) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
-    if (!entry.is_regular_file() || entry.path().filename() == "filler") continue;
-    files[entry.path().string().substr(dir.size())] = ReadFileBytes(entry.path().string());
-  }
-  return files;
-}
+using testing::Contents;
+using testing::FailingDisk;
+using Files = std::map<std::string, std::string>;
 
 struct WritePlace {
   const char* name;
   const char* namedFile;  // the file the message must name
   // Writes the place's file(s); round makes each write differ from the last.
   std::function<void(const std::string& appDir, int round)> write;
+  // A rename or a deletion needs no room: on a full disk it is done, and the
+  // files (before the second round) become these.
+  std::function<Files(Files)> doneOnAFullDisk = nullptr;
 };
 
 NoteDocument NoteOf(int round) {
@@ -145,12 +67,51 @@ const WritePlace kPlaces[] = {
        CreateFolders(dir + "Font");
        WriteFontFile(FontFilePath(dir, PreferenceTarget::Memo1), "Arial", 10 + round, 0, {});
      }},
+    {"colour preference", "_color.txt",
+     [](const std::string& dir, int round) {
+       CreateFolders(dir + "Font");
+       WriteColorFile(ColorFilePath(dir, PreferenceTarget::Memo1),
+                      StoredColorOfRgb(0x00FF00u + static_cast<std::uint32_t>(round)));
+     }},
     {"language choice", "lang.txt",
      [](const std::string& dir, int round) { WriteChoiceFile(dir + "lang.txt", 1 + round % 3); }},
+    {"edition choice", "langb.txt",
+     [](const std::string& dir, int round) { WriteChoiceFile(dir + "langb.txt", 1 + round % 3); }},
     {"mail group", "Email/amigos.txt",
      [](const std::string& dir, int round) {
        CreateFolders(EmailFolder(dir));
        WriteGroupLines(dir, "amigos", round % 2 == 0, {"0ana" + std::to_string(round) + "@x.org"});
+     }},
+    {"mail group renamed", "Email/amigos.txt",
+     [](const std::string& dir, int round) {
+       if (round == 1) {
+         CreateFolders(EmailFolder(dir));
+         WriteGroupLines(dir, "amigos", true, {"0ana@x.org"});
+       } else {
+         RenameGroupFile(dir, "amigos", "colegas");
+       }
+     },
+     [](Files files) {
+       files["Email/colegas.txt"] = files["Email/amigos.txt"];
+       files.erase("Email/amigos.txt");
+       return files;
+     }},
+    {"mail group deleted", "Email/amigos.txt",
+     [](const std::string& dir, int round) {
+       if (round == 1) {
+         CreateFolders(EmailFolder(dir));
+         WriteGroupLines(dir, "amigos", true, {"0ana@x.org"});
+       } else {
+         DeleteGroupFile(dir, "amigos");
+       }
+     },
+     [](Files files) {
+       files.erase("Email/amigos.txt");
+       return files;
+     }},
+    {"mail log", "log.txt",
+     [](const std::string& dir, int round) {
+       AppendLogRecord(dir, {"16/12/2026 :: 03:00", "Text:", std::string(round * 15000, 't')});
      }},
     {"sender details", "dados.txt",
      [](const std::string& dir, int round) {
@@ -179,6 +140,10 @@ TEST(FailedWrites, EveryPlaceReportsTheFileAndKeepsTheOldOne) {
       }
       try {
         place.write(disk.Dir(), 2);
+        if (full && place.doneOnAFullDisk) {
+          EXPECT_EQ(Contents(disk.Dir()), place.doneOnAFullDisk(before));
+          continue;
+        }
         ADD_FAILURE() << "the write succeeded";
       } catch (const FileError& error) {
         EXPECT_NE(std::string(error.what()).find(place.namedFile), std::string::npos)

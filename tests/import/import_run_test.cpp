@@ -14,6 +14,7 @@
 #include "scripture/book_tables.h"
 #include "scripture/data_files.h"
 #include "scripture/edition_writer.h"
+#include "support/failing_disk.h"
 #include "support/temp_dir.h"
 
 namespace lumeira::import {
@@ -271,6 +272,34 @@ TEST(RunImport, RefusesADamagedSourceAndKeepsTheOldEdition) {
 }
 
 // Numbering that differs from the usual one is written, and named.
+// The import's row of the table of failed writes (tests/core/failed_writes_test.cpp).
+TEST(RunImport, AFullOrReadOnlyDiskIsReportedNamingTheEditionAndKeepsTheOldOne) {
+  TempDir sources;
+  sources.Write("acf.osis.xml", CompleteSource(true));
+  sources.Write("acf.usfx.xml", CompleteSource(false));
+  for (const bool full : {true, false}) {
+    SCOPED_TRACE(full ? "on a full disk" : "in a read-only folder");
+    lumeira::testing::FailingDisk disk;
+    if (full && !disk.CanFill()) GTEST_SKIP() << "no tmpfs can be mounted here to fill";
+    std::ostringstream out, err;
+    ASSERT_EQ(RunImport({"--appdir", disk.Dir(), "--edition", "1", sources.File("acf.osis.xml")},
+                        out, err),
+              0)
+        << err.str();
+    const auto before = lumeira::testing::Contents(disk.Dir());
+    if (full) {
+      disk.Fill();
+    } else if (!disk.MakeReadOnly()) {
+      GTEST_SKIP() << "neither a read-only mount nor chattr +i is possible here";
+    }
+    EXPECT_EQ(RunImport({"--appdir", disk.Dir(), "--edition", "1", sources.File("acf.usfx.xml")},
+                        out, err),
+              1);
+    EXPECT_NE(err.str().find(disk.Dir() + "biblia_c.dat"), std::string::npos) << err.str();
+    EXPECT_EQ(lumeira::testing::Contents(disk.Dir()), before);
+  }
+}
+
 TEST(RunImport, NamesGapsAndShortChaptersAsWarnings) {
   TempDir dir;
   dir.Write("acf.osis.xml", Replaced(CompleteSource(true), "<verse osisID=\"Gen.1.2\">",

@@ -1,0 +1,24 @@
+// The Zefania reader on any bytes, through the encoding check and the builder, as
+// lumeira-import reads a file it is given.
+#include <cstddef>
+#include <cstdint>
+
+#include "base/errors.h"
+#include "bible_builder.h"
+#include "fuzz_support.h"
+#include "xml_tokens.h"
+#include "zefania_reader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace lumeira::import;
+  try {
+    const std::string xml =
+        SourceXmlAsUtf8(std::string(lumeira::fuzz::AsText(data, size)), "fuzz.zefania.xml");
+    BibleBuilder builder;
+    ReadZefania(xml, "fuzz.zefania.xml", builder);
+    (void)builder.Build();
+  } catch (const lumeira::LumeiraError&) {
+    // A damaged source is refused with a message: that is the reader's answer.
+  }
+  return 0;
+}
