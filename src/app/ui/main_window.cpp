@@ -20,6 +20,8 @@
 #include "i18n/ui/flags_strip.h"
 #include "importing/ui/import_view.h"
 #include "mail/ui/mail_view.h"
+#include "navigation/ui/bookmarks_menu.h"
+#include "navigation/ui/history_strip.h"
 #include "navigation/ui/reading_view.h"
 #include "notes/ui/notes_view.h"
 #include "platform/ui/form_controls.h"
@@ -119,6 +121,10 @@ MainWindow::MainWindow(Platform& platform, ProgramPaths paths, QWidget* parent)
   AddView(new FindCommand(*this, state_.Search.Find, central), nullptr);
   panels_[ViewId::Reading] = reading;
   AddView(new StudyAids(*this, state_.Study, state_.Scripture, state_.Language, *reading, central),
+          nullptr);
+  AddView(new HistoryStrip(*this, state_.Navigation, state_.Scripture, *reading), nullptr);
+  AddView(new BookmarksMenu(*this, state_.Navigation, state_.Scripture, state_.Language, *reading,
+                            central),
           nullptr);
   panels_[ViewId::Prophecy] =
       new ProphecyView(*this, state_.Navigation, state_.Scripture, state_.Search, central);
