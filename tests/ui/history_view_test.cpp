@@ -74,12 +74,11 @@ QStringList ListedPassages(ProgramDir& program) {
   return rows;
 }
 
-// The keys are shortcuts of the window, which takes them while active (a
-// drop-down list that was open may have taken that from it).
+// The keys are shortcuts of the window, which takes them while active (the
+// book list's drop-down, once opened, stays the active window offscreen).
 void ShowActive(ProgramDir& program) {
-  while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
   program.Window().show();
-  program.Window().activateWindow();
+  QApplication::setActiveWindow(&program.Window());
   QVERIFY(QTest::qWaitForWindowActive(&program.Window()));
 }
 
