@@ -55,8 +55,8 @@ class Reader {
     window_->show();
     QMetaObject::invokeMethod(window_->findChild<QTimer*>("Timer1"), "timeout");
     QCoreApplication::processEvents();
-    Type("#ps 119");
-    Type("#rm 8");
+    Type("#psa 119");
+    Type("#rom 8");
   }
 
   void Type(const char* text) {
@@ -91,10 +91,14 @@ void BM_HistoryBack(benchmark::State& state) {
     reader.Click("HistoryBack");  // Romans 8 -> Psalm 119
     reader.Paint();
     state.PauseTiming();
-    if (!reader.FirstLine().contains("Psalms")) state.SkipWithError("Back showed no psalm");
+    const bool shown = reader.FirstLine().contains("Psalms");
     reader.Click("HistoryForward");
     reader.Paint();
     state.ResumeTiming();
+    if (!shown) {
+      state.SkipWithError("Back showed no psalm");
+      break;
+    }
   }
 }
 BENCHMARK(BM_HistoryBack)->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -108,16 +112,17 @@ void BM_HistoryForward(benchmark::State& state) {
     state.ResumeTiming();
     reader.Click("HistoryForward");  // Psalm 119 -> Romans 8
     reader.Paint();
-    state.PauseTiming();
-    if (!reader.FirstLine().contains("Romans")) state.SkipWithError("Forward showed no Romans");
-    state.ResumeTiming();
+    if (!reader.FirstLine().contains("Romans")) {
+      state.SkipWithError("Forward showed no Romans");
+      break;
+    }
   }
 }
 BENCHMARK(BM_HistoryForward)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_OpenBookmark(benchmark::State& state) {
   Reader reader;
-  reader.Type("#ps 119");
+  reader.Type("#psa 119");
   reader.Platform().InputAnswers = {std::string("longest")};
   reader.Window().findChild<QAction*>("BookmarkAdd")->trigger();
   QAction* bookmark = reader.Window().findChild<QAction*>("Bookmark1");
@@ -127,13 +132,14 @@ void BM_OpenBookmark(benchmark::State& state) {
   }
   for (auto _ : state) {
     state.PauseTiming();
-    reader.Type("#rm 8");
+    reader.Type("#rom 8");
     state.ResumeTiming();
     bookmark->trigger();
     reader.Paint();
-    state.PauseTiming();
-    if (!reader.FirstLine().contains("Psalms")) state.SkipWithError("the bookmark showed no psalm");
-    state.ResumeTiming();
+    if (!reader.FirstLine().contains("Psalms")) {
+      state.SkipWithError("the bookmark showed no psalm");
+      break;
+    }
   }
 }
 BENCHMARK(BM_OpenBookmark)->Unit(benchmark::kMillisecond)->Iterations(20);

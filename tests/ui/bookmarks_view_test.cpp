@@ -106,6 +106,7 @@ void BookmarksViewTest::bookmarksThroughTheMenu() {
   QCOMPARE(Listed(program), QStringList{U("Começo de Samuel - I Samuel 1 (ACF)")});
 
   // The next run has them, in the interface language chosen.
+  program.Close();
   program.Start();
   QCOMPARE(Listed(program), QStringList{U("Começo de Samuel - I Samuel 1 (ACF)")});
   program.Child<QAbstractButton>("Image2")->click();  // English interface

@@ -140,6 +140,7 @@ void HistoryViewTest::historyAfterASequenceOfActions() {
   QVERIFY(program.platform.Records.empty());
 
   // The next run starts on Psalm 1 and goes back to where the reader was.
+  program.Close();
   program.Start();
   ShowActive(program);
   COMPARE_SEEN("restart", (Seen{U("Salmos 1:1"), true, true}));
@@ -175,6 +176,7 @@ void HistoryViewTest::historyKeysOnlyInTheReadingView() {
   QVERIFY(program.MemoText().contains(U("Mateus 1:1 (1)")));
 
   // A passage the edition does not hold is said, not passed over silently.
+  program.Close();
   program.Write("historico.txt", "43\t3.16\tc\r\n40\t1\tc\t*\r\n");
   program.Start();
   program.Click("HistoryBack");

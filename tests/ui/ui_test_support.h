@@ -95,6 +95,8 @@ class ProgramDir {
     return *window_;
   }
   MainWindow& Window() { return *window_; }
+  // The program ends (its window closed and gone), as before a next start.
+  void Close() { window_.reset(); }
 
   // One tick of Timer1, as its timeout delivers it.
   void Tick() { QMetaObject::invokeMethod(Child<QTimer>("Timer1"), "timeout"); }

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QShortcut>
+#include <QTimer>
 #include <QToolButton>
 
 #include "base/file_io.h"
@@ -32,7 +33,12 @@ QString LineText(ViewHost& host, int line, const char* formText) {
 
 HistoryStrip::HistoryStrip(ViewHost& host, NavigationState& navigation,
                            const ScriptureStore& scripture, ReadingView& reading)
-    : View(host), navigation_(navigation), scripture_(scripture), reading_(reading) {
+    : View(host),
+      navigation_(navigation),
+      scripture_(scripture),
+      reading_(reading),
+      configDir_(host.Paths().ConfigDir),
+      historyPath_(PassageHistoryPath(host.Paths())) {
   setObjectName("HistoryStrip");
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 6, 0);
@@ -59,13 +65,30 @@ HistoryStrip::HistoryStrip(ViewHost& host, NavigationState& navigation,
   // The mouse's side buttons reach whichever control is under the pointer.
   qApp->installEventFilter(this);
 
+  // The file is written a moment after the passage is shown, once for a run
+  // of steps: a flush to the disk can take longer than showing the passage.
+  saveTimer_ = new QTimer(this);
+  saveTimer_->setSingleShot(true);
+  saveTimer_->setInterval(kSaveDelayMs);
+  GuardedConnect(saveTimer_, &QTimer::timeout, this, &HistoryStrip::Save);
+
   try {
-    navigation_.History = ReadPassageHistory(PassageHistoryPath(host.Paths()));
+    navigation_.History = ReadPassageHistory(historyPath_);
   } catch (const std::exception& error) {
     host.AddStartupNotice(error.what());
   }
   ApplyLanguage();
   UpdateButtons();
+}
+
+HistoryStrip::~HistoryStrip() {
+  // The last steps before the window closed are kept too. The window's state
+  // is gone by now: what is written was taken when it changed.
+  try {
+    Save();
+  } catch (...) {
+    // Nobody is left to tell; the history of the step before stays.
+  }
 }
 
 void HistoryStrip::ApplyLanguage() {
@@ -136,7 +159,8 @@ void HistoryStrip::PassageLeft() {
 // The buttons say whether there is somewhere to go, and the file follows.
 void HistoryStrip::Changed() {
   UpdateButtons();
-  Save();
+  unsavedText_ = navigation_.History.FileText();
+  saveTimer_->start();
 }
 
 void HistoryStrip::UpdateButtons() {
@@ -145,8 +169,11 @@ void HistoryStrip::UpdateButtons() {
 }
 
 void HistoryStrip::Save() {
-  CreateFolders(Host().Paths().ConfigDir);
-  WritePassageHistory(PassageHistoryPath(Host().Paths()), navigation_.History);
+  if (!unsavedText_) return;
+  const std::string text = std::move(*unsavedText_);
+  unsavedText_.reset();
+  CreateFolders(configDir_);
+  WriteFileAtomic(historyPath_, text);
 }
 
 void HistoryStrip::FillList() {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+#include <string>
 
 #include "navigation/navigation_state.h"
 #include "platform/ui/view_host.h"
 #include "scripture/scripture_state.h"
 
 class QMenu;
+class QTimer;
 class QToolButton;
 
 namespace lumeira {
@@ -24,9 +27,12 @@ class HistoryStrip : public View {
  public:
   // The drop-down lists this many passages, newest first.
   static constexpr std::size_t kListedPassages = 30;
+  // How long after a change the history file is written.
+  static constexpr int kSaveDelayMs = 500;
 
   HistoryStrip(ViewHost& host, NavigationState& navigation, const ScriptureStore& scripture,
                ReadingView& reading);
+  ~HistoryStrip() override;
 
   void ApplyLanguage() override;
 
@@ -51,6 +57,10 @@ class HistoryStrip : public View {
   const ScriptureStore& scripture_;
   ReadingView& reading_;
   bool moving_ = false;  // the history itself is opening a passage
+  const std::string configDir_;
+  const std::string historyPath_;
+  std::optional<std::string> unsavedText_;  // the file's new text, until it is written
+  QTimer* saveTimer_ = nullptr;
 
   QToolButton* HistoryBack = nullptr;
   QToolButton* HistoryForward = nullptr;
