@@ -81,7 +81,7 @@ void BM_FirstWebPanelOpening(benchmark::State& state) {
     StartUp(window);
     before = ResidentMegabytes();
     state.ResumeTiming();
-    emit window.Menu("Internet1")->aboutToShow();
+    emit window.MenuAt(lumeira::MenuPlace::Internet)->aboutToShow();
     WaitForFirstPage(window);
     state.PauseTiming();
     after = ResidentMegabytes();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/file_io.h"
-#include "notes/display_prefs.h"
+#include "display/display_prefs.h"
 #include "notes/style_code.h"
 #include "support/temp_dir.h"
 

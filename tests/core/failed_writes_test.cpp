@@ -19,10 +19,10 @@
 
 #include "base/errors.h"
 #include "base/file_io.h"
+#include "display/display_prefs.h"
 #include "i18n/language_file.h"
 #include "mail/group_files.h"
 #include "mail/mail_files.h"
-#include "notes/display_prefs.h"
 #include "notes/pane_menu.h"
 #include "notes/rtf_writer.h"
 #include "search/saved_slots.h"

@@ -9,8 +9,8 @@
 #include "base/cp1252.h"
 #include "base/errors.h"
 #include "base/file_io.h"
+#include "display/display_prefs.h"
 #include "i18n/language_file.h"
-#include "notes/display_prefs.h"
 #include "search/saved_slots.h"
 #include "support/temp_dir.h"
 

@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace lumeira;
   fuzz::WriteScratch(kAddressHistoryFileName, fuzz::AsText(data, size));
   std::vector<std::string> entries = {"www.example.org", "WWW.EXAMPLE.ORG/a"};
-  LoadAddressHistory(fuzz::ScratchDir(), entries);
+  LoadAddressHistory(fuzz::ScratchDir(), fuzz::ScratchDir() + "/pages", entries);
   if (entries.size() > kAddressHistoryLimit + 2) __builtin_trap();
   return 0;
 }

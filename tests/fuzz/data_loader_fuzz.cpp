@@ -6,6 +6,7 @@
 
 #include "app/app_state.h"
 #include "base/errors.h"
+#include "base/program_paths.h"
 #include "fuzz_support.h"
 #include "navigation/reference.h"
 #include "scripture/data_files.h"
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::WriteScratch("dic.dat", parts[1]);
   AppState state;
   try {
-    (void)LoadData(state.Scripture, dir);
+    (void)LoadData(state.Scripture, PortablePaths(dir));
   } catch (const LumeiraError&) {
     return 0;
   }

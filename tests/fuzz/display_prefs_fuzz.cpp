@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "display/display_prefs.h"
 #include "fuzz_support.h"
-#include "notes/display_prefs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace lumeira;

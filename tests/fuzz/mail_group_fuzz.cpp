@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace lumeira;
   const std::string& dir = fuzz::ScratchDir();
   fuzz::WriteScratch("Email/amigos.txt", fuzz::AsText(data, size));
-  (void)ReadGroupLines(dir, "amigos");
+  std::vector<std::string> notices;
+  (void)ReadGroupLines(dir, "amigos", notices);
   MailPanel panel;
   try {
     LoadGroups(panel, dir);

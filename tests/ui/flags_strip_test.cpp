@@ -246,7 +246,7 @@ void FlagsStripTest::languageFileThatIsAFolderIsSaidAndNotShown() {
     QCOMPARE(program.Child<QLabel>("Label1")->text(), U("BUSCA"));
     QCOMPARE(program.Child<QComboBox>("ComboBox4")->count(), 69);
     QCOMPARE(program.Caption("livro_atual"), U("Salmos 1/150"));
-    QCOMPARE(window.StatusText(3), Cp("O Plano de Deus Para o Homem"));
+    QCOMPARE(window.StatusText(lumeira::StatusPanel::Summary), Cp("O Plano de Deus Para o Homem"));
     QCOMPARE(program.Read("lang.txt"), std::string("2\r\n"));
   }
 }

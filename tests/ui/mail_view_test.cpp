@@ -27,6 +27,7 @@ class MailViewTest : public QObject {
   void sendRunsBesideTheWindowAndCanBeCancelled();
   void twoClicksOnSendSendOnce();
   void everyRowHasItsCheckBoxAfterARestart();
+  void aFileWhereTheGroupFolderBelongsLeavesThePanelUsable();
   void pastedLineBreaksBecomeBlanks();
   void textOutsideTheCodePageArrivesAsTyped();
 };
@@ -77,7 +78,7 @@ void MailViewTest::openingShowsTheFormAndTheSenderDetails() {
   QVERIFY(program.Shown("Panel9"));
   QVERIFY(!program.Shown("Panel4"));
   QVERIFY(program.Child<QWidget>("dl29")->isEnabled());
-  QCOMPARE(program.Window().StatusText(3), std::string("Send Mail"));
+  QCOMPARE(program.Window().StatusText(lumeira::StatusPanel::Summary), std::string("Send Mail"));
   QVERIFY(std::filesystem::is_directory(program.AppDir() + "Email"));
   QCOMPARE(Text(program, "snome"), U("Ana Lima"));
   QCOMPARE(Text(program, "slogin"), U("ana"));
@@ -331,6 +332,23 @@ void MailViewTest::textOutsideTheCodePageArrivesAsTyped() {
   QCOMPARE(QString::fromStdString(server.PartBytes(1, 0)), hebrew + "\r\n");
   QCOMPARE(ass->text(), greek);
   QCOMPARE(texto->toPlainText(), hebrew);
+}
+
+void MailViewTest::aFileWhereTheGroupFolderBelongsLeavesThePanelUsable() {
+  ProgramDir program;
+  program.Write("Email", "not a folder");
+  program.Start();
+  for (int opening = 0; opening < 2; ++opening) {
+    program.Click("SpeedButton1");
+    QVERIFY(program.Shown("Panel9"));
+    QVERIFY(program.Child<QWidget>("enviar")->isEnabled());
+  }
+  // Said once, naming what is in the way; the file is left as it was.
+  const auto errors = program.platform.TextsOf(ScriptedPlatform::Kind::ErrorBox);
+  QCOMPARE(errors.size(), 1u);
+  QVERIFY2(errors[0].find("Email") != std::string::npos, errors[0].c_str());
+  QCOMPARE(program.Read("Email"), std::string("not a folder"));
+  QCOMPARE(program.Child<QListWidget>("grupo")->count(), 0);
 }
 
 static RegisterTests<MailViewTest> registered;

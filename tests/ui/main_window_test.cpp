@@ -241,7 +241,7 @@ void MainWindowTest::viewOpenersAndBackButton() {
 
   // The web opener stores nothing: the back button brings the reading view's
   // last status text and the dl4 state last stored by another opener.
-  window.SetStatusText(3, "reading status");
+  window.SetStatusText(lumeira::StatusPanel::Summary, "reading status");
   program.Tick();  // the clock tick follows the status text of the reading view
   QCOMPARE(state.Views.SavedStatusText, std::string("reading status"));
   dl4->setEnabled(true);
@@ -252,23 +252,23 @@ void MainWindowTest::viewOpenersAndBackButton() {
   QVERIFY(!dl4->isEnabled());
   QVERIFY(program.Child<QWidget>("dl29")->isEnabled());
   QCOMPARE(state.Views.SavedCopyEnabled, false);
-  window.SetStatusText(3, "web status");
+  window.SetStatusText(lumeira::StatusPanel::Summary, "web status");
   program.Click("dl29");
   QCOMPARE(state.Views.CurrentView, lumeira::ViewId::Reading);
   QVERIFY(program.Shown("Panel4"));
   QVERIFY(!program.Shown("Panel6"));
-  QCOMPARE(window.StatusText(3), std::string("reading status"));
+  QCOMPARE(window.StatusText(lumeira::StatusPanel::Summary), std::string("reading status"));
   QVERIFY(!dl4->isEnabled());
   QVERIFY(!program.Child<QWidget>("dl29")->isEnabled());
 
   // The prophecy opener stores once: the second call finds its view in front.
   dl4->setEnabled(true);
-  window.SetStatusText(3, "before prophecies");
+  window.SetStatusText(lumeira::StatusPanel::Summary, "before prophecies");
   program.Trigger("prof");
   QCOMPARE(state.Views.CurrentView, lumeira::ViewId::Prophecy);
   QCOMPARE(state.Views.ListMode, 11);
   QVERIFY(program.Shown("Panel3"));
-  window.SetStatusText(3, "prophecy status");
+  window.SetStatusText(lumeira::StatusPanel::Summary, "prophecy status");
   program.Trigger("prof");
   QCOMPARE(state.Views.SavedStatusText, std::string("before prophecies"));
   QCOMPARE(state.Views.SavedCopyEnabled, true);

@@ -182,7 +182,8 @@ void SavedSlotsTest::slotSequences() {
       } else {
         program.Click(("pes" + action.substr(1)).c_str());
         QVERIFY2(program.platform.TextsOf(ScriptedPlatform::Kind::ErrorBox).empty(), where);
-        QCOMPARE(program.Window().StatusText(3), std::string(" 1 Ocorr.. em 1 Vers.."));
+        QCOMPARE(program.Window().StatusText(lumeira::StatusPanel::Summary),
+                 std::string(" 1 Ocorr.. em 1 Vers.."));
       }
       QVERIFY2(EnabledSlots(program) == U(step.enabled),
                where + " enabled " + EnabledSlots(program).toUtf8());
@@ -220,7 +221,8 @@ void SavedSlotsTest::loadedSlotShowsItsSearchAndItsRowsOpen() {
   QCOMPARE(program.Window().State().Views.CurrentView, lumeira::ViewId::Reading);
   QCOMPARE(program.MemoText(), results + "\n");
   QCOMPARE(program.ListRows("ListBox1"), (QStringList{U("1-I Samuel 2.3"), QString()}));
-  QCOMPARE(program.Window().StatusText(3), std::string(" 1 Ocorr.. em 1 Vers.."));
+  QCOMPARE(program.Window().StatusText(lumeira::StatusPanel::Summary),
+           std::string(" 1 Ocorr.. em 1 Vers.."));
   QVERIFY(program.Child<QWidget>("dl4")->isEnabled());
 
   // Its rows open their chapter as fresh ones do; the empty last row does
@@ -270,7 +272,7 @@ void SavedSlotsTest::damagedSlotFailsNamingTheFile() {
   program.Click("pes0");
   const QString memo = program.MemoText();
   const QStringList rows = program.ListRows("ListBox1");
-  program.Window().SetStatusText(3, "shown before");
+  program.Window().SetStatusText(lumeira::StatusPanel::Summary, "shown before");
 
   program.Remove("Pesquisa/pes0TL.txt");
   for (const char* button : {"pes1", "pes0"}) {
@@ -281,7 +283,8 @@ void SavedSlotsTest::damagedSlotFailsNamingTheFile() {
     QVERIFY(QString::fromStdString(errors[0]).contains(button + QString("TL.txt")));
     QCOMPARE(program.MemoText(), memo);
     QCOMPARE(program.ListRows("ListBox1"), rows);
-    QCOMPARE(program.Window().StatusText(3), std::string("shown before"));
+    QCOMPARE(program.Window().StatusText(lumeira::StatusPanel::Summary),
+             std::string("shown before"));
     QCOMPARE(RedSlot(program), 0);
   }
 }

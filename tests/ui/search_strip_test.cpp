@@ -42,7 +42,7 @@ void SearchStripTest::searchBoxOpensReferencesAndListsResults() {
   QTest::keyClicks(box, "Samuel 2:3");
   QTest::mouseClick(program.Child<QPushButton>("button1"), Qt::LeftButton);
   QCOMPARE(program.ListRows("ListBox1"), QStringList{U("1-I Samuel 2.3")});
-  QCOMPARE(window.StatusText(3), std::string(" 1 Ocorr.. em 1 Vers.."));
+  QCOMPARE(window.StatusText(lumeira::StatusPanel::Summary), std::string(" 1 Ocorr.. em 1 Vers.."));
   QVERIFY(program.MemoText().startsWith(U("Busca : Samuel 2:3 - Tempo 1 segundos\n")));
   QVERIFY(program.MemoText().contains(U("\n1-I Samuel 2.3\n3 I Samuel 2:3 (1)\n")));
   QVERIFY(program.Child<QWidget>("dl4")->isEnabled());

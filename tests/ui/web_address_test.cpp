@@ -109,7 +109,9 @@ void WebAddressTest::localPagesReadNoFilesAndGoNowhereElse() {
   QVERIFY(LoadsPage(program, "/ajuda_p.html"));
   QTRY_COMPARE_WITH_TIMEOUT(Browser(program)->Title(), QString("blocked kept"), kPageLoad);
   // The engine refuses the way out and says so in the status bar.
-  QTRY_VERIFY_WITH_TIMEOUT(program.Window().StatusText(3).starts_with(Refusal(program)), 10000);
+  QTRY_VERIFY_WITH_TIMEOUT(
+      program.Window().StatusText(lumeira::StatusPanel::Summary).starts_with(Refusal(program)),
+      10000);
   QVERIFY(Browser(program)->Url().toString().endsWith("/ajuda_p.html"));
   QCOMPARE(listener.Requests(), std::vector<std::string>{});
 }
@@ -134,16 +136,16 @@ void WebAddressTest::enterInTheAddressBoxGoesToTheAddress() {
   QVERIFY(LoadsPage(program, "/one/"));
   QTRY_COMPARE_WITH_TIMEOUT(asked("/one/"), 1, kPageLoad);
   box->setEditText(QString::fromStdString(server.Site("two")));
+  // Typed while the first page may still be on its way: the engine can show
+  // that one after the second was asked for; the browser asks again.
   QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
-  // Known fault: the second typed address is asked of the server (checked below)
-  // but the offscreen browser stays on the first page; Return shows the same.
-  QEXPECT_FAIL("", "a second typed address is requested but not shown offscreen", Continue);
   QVERIFY(LoadsPage(program, "/two/"));
-  QTRY_COMPARE_WITH_TIMEOUT(asked("/two/"), 1, kPageLoad);
+  QTRY_COMPARE_WITH_TIMEOUT(Browser(program)->Title().endsWith("/two/"), true, kPageLoad);
+  QTRY_VERIFY_WITH_TIMEOUT(asked("/two/") >= 1, kPageLoad);
   // Each was opened once and recorded, the latest first.
   QTest::qWait(300);
   QCOMPARE(asked("/one/"), 1);
-  QCOMPARE(asked("/two/"), 1);
+  QVERIFY(asked("/two/") >= 1);
   QCOMPARE(lumeira::ReadAddressHistory(program.AppDir()),
            (std::vector<std::string>{server.Site("two"), server.Site("one")}));
 }

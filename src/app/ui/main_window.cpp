@@ -2,13 +2,16 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListView>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -16,7 +19,7 @@
 #include "app/caption_clock.h"
 #include "app/views.h"
 #include "base/cp1252.h"
-#include "i18n/language_lines.h"
+#include "display/ui/pane_preferences.h"
 #include "i18n/ui/flags_strip.h"
 #include "importing/ui/import_view.h"
 #include "mail/ui/mail_view.h"
@@ -24,10 +27,12 @@
 #include "navigation/ui/history_strip.h"
 #include "navigation/ui/reading_view.h"
 #include "notes/ui/notes_view.h"
+#include "notes/ui/pane_context_menu.h"
 #include "platform/ui/form_controls.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/text_codec.h"
 #include "scripture/loader.h"
+#include "scripture/ui/edition_switch.h"
 #include "search/ui/find_command.h"
 #include "search/ui/search_strip.h"
 #include "study/ui/prophecy_view.h"
@@ -49,28 +54,7 @@ constexpr int kRightBlockRight = 764;
 constexpr int kNarrowBlockLeft = 8;
 const QColor kNavy(0, 0, 128);
 
-// The menus: lines 1..16 of the language file.
-constexpr LanguageRow kMenuRows[] = {
-    {1, "ajuda", TextTarget::Caption, "&Auto Ajuda"},
-    {2, "ajudace", TextTarget::Caption, "Ajuda em Circunstâncias Especiais"},
-    {3, "confrontando", TextTarget::Caption, "Confrontando Sentimentos que Pertubam"},
-    {4, "plano", TextTarget::Caption, "&O Plano de Deus Para o Homem"},
-    {5, "textos", TextTarget::Caption, "&Textos Famosos da Bíblia"},
-    {6, "comeco", TextTarget::Caption, "O Começo"},
-    {7, "pessoas", TextTarget::Caption, "Pessoas de Grande Fé no Antigo Testamento"},
-    {8, "vida", TextTarget::Caption, "A Vida de Jesus"},
-    {9, "ressurreicao", TextTarget::Caption, "A Morte e Ressurreição de Jesus"},
-    {10, "milagres", TextTarget::Caption, "Milagres e Curas Realizados Por Jesus"},
-    {11, "historias", TextTarget::Caption, "Outras Histórias do Novo Testamento"},
-    {12, "hinos", TextTarget::Caption, "Hinos da Bíblia"},
-    {14, "prof", TextTarget::Caption, "&Profecías"},
-    {15, "editor", TextTarget::Caption, "&Anotacões"},
-    {16, "ajudap", TextTarget::Caption, "&Ajuda"},
-};
 constexpr LanguageRow kBackRow[] = {{37, "dl29", TextTarget::Hint, "Voltar"}};
-
-constexpr const char* kMenus[] = {"ajuda", "textos", "ajudap", "Internet1"};
-constexpr const char* kMenuItems[] = {"plano", "prof", "editor"};
 
 OtherView OpenerOf(ViewId view) {
   switch (view) {
@@ -98,7 +82,7 @@ MainWindow::MainWindow(Platform& platform, ProgramPaths paths, QWidget* parent)
   auto* column = new QVBoxLayout(central);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  BuildMenus();
+  menuBar()->setObjectName("MainMenu1");
   BuildToolStrip(central);
   column->addWidget(Panel1);
   BuildStatusBar();
@@ -111,14 +95,12 @@ MainWindow::MainWindow(Platform& platform, ProgramPaths paths, QWidget* parent)
   AddView(
       new SearchStrip(*this, state_.Search, state_.Scripture, state_.Language, *reading, Panel1),
       nullptr);
-  auto* flags = new FlagsStrip(*this, state_.Language, state_.Scripture, Panel1);
+  auto* flags = new FlagsStrip(*this, state_.Language, Panel1);
   AddView(flags, nullptr);
-  importer_ = new ImportView(
-      *this, [flags](Edition edition, bool open) { flags->EditionImported(edition, open); },
-      central);
-  AddView(importer_, nullptr);
-  flags->SetMissingFirstEditionOffer([this] { importer_->OfferImportForMissingEdition(); });
-  AddView(new FindCommand(*this, state_.Search.Find, central), nullptr);
+  auto* editions = new EditionSwitch(*this, state_.Scripture, central);
+  AddView(editions, nullptr);
+  auto* find = new FindCommand(*this, state_.Search.Find, central);
+  AddView(find, nullptr);
   panels_[ViewId::Reading] = reading;
   AddView(new StudyAids(*this, state_.Study, state_.Scripture, state_.Language, *reading, central),
           nullptr);
@@ -126,14 +108,42 @@ MainWindow::MainWindow(Platform& platform, ProgramPaths paths, QWidget* parent)
   AddView(new BookmarksMenu(*this, state_.Navigation, state_.Scripture, state_.Language, *reading,
                             central),
           nullptr);
-  panels_[ViewId::Prophecy] =
-      new ProphecyView(*this, state_.Navigation, state_.Scripture, state_.Search, central);
-  panels_[ViewId::Notes] = new NotesView(*this, state_.Notes, central);
+  prophecy_ = new ProphecyView(*this, state_.Navigation, state_.Scripture, state_.Search, central);
+  panels_[ViewId::Prophecy] = prophecy_;
+  notes_ = new NotesView(*this, state_.Notes, central);
+  panels_[ViewId::Notes] = notes_;
+  auto* preferences = new PanePreferences(*this, central);
+  AddView(preferences, nullptr);
   panels_[ViewId::Web] = new WebView(*this, state_.Web, central);
-  panels_[ViewId::Mail] = new MailView(*this, state_.Mail, central);
+  mail_ = new MailView(*this, state_.Mail, central);
+  panels_[ViewId::Mail] = mail_;
+  // Its menu item goes into the web view's help menu.
+  importer_ = new ImportView(
+      *this, [editions](Edition edition, bool open) { editions->EditionImported(edition, open); },
+      central);
+  AddView(importer_, nullptr);
+  editions->SetMissingFirstEditionOffer([this] { importer_->OfferImportForMissingEdition(); });
   for (ViewId id : {ViewId::Prophecy, ViewId::Notes, ViewId::Web, ViewId::Mail, ViewId::Reading}) {
     AddView(panels_[id], central);
   }
+
+  // Where one view asks another to act.
+  GuardedConnect(flags, &FlagsStrip::EditionChosen, editions, &EditionSwitch::SwitchEdition);
+  connect(editions, &EditionSwitch::EditionShown, flags, &FlagsStrip::ShowEditionIndicator);
+  GuardedConnect(reading, &ReadingView::FindAsked, find, &FindCommand::dl3Click);
+  GuardedConnect(notes_, &NotesView::FindAsked, find, &FindCommand::dl26Click);
+  GuardedConnect(reading, &ReadingView::ListFontAsked, preferences, &PanePreferences::dl5Click);
+  GuardedConnect(reading, &ReadingView::ListBackgroundAsked, preferences,
+                 &PanePreferences::dl6Click);
+  GuardedConnect(&notes_->ContextMenu(), &PaneContextMenu::FontAsked, preferences,
+                 &PanePreferences::Fonte1Click);
+  GuardedConnect(&notes_->ContextMenu(), &PaneContextMenu::BackgroundAsked, preferences,
+                 &PanePreferences::CordeFundo1Click);
+  GuardedConnect(notes_, &NotesView::NotesBackgroundChosen, preferences,
+                 &PanePreferences::NotesBackgroundChosen);
+  connect(preferences, &PanePreferences::NotesBackgroundRestored, notes_,
+          &NotesView::ShowNotesBackgroundEntry);
+
   reading_ = reading;
   dl29->raise();
   // What the views put right of the slot row (the envelope, the flags, the back
@@ -239,59 +249,39 @@ void MainWindow::BuildStatusBar() {
   bar->hide();
 }
 
-void MainWindow::BuildMenus() {
-  QMenuBar* bar = menuBar();
-  bar->setObjectName("MainMenu1");
-  auto menu = [&](const char* name) { return Named(bar->addMenu(QString()), name); };
-  auto item = [&](QWidget* owner, const char* name) {
-    auto* action = Named(new QAction(owner), name);
-    owner->addAction(action);
-    return action;
-  };
-  QMenu* ajuda = menu("ajuda");
-  item(ajuda, "ajudace");
-  item(ajuda, "confrontando");
-  item(bar, "plano");
-  QMenu* textos = menu("textos");
-  for (const char* name : {"comeco", "pessoas", "vida", "ressurreicao", "milagres"}) {
-    item(textos, name);
-  }
-  textos->addSeparator();
-  item(textos, "historias");
-  item(textos, "hinos");
-  item(bar, "prof");
-  item(bar, "editor");
-  QMenu* ajudap = menu("ajudap");
-  item(ajudap, "Portugus1")->setText(U("Português"));
-  item(ajudap, "English1")->setText(U("English"));
-  item(ajudap, "Spanish1")->setText(U("Spanish"));
-  QMenu* internet = menu("Internet1");
-  internet->setTitle(U("Internet"));
-  int link = 1;
-  for (const char* name : {"Link11", "Link21", "Link31", "link41"}) {
-    QAction* action = item(internet, name);
-    action->setText(QString("Link %1").arg(link++));
-    action->setVisible(false);
-  }
-  ApplyLanguageRows(bar, kMenuRows);
+QAction* MainWindow::PlaceOnMenuBar(MenuPlace place, QAction* entry) {
+  // Before the first entry of a later place: the bar keeps the places' order
+  // whichever view asks first.
+  const auto later = menuPlaces_.upper_bound(place);
+  menuBar()->insertAction(later == menuPlaces_.end() ? nullptr : later->second, entry);
+  menuPlaces_[place] = entry;
   // Hidden until the data are loaded.
-  for (const char* name : kMenus) Menu(name)->menuAction()->setVisible(false);
-  for (const char* name : kMenuItems) MenuAction(name)->setVisible(false);
+  entry->setVisible(menusShown_);
+  return entry;
 }
 
-QAction* MainWindow::MenuAction(const char* name) {
-  return menuBar()->findChild<QAction*>(QString::fromLatin1(name));
+QMenu* MainWindow::AddMenu(MenuPlace place, const char* name) {
+  auto* menu = Named(new QMenu(menuBar()), name);
+  PlaceOnMenuBar(place, menu->menuAction());
+  return menu;
 }
 
-QMenu* MainWindow::Menu(const char* name) {
-  return menuBar()->findChild<QMenu*>(QString::fromLatin1(name));
+QAction* MainWindow::AddMenuItem(MenuPlace place, const char* name) {
+  return PlaceOnMenuBar(place, Named(new QAction(menuBar()), name));
 }
 
-QWidget* MainWindow::Pane(const std::string& name) {
-  for (const char* pane : {"memo1", "memo2", "memo3", "RichEdit1"}) {
-    if (name == pane) return findChild<QWidget*>(QString::fromLatin1(pane));
-  }
-  return nullptr;
+QMenu* MainWindow::MenuAt(MenuPlace place) {
+  const auto entry = menuPlaces_.find(place);
+  return entry == menuPlaces_.end() ? nullptr : entry->second->menu();
+}
+
+TextPanes MainWindow::Panes() const {
+  return {reading_->ReadingPane(), prophecy_->ProphecyPane(), prophecy_->FulfilmentPane(),
+          notes_->Editor()};
+}
+
+std::vector<QWidget*> MainWindow::StyledLists() const {
+  return {reading_->List(), notes_->NoteList(), prophecy_->ProphecyList(), mail_->AddressList()};
 }
 
 void MainWindow::FillScreen() {
@@ -368,7 +358,8 @@ void MainWindow::ClockTick() {
   setWindowTitle(ToQString(CaptionText(state_.Language.UiLanguage, platform_.Now())));
   // memo2 and memo3 are balanced by the prophecy view's layout on every resize,
   // so the tick has no heights to correct.
-  if (state_.Views.CurrentView == ViewId::Reading) state_.Views.SavedStatusText = StatusText(3);
+  if (state_.Views.CurrentView == ViewId::Reading)
+    state_.Views.SavedStatusText = StatusText(StatusPanel::Summary);
 }
 
 void MainWindow::RunLoader() {
@@ -391,8 +382,8 @@ void MainWindow::RunLoader() {
   setPalette(palette);
   state_.Navigation.ReferenceText = W("Salmos 1");
   Panel1->show();
-  for (const char* name : kMenus) Menu(name)->menuAction()->setVisible(true);
-  for (const char* name : kMenuItems) MenuAction(name)->setVisible(true);
+  menusShown_ = true;
+  for (const auto& [place, entry] : menuPlaces_) entry->setVisible(true);
   RunLoaderSteps(StartupStep::DisplayPreferences);
 }
 
@@ -407,7 +398,6 @@ void MainWindow::ReportStartupNotices() {
 
 void MainWindow::LanguageChanged() {
   const auto line = [this](int n) -> const std::string& { return UiText(n); };
-  ApplyLanguageRows(menuBar(), kMenuRows, line);
   ApplyLanguageRows(Panel1, kBackRow, line);
   for (View* view : views_) view->ApplyLanguage();
 }
@@ -427,7 +417,8 @@ void MainWindow::ShowReadingView() {
 bool MainWindow::OpenOtherView(ViewId view) {
   // Its notices wait for the first tick, which makes this the reader's window.
   if (!state_.Scripture.DataLoaded) RunLoader();
-  if (!EnterOtherView(state_.Views, OpenerOf(view), {StatusText(3), reading_->CopyEnabled()})) {
+  if (!EnterOtherView(state_.Views, OpenerOf(view),
+                      {StatusText(StatusPanel::Summary), reading_->CopyEnabled()})) {
     return false;
   }
   for (const auto& [id, panel] : panels_) panel->setVisible(id == view);
@@ -438,7 +429,7 @@ bool MainWindow::OpenOtherView(ViewId view) {
 
 void MainWindow::ReturnToReadingView() {
   if (state_.Views.CurrentView != ViewId::Reading) {
-    SetStatusText(3, state_.Views.SavedStatusText);
+    SetStatusText(StatusPanel::Summary, state_.Views.SavedStatusText);
     reading_->SetCopyEnabled(state_.Views.SavedCopyEnabled);
   }
   ShowReadingView();
@@ -449,23 +440,48 @@ void MainWindow::dl29Click() {
   reading_->ShowListTools();
 }
 
-std::string MainWindow::StatusText(int panel) const {
-  return FromQString(statusPanels[panel - 1]->text());
+QLabel* MainWindow::StatusLabel(StatusPanel panel) const {
+  return statusPanels[static_cast<int>(panel) - 1];
 }
 
-void MainWindow::SetStatusText(int panel, const std::string& text) {
-  statusPanels[panel - 1]->setText(ToQString(text));
+std::string MainWindow::StatusText(StatusPanel panel) const {
+  return FromQString(StatusLabel(panel)->text());
+}
+
+void MainWindow::SetStatusText(StatusPanel panel, const std::string& text,
+                               const std::string& hint) {
+  QLabel* label = StatusLabel(panel);
+  QString shown = ToQString(text);
+  // A dictionary entry is as long as it is: the panel shows what fits.
+  if (panel == StatusPanel::Dictionary) {
+    shown = label->fontMetrics().elidedText(shown, Qt::ElideRight, label->width() - 6);
+  }
+  label->setText(shown);
+  if (!hint.empty()) {
+    label->setToolTip(Qt::convertFromPlainText(ToQString(hint), Qt::WhiteSpacePre));
+  }
+}
+
+void MainWindow::OnStatusPanelClick(StatusPanel panel, std::function<void()> action) {
+  QLabel* label = StatusLabel(panel);
+  if (!statusClicks_.contains(label)) label->installEventFilter(this);
+  statusClicks_[label] = std::move(action);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease) {
+    const auto click = statusClicks_.find(watched);
+    if (click != statusClicks_.end()) RunGuarded(click->second);
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------------------
 // Window events
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  auto* notes = qobject_cast<QTextEdit*>(Pane("RichEdit1"));
-  if (notes != nullptr && notes->document()->isModified() && !notes->toPlainText().isEmpty()) {
-    const bool keepEditing = platform_.AskYesNo(UiText(lang_line::kUnsavedNotesQuestion));
-    OpenOtherView(ViewId::Notes);
-    if (keepEditing) {
+  for (View* view : views_) {
+    if (!view->ConfirmClose()) {
       event->ignore();
       return;
     }

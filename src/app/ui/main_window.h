@@ -19,7 +19,9 @@ class QToolButton;
 namespace lumeira {
 
 class ImportView;
-
+class MailView;
+class NotesView;
+class ProphecyView;
 class ReadingView;
 
 // The one window of the program ("Form1"), a shell around the views: the menus,
@@ -39,8 +41,10 @@ class MainWindow : public QMainWindow, public ViewHost {
   // ViewHost
   Platform& HostPlatform() override { return platform_; }
   const ProgramPaths& Paths() const override { return state_.Paths; }
-  std::string StatusText(int panel) const override;
-  void SetStatusText(int panel, const std::string& text) override;
+  std::string StatusText(StatusPanel panel) const override;
+  void SetStatusText(StatusPanel panel, const std::string& text,
+                     const std::string& hint = {}) override;
+  void OnStatusPanelClick(StatusPanel panel, std::function<void()> action) override;
   void ShowReadingView() override;
   bool OpenOtherView(ViewId view) override;
   void ReturnToReadingView() override;
@@ -52,21 +56,26 @@ class MainWindow : public QMainWindow, public ViewHost {
   void EditionChanged() override;
   void AddStartupStep(StartupStep step, std::function<void()> action) override;
   void AddStartupNotice(const std::string& message) override;
-  QMenuBar* MenuBar() override { return menuBar(); }
-  QAction* MenuAction(const char* name) override;
-  QMenu* Menu(const char* name) override;
+  QMenu* AddMenu(MenuPlace place, const char* name) override;
+  QAction* AddMenuItem(MenuPlace place, const char* name) override;
+  QMenu* MenuAt(MenuPlace place) override;
   QWidget* ToolStrip() override { return Panel1; }
-  QWidget* Pane(const std::string& name) override;
+  TextPanes Panes() const override;
+  std::vector<QWidget*> StyledLists() const override;
 
  protected:
+  // Every view is asked before the window closes.
   void closeEvent(QCloseEvent* event) override;
+  // The clicks on the status panels.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildSplash(QWidget* central);
   void BuildToolStrip(QWidget* central);
   void BuildStatusBar();
-  void BuildMenus();
+  QAction* PlaceOnMenuBar(MenuPlace place, QAction* entry);
+  QLabel* StatusLabel(StatusPanel panel) const;
   void AddView(View* view, QWidget* container);
 
   void timeupdate();
@@ -90,7 +99,14 @@ class MainWindow : public QMainWindow, public ViewHost {
   std::vector<View*> views_;
   std::map<ViewId, View*> panels_;
   ReadingView* reading_ = nullptr;
+  ProphecyView* prophecy_ = nullptr;
+  NotesView* notes_ = nullptr;
+  MailView* mail_ = nullptr;
   ImportView* importer_ = nullptr;
+  // The menu bar's entries by place, and whether they are shown yet.
+  std::map<MenuPlace, QAction*> menuPlaces_;
+  bool menusShown_ = false;
+  std::map<QObject*, std::function<void()>> statusClicks_;
 
   QTimer* Timer1 = nullptr;
   QLabel* Label7 = nullptr;

@@ -9,9 +9,6 @@
 #include "platform/platform.h"
 #include "platform/ui/form_controls.h"
 #include "platform/ui/guarded.h"
-#include "scripture/book_tables.h"
-#include "scripture/data_files.h"
-#include "scripture/loader.h"
 
 namespace lumeira {
 
@@ -39,9 +36,8 @@ void Place(QWidget* widget, int left, int top, int width, int height) {
 
 }  // namespace
 
-FlagsStrip::FlagsStrip(ViewHost& host, LanguageState& language, ScriptureStore& scripture,
-                       QWidget* parent)
-    : View(host, parent), language_(language), scripture_(scripture) {
+FlagsStrip::FlagsStrip(ViewHost& host, LanguageState& language, QWidget* parent)
+    : View(host, parent), language_(language) {
   setObjectName("FlagsStrip");
   setGeometry(kLeft, kTop, 220, 33);
 
@@ -76,11 +72,13 @@ FlagsStrip::FlagsStrip(ViewHost& host, LanguageState& language, ScriptureStore& 
   GuardedConnect(images[0], &QToolButton::clicked, this, &FlagsStrip::Image1Click);
   GuardedConnect(images[1], &QToolButton::clicked, this, &FlagsStrip::Image2Click);
   GuardedConnect(images[2], &QToolButton::clicked, this, &FlagsStrip::Image3Click);
-  GuardedConnect(images[3], &QToolButton::clicked, this, &FlagsStrip::Image4Click);
-  GuardedConnect(images[4], &QToolButton::clicked, this, &FlagsStrip::Image5Click);
-  GuardedConnect(images[5], &QToolButton::clicked, this, &FlagsStrip::Image6Click);
+  for (int i = 0; i < 3; ++i) {
+    const Edition edition = kEditions[i];
+    connect(images[3 + i], &QToolButton::clicked, this,
+            [this, edition] { emit EditionChosen(edition); });
+  }
 
-  host.AddStartupStep(StartupStep::LanguageAndEdition, [this] { ApplyStoredChoices(); });
+  host.AddStartupStep(StartupStep::LanguageAndEdition, [this] { ApplyStoredLanguage(); });
 }
 
 void FlagsStrip::ShowLanguageIndicator(InterfaceLanguage language) {
@@ -91,14 +89,10 @@ void FlagsStrip::ShowEditionIndicator(Edition edition) {
   for (int i = 0; i < 3; ++i) editionBars[i]->setVisible(i + 1 == EditionNumber(edition));
 }
 
-void FlagsStrip::ApplyStoredChoices() {
-  // The files hold numbers; ReadChoiceFile makes anything else 1.
-  const InterfaceLanguage language =
-      *LanguageFromNumber(StoredChoice("lang.txt", LanguageNumber(language_.UiLanguage)));
-  const Edition edition =
-      *EditionFromNumber(StoredChoice("langb.txt", EditionNumber(scripture_.BibleEdition)));
-  ApplyStartLanguage(language);
-  OpenStartEdition(edition);
+void FlagsStrip::ApplyStoredLanguage() {
+  // The file holds a number; ReadChoiceFile makes anything else 1.
+  ApplyStartLanguage(
+      *LanguageFromNumber(StoredChoice("lang.txt", LanguageNumber(language_.UiLanguage))));
 }
 
 int FlagsStrip::StoredChoice(const char* fileName, int current) {
@@ -131,38 +125,6 @@ void FlagsStrip::ApplyStartLanguage(InterfaceLanguage stored) {
   }
 }
 
-void FlagsStrip::OpenStartEdition(Edition stored) {
-  scripture_.BibleEdition = stored;
-  try {
-    LoadEditionText(scripture_, Host().Paths(), stored);
-  } catch (const std::exception& error) {
-    if (const auto* missing = dynamic_cast<const MissingEditionError*>(&error)) {
-      NoticeMissingEdition(*missing);
-    } else {
-      ReportError(error.what());
-    }
-    // Open the first edition at hand without touching the stored choice, so
-    // the reader's edition comes back by itself once its file is made.
-    for (const Edition edition : kEditions) {
-      if (edition == stored || !EditionAvailable(scripture_, Host().Paths(), edition)) continue;
-      try {
-        LoadEditionText(scripture_, Host().Paths(), edition);
-        scripture_.BibleEdition = edition;
-        break;
-      } catch (const FileError&) {
-        // Not an edition after all: the next one.
-      }
-    }
-  }
-  // Without any text the tables and lists are still those of the edition.
-  ApplyEditionTables();
-}
-
-void FlagsStrip::NoticeMissingEdition(const MissingEditionError& missing) {
-  Host().HostPlatform().ShowWarning(missing.what());
-  if (missing.MissingEdition() == Edition::Portuguese && offerImport_) offerImport_();
-}
-
 void FlagsStrip::ApplyLanguageFile() {
   // Read first: a file that cannot be read leaves every text as it was.
   std::vector<std::string> lines =
@@ -170,12 +132,6 @@ void FlagsStrip::ApplyLanguageFile() {
   ShowLanguageIndicator(language_.UiLanguage);
   language_.LanguageFile = std::move(lines);
   Host().LanguageChanged();
-}
-
-void FlagsStrip::ApplyEditionTables() {
-  ShowEditionIndicator(scripture_.BibleEdition);
-  scripture_.Books = BookTablesFor(scripture_.BibleEdition);
-  Host().EditionChanged();
 }
 
 void FlagsStrip::SwitchLanguage(InterfaceLanguage language) {
@@ -190,43 +146,6 @@ void FlagsStrip::SwitchLanguage(InterfaceLanguage language) {
   }
   WriteChoiceFile(Host().Paths().ConfigDir + "lang.txt", LanguageNumber(language));
   ShowLanguageIndicator(language);
-}
-
-void FlagsStrip::EditionImported(Edition edition, bool open) {
-  const bool current = scripture_.BibleEdition == edition;
-  if (edition == Edition::Portuguese) {
-    // Edition 1 is kept in memory from the start; the text shown stays
-    // unless it is edition 1 itself.
-    TextBuffer shown = std::move(scripture_.ScriptureText);
-    LoadAcfText(scripture_, Host().Paths());
-    if (!current) scripture_.ScriptureText = std::move(shown);
-  } else if (current) {
-    LoadEditionText(scripture_, Host().Paths(), edition);
-  }
-  if (!open) return;
-  if (current) {
-    ApplyEditionTables();
-    WriteChoiceFile(Host().Paths().ConfigDir + "langb.txt", EditionNumber(edition));
-    return;
-  }
-  SwitchEdition(edition);
-}
-
-void FlagsStrip::SwitchEdition(Edition edition) {
-  if (scripture_.BibleEdition == edition) return;
-  // The text comes first: an edition whose file is missing throws here, before
-  // anything on screen has changed, and the reader stays on the edition they had.
-  try {
-    LoadEditionText(scripture_, Host().Paths(), edition);
-  } catch (const MissingEditionError& missing) {
-    // langb.txt keeps the edition the reader has.
-    NoticeMissingEdition(missing);
-    return;
-  }
-  scripture_.BibleEdition = edition;
-  ApplyEditionTables();
-  WriteChoiceFile(Host().Paths().ConfigDir + "langb.txt", EditionNumber(edition));
-  ShowEditionIndicator(edition);
 }
 
 }  // namespace lumeira

@@ -24,7 +24,7 @@ ImportView::ImportView(ViewHost& host, std::function<void(Edition, bool open)> e
     : View(host, parent), editionImported_(std::move(editionImported)) {
   setObjectName("ImportView");
   hide();
-  if (QMenu* help = host.Menu("ajudap")) {
+  if (QMenu* help = host.MenuAt(MenuPlace::Help)) {
     help->addSeparator();
     importarBiblia = Named(new QAction(U("Importar uma Bíblia…"), help), "importarBiblia");
     help->addAction(importarBiblia);

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "base/errors.h"
 #include "i18n/language_lines.h"
 #include "mail/address_book.h"
 #include "mail/mail_files.h"
@@ -325,12 +326,28 @@ void MailView::SetSending(bool sending) {
 
 void MailView::SpeedButton1Click() {
   ReadFields();
-  if (!panel_.GroupsLoaded) LoadGroups(panel_, Host().Paths().UserDataDir);
+  if (!panel_.GroupsLoaded) LoadGroupsOrSayWhy();
   if (!Host().OpenOtherView(ViewId::Mail)) return;
-  Host().SetStatusText(3, "Send Mail");
+  Host().SetStatusText(StatusPanel::Summary, "Send Mail");
   ReadSenderDetails(panel_, Host().Paths().UserDataDir);
   Refresh();
   LayOut();
+}
+
+// Groups that cannot be kept (a file named Email where their folder belongs,
+// no right to make it) leave the panel open for typed addresses: the reader
+// is told why once, not at every opening.
+void MailView::LoadGroupsOrSayWhy() {
+  try {
+    LoadGroups(panel_, Host().Paths().UserDataDir);
+  } catch (const LumeiraError& error) {
+    panel_.Groups.clear();
+    panel_.Addresses.clear();
+    panel_.SelectedGroup = -1;
+    panel_.SelectedAddress = -1;
+    panel_.GroupsLoaded = true;
+    ReportError(error.what());
+  }
 }
 
 // The checks run here; the network part runs on a thread of its own while

@@ -34,6 +34,8 @@ class MailView : public View {
 
   void ApplyLanguage() override;
 
+  QListWidget* AddressList() const { return listbox4; }
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
@@ -55,6 +57,7 @@ class MailView : public View {
   void cancelarClick();
 
   void SpeedButton1Click();
+  void LoadGroupsOrSayWhy();
   void enviarClick();
   void Button2Click();
   void Button3Click();

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QMenuBar>
 
 #include "base/file_io.h"
 #include "base/small_file.h"
@@ -67,7 +66,7 @@ BookmarksMenu::BookmarksMenu(ViewHost& host, NavigationState& navigation,
       reading_(reading) {
   setObjectName("BookmarksMenu");
   hide();
-  Bookmarks = Named(host.MenuBar()->addMenu(QString()), "Bookmarks");
+  Bookmarks = host.AddMenu(MenuPlace::Bookmarks, "Bookmarks");
   BookmarkAdd = Named(Bookmarks->addAction(QString()), "BookmarkAdd");
   BookmarkAdd->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
   listStart_ = Bookmarks->addSeparator();
@@ -77,10 +76,6 @@ BookmarksMenu::BookmarksMenu(ViewHost& host, NavigationState& navigation,
   Bookmarks->addSeparator();
   BookmarksExport = Named(Bookmarks->addAction(QString()), "BookmarksExport");
   BookmarksImport = Named(Bookmarks->addAction(QString()), "BookmarksImport");
-  // Like the other menus, shown once the data are loaded.
-  Bookmarks->menuAction()->setVisible(false);
-  host.AddStartupStep(StartupStep::DisplayPreferences,
-                      [this] { Bookmarks->menuAction()->setVisible(true); });
 
   GuardedConnect(BookmarkAdd, &QAction::triggered, this, &BookmarksMenu::BookmarkAddClick);
   GuardedConnect(BookmarksExport, &QAction::triggered, this, &BookmarksMenu::BookmarksExportClick);

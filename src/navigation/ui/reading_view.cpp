@@ -154,6 +154,9 @@ ReadingView::ReadingView(ViewHost& host, NavigationState& navigation,
   GuardedConnect(ComboBox4, &QComboBox::activated, this, &ReadingView::ComboBox4Select);
   GuardedConnect(ListBox1, &QListView::clicked, this, &ReadingView::ListBox1Click);
   GuardedConnect(dl4, &QToolButton::clicked, this, &ReadingView::dl4Click);
+  connect(dl3, &QToolButton::clicked, this, &ReadingView::FindAsked);
+  connect(dl5, &QToolButton::clicked, this, &ReadingView::ListFontAsked);
+  connect(dl6, &QToolButton::clicked, this, &ReadingView::ListBackgroundAsked);
 
   // At the end of the loader the list gets its first row selected.
   host.AddStartupStep(StartupStep::DisplayPreferences, [this] {
@@ -419,8 +422,9 @@ void ReadingView::OpenEntry() {
 
 void ReadingView::AttachToPanes() {
   GuardedConnect(memo1, &QPlainTextEdit::textChanged, this, &ReadingView::Memo1Change);
-  for (const char* name : {"RichEdit1", "memo2", "memo3"}) {
-    if (auto* pane = qobject_cast<QTextEdit*>(Host().Pane(name))) {
+  const TextPanes panes = Host().Panes();
+  for (QTextEdit* pane : {panes.Notes, panes.Prophecy, panes.Fulfilment}) {
+    if (pane != nullptr) {
       GuardedConnect(pane, &QTextEdit::textChanged, this, &ReadingView::RichEdit1Change);
     }
   }
@@ -428,14 +432,14 @@ void ReadingView::AttachToPanes() {
 
 void ReadingView::Memo1Change() {
   ExpandInline(Host().CurrentView() == ViewId::Reading ? static_cast<QWidget*>(memo1)
-                                                       : Host().Pane("RichEdit1"));
+                                                       : Host().Panes().Notes);
 }
 
 // One handler for the notes editor and both prophecy panes: it marks the notes
 // as modified and always looks at the notes editor.
 void ReadingView::RichEdit1Change() {
   if (expanding_) return;
-  auto* notes = qobject_cast<QTextEdit*>(Host().Pane("RichEdit1"));
+  QTextEdit* notes = Host().Panes().Notes;
   if (notes == nullptr) return;
   notes->document()->setModified(true);
   ExpandInline(notes);

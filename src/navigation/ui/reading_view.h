@@ -75,7 +75,15 @@ class ReadingView : public View, public SearchResultsTarget {
   int SelectedListRow() const;
   void SelectListRow(int row);
 
+  QPlainTextEdit* ReadingPane() const { return memo1; }
+  QListView* List() const { return ListBox1; }
+
  signals:
+  // dl3: find in the reading pane.
+  void FindAsked();
+  // dl5 and dl6: the font and the background of the lists.
+  void ListFontAsked();
+  void ListBackgroundAsked();
   // The reader was shown a passage: typed, from a list, a step, the book
   // list, the history or a bookmark.
   void PassageShown(const lumeira::PassageRef& passage);

@@ -10,11 +10,11 @@
 #include <QTextList>
 #include <QToolBar>
 #include <QToolButton>
+#include <tuple>
 
+#include "display/ui/colour_box.h"
 #include "notes/style_code.h"
-#include "notes/ui/colour_box.h"
 #include "notes/ui/notes_view.h"
-#include "notes/ui/pane_preferences.h"
 #include "platform/ui/form_controls.h"
 #include "platform/ui/guarded.h"
 
@@ -73,11 +73,14 @@ void NotesView::BuildToolBar() {
     FillColourBox(box);
     ToolBar1->addWidget(box);
   }
-  for (const auto& [name, icon] :
-       {std::pair{"dl18", QStyle::SP_FileIcon}, std::pair{"dl14", QStyle::SP_DialogSaveButton},
-        std::pair{"dl21", QStyle::SP_DialogOpenButton}, std::pair{"dl15", QStyle::SP_TrashIcon},
-        std::pair{"dl26", QStyle::SP_FileDialogContentsView}}) {
-    ToolBar1->addWidget(IconButton(name, icon, ToolBar1));
+  for (const auto& [button, name, icon] :
+       {std::tuple{&dl18, "dl18", QStyle::SP_FileIcon},
+        std::tuple{&dl14, "dl14", QStyle::SP_DialogSaveButton},
+        std::tuple{&dl21, "dl21", QStyle::SP_DialogOpenButton},
+        std::tuple{&dl15, "dl15", QStyle::SP_TrashIcon},
+        std::tuple{&dl26, "dl26", QStyle::SP_FileDialogContentsView}}) {
+    *button = IconButton(name, icon, ToolBar1);
+    ToolBar1->addWidget(*button);
   }
 
   GuardedConnect(ComboBox2, &QComboBox::activated, this, &NotesView::ComboBox2Change);
@@ -88,8 +91,9 @@ void NotesView::BuildToolBar() {
   }
   GuardedConnect(ToolButton4, &QToolButton::clicked, this, &NotesView::ToolButton4Click);
   GuardedConnect(ColorBox1, &QComboBox::activated, this, &NotesView::ColorBox1Change);
-  GuardedConnect(ColorBox2, &QComboBox::activated, this,
-                 [this](int index) { preferences_->NotesBackgroundChosen(index); });
+  GuardedConnect(ColorBox2, &QComboBox::activated, this, [this](int index) {
+    emit NotesBackgroundChosen(ColourBoxColour(ColorBox2, index), index);
+  });
 }
 
 void NotesView::ComboBox2Change(int index) {

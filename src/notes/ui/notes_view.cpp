@@ -17,10 +17,10 @@
 #include "base/cp1252.h"
 #include "base/errors.h"
 #include "base/file_io.h"
+#include "i18n/language_lines.h"
 #include "notes/note_limit.h"
 #include "notes/ui/note_text_document.h"
 #include "notes/ui/pane_context_menu.h"
-#include "notes/ui/pane_preferences.h"
 #include "platform/ui/form_controls.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/text_codec.h"
@@ -35,9 +35,9 @@ constexpr LanguageRow kLanguageRows[] = {
     {43, "dl21", TextTarget::Hint, "Abre arquivo selecionado na lista"},
     {44, "dl15", TextTarget::Hint, "Excluir Arquivo selecionado na Lista"},
 };
+constexpr LanguageRow kMenuRows[] = {{15, "editor", TextTarget::Caption, "&Anotacões"}};
 
-// Lines of the language file the notes use (the window itself asks line 61
-// when it closes over unsaved notes).
+// Lines of the language file the notes use.
 constexpr int kOpenQuestionLine = 62;
 constexpr int kCountBeforeLine = 64;
 constexpr int kCountAfterLine = 65;
@@ -63,8 +63,7 @@ NotesView::NotesView(ViewHost& host, NotesState& notes, QWidget* parent)
   column->addLayout(body, 1);
   ApplyLanguageRows(this, kLanguageRows);
 
-  preferences_ = new PanePreferences(host, this, RichEdit1, ColorBox2);
-  menu_ = new PaneContextMenu(host, *preferences_, this);
+  menu_ = new PaneContextMenu(host, this);
   MakeNotesFolder();
 
   // The toolbar follows the caret on every key and on the release of the
@@ -80,17 +79,15 @@ NotesView::NotesView(ViewHost& host, NotesState& notes, QWidget* parent)
     connect(shortcut, &QShortcut::activated, button, &QToolButton::click);
   }
 
-  GuardedConnect(host.MenuAction("editor"), &QAction::triggered, this, &NotesView::editorClick);
-  GuardedConnect(findChild<QToolButton*>("dl18"), &QToolButton::clicked, this,
-                 &NotesView::dl18Click);
-  GuardedConnect(findChild<QToolButton*>("dl14"), &QToolButton::clicked, this,
-                 &NotesView::dl14Click);
-  GuardedConnect(findChild<QToolButton*>("dl21"), &QToolButton::clicked, this,
-                 &NotesView::dl21Click);
-  GuardedConnect(findChild<QToolButton*>("dl15"), &QToolButton::clicked, this,
-                 &NotesView::dl15Click);
+  editor = host.AddMenuItem(MenuPlace::Notes, "editor");
+  ApplyLanguageRows(editor, kMenuRows);
+  GuardedConnect(editor, &QAction::triggered, this, &NotesView::editorClick);
+  GuardedConnect(dl18, &QToolButton::clicked, this, &NotesView::dl18Click);
+  GuardedConnect(dl14, &QToolButton::clicked, this, &NotesView::dl14Click);
+  GuardedConnect(dl21, &QToolButton::clicked, this, &NotesView::dl21Click);
+  GuardedConnect(dl15, &QToolButton::clicked, this, &NotesView::dl15Click);
+  connect(dl26, &QToolButton::clicked, this, &NotesView::FindAsked);
   GuardedConnect(ListBox2, &QListWidget::currentRowChanged, this, &NotesView::ListBox2Changed);
-  host.AddStartupStep(StartupStep::DisplayPreferences, [this] { preferences_->Apply(); });
 }
 
 NotesView::~NotesView() = default;
@@ -115,18 +112,26 @@ void NotesView::MakeNotesFolder() {
 void NotesView::ApplyLanguage() {
   auto line = [this](int number) -> const std::string& { return Host().UiText(number); };
   ApplyLanguageRows(this, kLanguageRows, line);
+  ApplyLanguageRows(editor, kMenuRows, line);
   menu_->ApplyLanguage();
 }
 
 void NotesView::AttachToPanes() {
   menu_->AttachToPanes();
-  QWidget* window = this->window();
-  if (auto* dl5 = window->findChild<QAbstractButton*>("dl5")) {
-    GuardedConnect(dl5, &QAbstractButton::clicked, preferences_, &PanePreferences::dl5Click);
-  }
-  if (auto* dl6 = window->findChild<QAbstractButton*>("dl6")) {
-    GuardedConnect(dl6, &QAbstractButton::clicked, preferences_, &PanePreferences::dl6Click);
-  }
+}
+
+bool NotesView::ConfirmClose() {
+  if (!RichEdit1->document()->isModified() || RichEdit1->toPlainText().isEmpty()) return true;
+  const bool keepEditing =
+      Host().HostPlatform().AskYesNo(Host().UiText(lang_line::kUnsavedNotesQuestion));
+  Host().OpenOtherView(ViewId::Notes);
+  return !keepEditing;
+}
+
+void NotesView::ShowNotesBackgroundEntry(int index) {
+  if (index < 0 || index >= ColorBox2->count()) return;
+  const QSignalBlocker quiet(ColorBox2);  // choosing it here is no change of the reader's
+  ColorBox2->setCurrentIndex(index);
 }
 
 // ---------------------------------------------------------------------------
@@ -230,7 +235,7 @@ void NotesView::NoteListChanged(bool refreshed) {
   for (const std::string& name : notes_.ListedNotes) ListBox2->addItem(ToQString(name));
   ListBox2->setCurrentRow(notes_.SelectedNote);
   if (refreshed) {
-    Host().SetStatusText(3,
+    Host().SetStatusText(StatusPanel::Summary,
                          NotesCountText(Host().UiText(kCountBeforeLine), notes_.ListedNotes.size(),
                                         Host().UiText(kCountAfterLine)));
   }

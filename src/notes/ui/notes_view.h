@@ -5,6 +5,8 @@
 #include "notes/notes_store.h"
 #include "platform/ui/view_host.h"
 
+class QAction;
+class QColor;
 class QComboBox;
 class QListWidget;
 class QTextEdit;
@@ -14,21 +16,36 @@ class QToolButton;
 namespace lumeira {
 
 class PaneContextMenu;
-class PanePreferences;
 
 // The notes editor Panel2: the tool bar ToolBar1 (font and size boxes, style
 // buttons, colour boxes, dl18, dl14, dl21, dl15, dl26), the editor RichEdit1
 // and the list of notes ListBox2. It also owns the context menu of the text
-// panes and the display preferences. Opened by the menu item "editor".
+// panes. Opened by its menu item "editor".
 class NotesView : public View, private NotesPanel {
+  Q_OBJECT
+
  public:
   NotesView(ViewHost& host, NotesState& notes, QWidget* parent);
   ~NotesView() override;
 
   void ApplyLanguage() override;
   void AttachToPanes() override;
+  // Unsaved notes: the reader is asked whether to go on editing them.
+  bool ConfirmClose() override;
 
   const NotesState& Notes() const { return notes_; }
+  QTextEdit* Editor() const { return RichEdit1; }
+  QListWidget* NoteList() const { return ListBox2; }
+  PaneContextMenu& ContextMenu() const { return *menu_; }
+  // The background box ColorBox2 at a stored position, as no choice of the
+  // reader's (a position the box does not have is left alone).
+  void ShowNotesBackgroundEntry(int index);
+
+ signals:
+  // dl26: find in the editor.
+  void FindAsked();
+  // ColorBox2: the editor's background.
+  void NotesBackgroundChosen(const QColor& colour, int index);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,6 +84,7 @@ class NotesView : public View, private NotesPanel {
   void NoteListChanged(bool refreshed) override;
 
   NotesState& notes_;
+  QAction* editor = nullptr;  // the menu item that opens the view
   QToolBar* ToolBar1 = nullptr;
   QComboBox* ComboBox2 = nullptr;
   QComboBox* ComboBox3 = nullptr;
@@ -77,9 +95,13 @@ class NotesView : public View, private NotesPanel {
   QToolButton* ToolButton5 = nullptr;
   QComboBox* ColorBox1 = nullptr;
   QComboBox* ColorBox2 = nullptr;
+  QToolButton* dl18 = nullptr;  // new note
+  QToolButton* dl14 = nullptr;  // save the note
+  QToolButton* dl21 = nullptr;  // open the note selected in the list
+  QToolButton* dl15 = nullptr;  // delete the note selected in the list
+  QToolButton* dl26 = nullptr;  // find in the editor
   QTextEdit* RichEdit1 = nullptr;
   QListWidget* ListBox2 = nullptr;
-  PanePreferences* preferences_ = nullptr;
   PaneContextMenu* menu_ = nullptr;
   bool folderBlocked_ = false;  // a file where Anotacoes_Biblia belongs
   std::size_t characters_ = 0;  // the editor's length at the last change

@@ -13,7 +13,6 @@
 
 #include "base/cp1252.h"
 #include "notes/ui/note_text_document.h"
-#include "notes/ui/pane_preferences.h"
 #include "platform/platform.h"
 #include "platform/shell_open.h"
 #include "platform/ui/form_controls.h"
@@ -36,15 +35,9 @@ constexpr LanguageRow kLanguageRows[] = {
     {57, "AbiriComBlocodeNotas1", TextTarget::Caption, "Abrir Com Bloco de Notas"},
 };
 
-constexpr struct {
-  const char* Name;
-  PopupTarget Target;
-} kPanes[] = {
-    {"memo1", PopupTarget::Memo1},
-    {"memo2", PopupTarget::Memo2},
-    {"memo3", PopupTarget::Memo3},
-    {"RichEdit1", PopupTarget::RichEdit1},
-};
+// The menu's target for each pane, in the order of TextPanes::All().
+constexpr PopupTarget kTargets[] = {PopupTarget::Memo1, PopupTarget::Memo2, PopupTarget::Memo3,
+                                    PopupTarget::RichEdit1};
 
 // The panes are QTextEdit and QPlainTextEdit; both offer the same editing calls.
 template <typename Action>
@@ -70,12 +63,12 @@ QString PlainTextOf(QWidget* pane) {
 
 }  // namespace
 
-PaneContextMenu::PaneContextMenu(ViewHost& host, PanePreferences& preferences, QWidget* parent)
-    : QObject(parent), host_(host), preferences_(preferences) {
+PaneContextMenu::PaneContextMenu(ViewHost& host, QWidget* parent) : QObject(parent), host_(host) {
   PopupMenu1 = Named(new QMenu(parent), "PopupMenu1");
   auto item = [this](const char* name, void (PaneContextMenu::*handler)()) {
     QAction* action = PopupMenu1->addAction(QString());
     action->setObjectName(QString::fromLatin1(name));
+    items_[name] = action;
     GuardedConnect(action, &QAction::triggered, this, handler);
   };
   item("Desfazer1", &PaneContextMenu::Desfazer1Click);
@@ -87,11 +80,12 @@ PaneContextMenu::PaneContextMenu(ViewHost& host, PanePreferences& preferences, Q
   PopupMenu1->addSeparator()->setObjectName("N2");
   QAction* font = PopupMenu1->addAction(QString());
   font->setObjectName("Fonte1");
-  GuardedConnect(font, &QAction::triggered, this, [this] { preferences_.Fonte1Click(target_); });
+  items_["Fonte1"] = font;
+  connect(font, &QAction::triggered, this, [this] { emit FontAsked(target_); });
   QAction* background = PopupMenu1->addAction(QString());
   background->setObjectName("CordeFundo1");
-  GuardedConnect(background, &QAction::triggered, this,
-                 [this] { preferences_.CordeFundo1Click(target_); });
+  items_["CordeFundo1"] = background;
+  connect(background, &QAction::triggered, this, [this] { emit BackgroundAsked(target_); });
   item("AbrirComWord1", &PaneContextMenu::AbrirComWord1Click);
   item("AbiriComBlocodeNotas1", &PaneContextMenu::AbiriComBlocodeNotas1Click);
   ApplyLanguageRows(PopupMenu1, kLanguageRows);
@@ -103,8 +97,7 @@ void PaneContextMenu::ApplyLanguage() {
 }
 
 void PaneContextMenu::AttachToPanes() {
-  for (const auto& pane : kPanes) {
-    QWidget* widget = host_.Pane(pane.Name);
+  for (QWidget* widget : host_.Panes().All()) {
     if (widget == nullptr) continue;
     // The panes' own menus give way to the shared one.
     widget->setContextMenuPolicy(Qt::PreventContextMenu);
@@ -117,8 +110,9 @@ void PaneContextMenu::AttachToPanes() {
 }
 
 QWidget* PaneContextMenu::PaneOf(PopupTarget target) const {
-  for (const auto& pane : kPanes) {
-    if (pane.Target == target) return host_.Pane(pane.Name);
+  const auto panes = host_.Panes().All();
+  for (std::size_t i = 0; i < panes.size(); ++i) {
+    if (kTargets[i] == target) return panes[i];
   }
   return nullptr;
 }
@@ -130,14 +124,15 @@ bool PaneContextMenu::eventFilter(QObject* watched, QEvent* event) {
   const bool key = event->type() == QEvent::ContextMenu &&
                    static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard;
   if (!release && !key) return false;
-  for (const auto& pane : kPanes) {
-    QWidget* widget = host_.Pane(pane.Name);
+  const auto panes = host_.Panes().All();
+  for (std::size_t i = 0; i < panes.size(); ++i) {
+    QWidget* widget = panes[i];
     if (widget == nullptr) continue;
     auto* area = qobject_cast<QAbstractScrollArea*>(widget);
     if (watched == widget || (area && watched == area->viewport())) {
       const QPoint where = release ? static_cast<QMouseEvent*>(event)->globalPosition().toPoint()
                                    : static_cast<QContextMenuEvent*>(event)->globalPos();
-      RunGuarded([&] { OpenOn(pane.Target, where); });
+      RunGuarded([&] { OpenOn(kTargets[i], where); });
       return key;
     }
   }
@@ -158,9 +153,7 @@ void PaneContextMenu::OpenOn(PopupTarget target, const QPoint& where) {
   facts.ClipboardHasText = !platform.ClipboardText().empty();
   facts.ClipboardHasAnything = platform.ClipboardHasData();
   const PaneMenuState state = MenuStateFor(target, facts);
-  auto enable = [this](const char* name, bool on) {
-    PopupMenu1->findChild<QAction*>(QString::fromLatin1(name))->setEnabled(on);
-  };
+  auto enable = [this](const char* name, bool on) { items_.at(name)->setEnabled(on); };
   enable("Desfazer1", state.Undo);
   enable("Recortar1", state.CutCopy);
   enable("Copiar1", state.CutCopy);
@@ -195,9 +188,9 @@ void PaneContextMenu::SelecionarTudo1Click() {
 void PaneContextMenu::AbrirComWord1Click() {
   QWidget* pane = nullptr;
   if (host_.CurrentView() == ViewId::Notes) {
-    pane = host_.Pane("RichEdit1");
+    pane = host_.Panes().Notes;
   } else if (host_.CurrentView() == ViewId::Reading) {
-    pane = host_.Pane("memo1");
+    pane = host_.Panes().Reading;
   }
   QTextDocument* document = DocumentOf(pane);
   if (document == nullptr || document->isEmpty()) return;
@@ -215,19 +208,19 @@ void PaneContextMenu::AbiriComBlocodeNotas1Click() {
   };
   // In UTF-8: the export keeps what Windows-1252 cannot hold.
   if (target_ == PopupTarget::RichEdit1) {
-    const QString text = PlainTextOf(host_.Pane("RichEdit1"));
+    const QString text = PlainTextOf(host_.Panes().Notes);
     if (!text.isEmpty()) exportText(PaneTextToUtf8(text));
   }
   if (host_.CurrentView() == ViewId::Reading) {
-    const QString text = PlainTextOf(host_.Pane("memo1"));
+    const QString text = PlainTextOf(host_.Panes().Reading);
     if (!text.isEmpty()) exportText(PaneTextToUtf8(text));
   }
   if (host_.CurrentView() == ViewId::Prophecy) {
-    const QString prophecy = PlainTextOf(host_.Pane("memo2"));
+    const QString prophecy = PlainTextOf(host_.Panes().Prophecy);
     if (!prophecy.isEmpty()) {
       exportText(ProphecyExportText(Cp1252ToUtf8(host_.UiText(58)), PaneTextToUtf8(prophecy),
                                     Cp1252ToUtf8(host_.UiText(59)),
-                                    PaneTextToUtf8(PlainTextOf(host_.Pane("memo3")))));
+                                    PaneTextToUtf8(PlainTextOf(host_.Panes().Fulfilment))));
     }
   }
 }

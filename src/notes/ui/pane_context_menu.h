@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <map>
+#include <string_view>
 
 #include "notes/pane_menu.h"
 
@@ -11,16 +13,18 @@ class QWidget;
 
 namespace lumeira {
 
-class PanePreferences;
 class ViewHost;
 
 // PopupMenu1, the one context menu of the four text panes memo1, memo2, memo3
 // and RichEdit1: undo, cut, copy, paste, select all, the pane's font and
 // background, and the two exports to outside programs. It opens where the
-// right mouse button is released over a pane.
+// right mouse button is released over a pane. The font and background items
+// ask the display preferences through its signals.
 class PaneContextMenu : public QObject {
+  Q_OBJECT
+
  public:
-  PaneContextMenu(ViewHost& host, PanePreferences& preferences, QWidget* parent);
+  PaneContextMenu(ViewHost& host, QWidget* parent);
 
   // Listens to the panes the host lists; once every view exists.
   void AttachToPanes();
@@ -28,6 +32,11 @@ class PaneContextMenu : public QObject {
 
   QMenu* Menu() const { return PopupMenu1; }
   PopupTarget Target() const { return target_; }
+
+ signals:
+  // Fonte1 and CordeFundo1, on the pane the menu was opened on.
+  void FontAsked(PopupTarget target);
+  void BackgroundAsked(PopupTarget target);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,8 +55,8 @@ class PaneContextMenu : public QObject {
   void AbiriComBlocodeNotas1Click();
 
   ViewHost& host_;
-  PanePreferences& preferences_;
   QMenu* PopupMenu1 = nullptr;
+  std::map<std::string_view, QAction*> items_;  // PopupMenu1's items by form name
   PopupTarget target_ = PopupTarget::Memo1;
 };
 

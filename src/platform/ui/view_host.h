@@ -1,15 +1,18 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/program_paths.h"
 #include "platform/view_id.h"
 
 class QAction;
 class QMenu;
-class QMenuBar;
+class QPlainTextEdit;
+class QTextEdit;
 
 namespace lumeira {
 
@@ -29,8 +32,42 @@ enum class StartupStep {
   LinkFetch,             // the link list, when the machine is on line
 };
 
+// The three panels of the status bar.
+enum class StatusPanel {
+  DictionaryLabel = 1,  // names the panel beside it
+  Dictionary = 2,       // the dictionary entry under the pointer; a click opens it whole
+  Summary = 3,          // what the view in front shows: a list's title, a search's count
+};
+
+// The entries of the menu bar, in the order the bar shows them. Each view
+// makes the menus and items it serves; the shell keeps them in this order and
+// shows them once the data are loaded.
+enum class MenuPlace {
+  SelfHelp,     // "ajuda", the first reading lists
+  GodsPlan,     // "plano"
+  FamousTexts,  // "textos"
+  Prophecies,   // "prof"
+  Notes,        // "editor"
+  Bookmarks,    // the reader's marked passages
+  Help,         // "ajudap"
+  Internet,     // "Internet1"
+};
+
+// The text panes of the window, for what attaches to every pane: find in
+// text, the dictionary hover, the context menu, the inline expansion and the
+// display preferences.
+struct TextPanes {
+  QPlainTextEdit* Reading = nullptr;  // memo1
+  QTextEdit* Prophecy = nullptr;      // memo2
+  QTextEdit* Fulfilment = nullptr;    // memo3
+  QTextEdit* Notes = nullptr;         // RichEdit1
+
+  // In the order above.
+  std::array<QWidget*, 4> All() const;
+};
+
 // What the window shell offers its views. Texts are Windows-1252, as in the
-// engine; status panels count 1..3.
+// engine.
 class ViewHost {
  public:
   virtual ~ViewHost() = default;
@@ -39,8 +76,14 @@ class ViewHost {
   // The folders of the program's own data and of what the reader saves.
   virtual const ProgramPaths& Paths() const = 0;
 
-  virtual std::string StatusText(int panel) const = 0;
-  virtual void SetStatusText(int panel, const std::string& text) = 0;
+  // The one way a view writes to the status bar. A hint (plain text, shown
+  // as laid out) becomes the panel's tool tip; without one the tool tip stays.
+  // The dictionary panel ends a text wider than itself in "...".
+  virtual std::string StatusText(StatusPanel panel) const = 0;
+  virtual void SetStatusText(StatusPanel panel, const std::string& text,
+                             const std::string& hint = {}) = 0;
+  // What a click on a status panel does.
+  virtual void OnStatusPanelClick(StatusPanel panel, std::function<void()> action) = 0;
 
   // The one way to bring the reading view forward (loads the data first when
   // they are not loaded yet).
@@ -72,20 +115,23 @@ class ViewHost {
   // over the splash; at once when it is already.
   virtual void AddStartupNotice(const std::string& message) = 0;
 
-  // The menu bar, and a menu or menu item of it by object name (nullptr when
-  // there is none). Views connect the items that open or serve them.
-  virtual QMenuBar* MenuBar() = 0;
-  virtual QAction* MenuAction(const char* name) = 0;
-  virtual QMenu* Menu(const char* name) = 0;
+  // A menu, or an item on the bar itself, with its form name, at its place on
+  // the menu bar. The view that asks sets its texts and connects it.
+  virtual QMenu* AddMenu(MenuPlace place, const char* name) = 0;
+  virtual QAction* AddMenuItem(MenuPlace place, const char* name) = 0;
+  // The menu at a place (nullptr before its view has added it), for a view
+  // that adds an item to another view's menu.
+  virtual QMenu* MenuAt(MenuPlace place) = 0;
 
   // The tool strip Panel1: a view whose button sits there creates it with
   // this parent (at its form position).
   virtual QWidget* ToolStrip() = 0;
 
-  // The text panes "memo1" (QPlainTextEdit), "memo2", "memo3" and "RichEdit1"
-  // (QTextEdit), for what attaches to every pane: find in text, the dictionary
-  // hover, the context menu and the inline expansion. nullptr for other names.
-  virtual QWidget* Pane(const std::string& name) = 0;
+  // The text panes, and the lists whose font and background the reader sets
+  // with the list buttons (ListBox1, ListBox2, ListBox3, listbox4). Both are
+  // complete once every view exists (from AttachToPanes on).
+  virtual TextPanes Panes() const = 0;
+  virtual std::vector<QWidget*> StyledLists() const = 0;
 };
 
 // Base of every view and strip of the window. The constructor creates the
@@ -102,6 +148,9 @@ class View : public QWidget {
   virtual void ApplyEdition() {}
   // Once, after every view of the window exists.
   virtual void AttachToPanes() {}
+  // Before the window closes: false keeps it open (the view has asked the
+  // reader and the reader chose to stay).
+  virtual bool ConfirmClose() { return true; }
 
  protected:
   ViewHost& Host() { return host_; }

@@ -1,9 +1,9 @@
 #include "search/ui/find_command.h"
 
-#include <QAbstractButton>
 #include <QKeySequence>
-#include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QShortcut>
+#include <QTextEdit>
 
 #include "platform/ui/guarded.h"
 #include "search/ui/editor_find_pane.h"
@@ -34,19 +34,10 @@ FindCommand::FindCommand(ViewHost& host, FindState& state, QWidget* parent)
 FindCommand::~FindCommand() = default;
 
 void FindCommand::AttachToPanes() {
-  QWidget* memo1 = Host().Pane("memo1");
-  QWidget* richEdit1 = Host().Pane("RichEdit1");
-  readingPane_ = PaneFor(memo1);
-  notesPane_ = PaneFor(richEdit1);
-
-  // The find buttons sit on the bars of the views that own the panes.
-  QWidget* window = Host().MenuBar()->window();
-  if (auto* dl3 = window->findChild<QAbstractButton*>("dl3")) {
-    GuardedConnect(dl3, &QAbstractButton::clicked, this, &FindCommand::dl3Click);
-  }
-  if (auto* dl26 = window->findChild<QAbstractButton*>("dl26")) {
-    GuardedConnect(dl26, &QAbstractButton::clicked, this, &FindCommand::dl26Click);
-  }
+  const TextPanes panes = Host().Panes();
+  readingPane_ = PaneFor(panes.Reading);
+  notesPane_ = PaneFor(panes.Notes);
+  QWidget* window = this->window();
 
   // Ctrl+F and F3 anywhere in the window while the reading or notes view is in
   // front.

@@ -214,7 +214,7 @@ void SearchStrip::RunBoxSearch(const std::string& query, const std::string& boxT
   }
   // The results text is kept once, for a save into a slot; the pane has its own.
   search_.SearchBuffer = std::move(output.ResultsText);
-  Host().SetStatusText(3, output.StatusText);
+  Host().SetStatusText(StatusPanel::Summary, output.StatusText);
   search_.SearchTitle = output.SearchTitle;
   search_.ListPrefixWidth = output.ListPrefixWidth;
   results_.ShowSearchResults(std::move(output.Rows), search_.SearchBuffer);

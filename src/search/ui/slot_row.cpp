@@ -81,7 +81,7 @@ void SlotRow::SaveIfTicked(const std::string& statusText, std::string_view resul
 // damaged one changes nothing shown.
 void SlotRow::pesClick(int slot) {
   SavedSearch search = LoadSlotFiles(host_.Paths().UserDataDir, slot);
-  host_.SetStatusText(3, search.StatusText);
+  host_.SetStatusText(StatusPanel::Summary, search.StatusText);
   search_.ListPrefixWidth = search.ListPrefixWidth;
   search_.SearchBuffer = std::move(search.ResultsText);
   results_.ShowSearchResults(std::move(search.Rows), search_.SearchBuffer);

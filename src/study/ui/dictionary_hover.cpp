@@ -2,10 +2,8 @@
 
 #include <QDialog>
 #include <QEvent>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QStatusBar>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -41,7 +39,9 @@ QTextCursor CursorAt(QWidget* pane, const QPoint& point, QRect& caret) {
 
 DictionaryHoverWatcher::DictionaryHoverWatcher(ViewHost& host, StudyState& study,
                                                const ScriptureStore& scripture, QObject* parent)
-    : QObject(parent), host_(host), study_(study), scripture_(scripture) {}
+    : QObject(parent), host_(host), study_(study), scripture_(scripture) {
+  host.OnStatusPanelClick(StatusPanel::Dictionary, [this] { StatusPanelClick(); });
+}
 
 void DictionaryHoverWatcher::Watch(QWidget* pane) {
   auto* area = qobject_cast<QAbstractScrollArea*>(pane);
@@ -49,10 +49,6 @@ void DictionaryHoverWatcher::Watch(QWidget* pane) {
   area->viewport()->setMouseTracking(true);
   area->viewport()->installEventFilter(this);
   panes_[area->viewport()] = pane;
-  if (panel_ == nullptr) {
-    panel_ = pane->window()->findChild<QLabel*>("StatusPanel2");
-    if (panel_ != nullptr) panel_->installEventFilter(this);
-  }
 }
 
 bool DictionaryHoverWatcher::eventFilter(QObject* watched, QEvent* event) {
@@ -62,8 +58,6 @@ bool DictionaryHoverWatcher::eventFilter(QObject* watched, QEvent* event) {
       const QPoint point = static_cast<QMouseEvent*>(event)->position().toPoint();
       RunGuarded([&] { PaneMouseMove(pane->second, point); });
     }
-  } else if (event->type() == QEvent::MouseButtonRelease && watched == panel_) {
-    RunGuarded([&] { StatusPanelClick(); });
   }
   return false;
 }
@@ -93,16 +87,8 @@ void DictionaryHoverWatcher::ShowEntry(std::size_t index) {
   const std::string& entry = entries[index];
   shown_ = true;
   shownIndex_ = index;
-  std::string start = entry.substr(0, kPanelChars);
-  if (panel_ != nullptr) {
-    const QString elided =
-        panel_->fontMetrics().elidedText(ToQString(start), Qt::ElideRight, panel_->width() - 6);
-    host_.SetStatusText(2, FromQString(elided));
-    panel_->setToolTip(Qt::convertFromPlainText(
-        ToQString(EntryPreview(entry, kPreviewWords, kPreviewWidth)), Qt::WhiteSpacePre));
-  } else {
-    host_.SetStatusText(2, start);
-  }
+  host_.SetStatusText(StatusPanel::Dictionary, entry.substr(0, kPanelChars),
+                      EntryPreview(entry, kPreviewWords, kPreviewWidth));
   if (entryWindow_ && entryWindow_->isVisible()) entryText_->setPlainText(ToQString(entry));
 }
 
@@ -110,7 +96,8 @@ void DictionaryHoverWatcher::StatusPanelClick() {
   const auto& entries = scripture_.DictionaryEntries;
   if (!shown_ || shownIndex_ >= entries.size()) return;
   if (!entryWindow_) {
-    entryWindow_ = new QDialog(panel_->window());
+    auto* owner = qobject_cast<QWidget*>(parent());
+    entryWindow_ = new QDialog(owner != nullptr ? owner->window() : nullptr);
     entryWindow_->setObjectName("DictionaryEntryWindow");
     entryWindow_->setWindowTitle(QString::fromUtf8("Dicionário"));
     entryWindow_->resize(640, 420);

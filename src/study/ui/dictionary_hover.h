@@ -10,15 +10,14 @@
 #include "study/study_state.h"
 
 class QDialog;
-class QLabel;
 class QPlainTextEdit;
 
 namespace lumeira {
 
 // The dictionary under the pointer: while the pointer moves over a text pane,
-// the entry of the word under it goes to status panel 2 (as much as fits),
-// the panel's tooltip shows the start of the entry, and a click on the panel
-// opens the whole entry in a window of its own.
+// the entry of the word under it goes to the dictionary's status panel (as
+// much as fits), the panel's tooltip shows the start of the entry, and a click
+// on the panel opens the whole entry in a window of its own.
 class DictionaryHoverWatcher : public QObject {
  public:
   DictionaryHoverWatcher(ViewHost& host, StudyState& study, const ScriptureStore& scripture,
@@ -39,7 +38,6 @@ class DictionaryHoverWatcher : public QObject {
   StudyState& study_;
   const ScriptureStore& scripture_;
   std::map<QObject*, QWidget*> panes_;  // viewport -> pane
-  QLabel* panel_ = nullptr;             // status panel 2
   std::size_t shownIndex_ = 0;
   bool shown_ = false;
   QPointer<QDialog> entryWindow_;

@@ -21,7 +21,8 @@ namespace lumeira {
 
 namespace {
 constexpr int kListWidth = 181;
-}
+constexpr LanguageRow kMenuRows[] = {{14, "prof", TextTarget::Caption, "&Profecías"}};
+}  // namespace
 
 ProphecyView::ProphecyView(ViewHost& host, NavigationState& navigation,
                            const ScriptureStore& scripture, SearchState& search, QWidget* parent)
@@ -51,8 +52,15 @@ ProphecyView::ProphecyView(ViewHost& host, NavigationState& navigation,
   row->addLayout(column, 1);
   row->addWidget(ListBox3);
 
-  GuardedConnect(host.MenuAction("prof"), &QAction::triggered, this, &ProphecyView::profClick);
+  prof = host.AddMenuItem(MenuPlace::Prophecies, "prof");
+  ApplyLanguageRows(prof, kMenuRows);
+  GuardedConnect(prof, &QAction::triggered, this, &ProphecyView::profClick);
   GuardedConnect(ListBox3, &QListWidget::itemClicked, this, &ProphecyView::ListBox3Click);
+}
+
+void ProphecyView::ApplyLanguage() {
+  ApplyLanguageRows(prof, kMenuRows,
+                    [this](int line) -> const std::string& { return Host().UiText(line); });
 }
 
 void ProphecyView::ApplyEdition() {
@@ -81,7 +89,7 @@ void ProphecyView::profClick() {
                               Host().UiText(kFulfilmentHeadingLine)));
   }
   if (!Host().OpenOtherView(ViewId::Prophecy)) return;
-  Host().SetStatusText(3, Host().UiText(kProphecyStatusLine));
+  Host().SetStatusText(StatusPanel::Summary, Host().UiText(kProphecyStatusLine));
 }
 
 // The click on a row of ListBox3, as the list click opens an entry while this

@@ -5,6 +5,7 @@
 #include "scripture/scripture_state.h"
 #include "search/search_state.h"
 
+class QAction;
 class QLabel;
 class QListWidget;
 class QTextEdit;
@@ -15,14 +16,19 @@ struct ProphecyPairTexts;
 
 // The prophecy view Panel3: the prophecy side (Label5 over memo2), the
 // fulfilment side (Label4 over memo3) and the list of prophecies ListBox3.
-// Opened by the menu item "prof"; a click on a row shows its pair.
+// Opened by its menu item "prof"; a click on a row shows its pair.
 class ProphecyView : public View {
  public:
   ProphecyView(ViewHost& host, NavigationState& navigation, const ScriptureStore& scripture,
                SearchState& search, QWidget* parent);
 
+  void ApplyLanguage() override;
   // ListBox3 takes the rows of the new edition; the panes keep the pair shown.
   void ApplyEdition() override;
+
+  QTextEdit* ProphecyPane() const { return memo2; }
+  QTextEdit* FulfilmentPane() const { return memo3; }
+  QListWidget* ProphecyList() const { return ListBox3; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,6 +43,7 @@ class ProphecyView : public View {
   void ShowProphecyPair(const std::string& row);
   void ShowPair(const ProphecyPairTexts& pair);
 
+  QAction* prof = nullptr;  // the menu item that opens the view
   NavigationState& navigation_;
   const ScriptureStore& scripture_;
   SearchState& search_;

@@ -1,6 +1,7 @@
 #include "study/ui/study_aids.h"
 
 #include <QAction>
+#include <QMenu>
 
 #include "navigation/ui/reading_view.h"
 #include "platform/ui/form_controls.h"
@@ -10,6 +11,33 @@
 #include "study/ui/dictionary_hover.h"
 
 namespace lumeira {
+
+namespace {
+
+// The menus of the reading lists: lines 1..12 of the language file.
+constexpr LanguageRow kMenuRows[] = {
+    {1, "ajuda", TextTarget::Caption, "&Auto Ajuda"},
+    {2, "ajudace", TextTarget::Caption, "Ajuda em Circunstâncias Especiais"},
+    {3, "confrontando", TextTarget::Caption, "Confrontando Sentimentos que Pertubam"},
+    {4, "plano", TextTarget::Caption, "&O Plano de Deus Para o Homem"},
+    {5, "textos", TextTarget::Caption, "&Textos Famosos da Bíblia"},
+    {6, "comeco", TextTarget::Caption, "O Começo"},
+    {7, "pessoas", TextTarget::Caption, "Pessoas de Grande Fé no Antigo Testamento"},
+    {8, "vida", TextTarget::Caption, "A Vida de Jesus"},
+    {9, "ressurreicao", TextTarget::Caption, "A Morte e Ressurreição de Jesus"},
+    {10, "milagres", TextTarget::Caption, "Milagres e Curas Realizados Por Jesus"},
+    {11, "historias", TextTarget::Caption, "Outras Histórias do Novo Testamento"},
+    {12, "hinos", TextTarget::Caption, "Hinos da Bíblia"},
+};
+
+// Where each reading list's item sits: the menu "ajuda", the bar itself, or
+// the menu "textos" (a separator before "historias").
+constexpr MenuPlace kListPlaces[kReadingListCount] = {
+    MenuPlace::SelfHelp,    MenuPlace::SelfHelp,    MenuPlace::GodsPlan,    MenuPlace::FamousTexts,
+    MenuPlace::FamousTexts, MenuPlace::FamousTexts, MenuPlace::FamousTexts, MenuPlace::FamousTexts,
+    MenuPlace::FamousTexts, MenuPlace::FamousTexts};
+
+}  // namespace
 
 StudyAids::StudyAids(ViewHost& host, StudyState& study, const ScriptureStore& scripture,
                      const LanguageState& language, ReadingView& reading, QWidget* parent)
@@ -27,11 +55,32 @@ StudyAids::StudyAids(ViewHost& host, StudyState& study, const ScriptureStore& sc
       &StudyAids::comecoClick,       &StudyAids::pessoasClick,      &StudyAids::vidaClick,
       &StudyAids::ressurreicaoClick, &StudyAids::milagresClick,     &StudyAids::historiasClick,
       &StudyAids::hinosClick};
+  menuRoots_ = {host.AddMenu(MenuPlace::SelfHelp, "ajuda"),
+                host.AddMenu(MenuPlace::FamousTexts, "textos")};
   for (int n = 0; n < kReadingListCount; ++n) {
-    QAction* item = host.MenuAction(std::string(kReadingLists[n].MenuItem).c_str());
-    if (item != nullptr) GuardedConnect(item, &QAction::triggered, this, kHandlers[n]);
+    const std::string name(kReadingLists[n].MenuItem);
+    QAction* item = nullptr;
+    if (kListPlaces[n] == MenuPlace::GodsPlan) {
+      item = host.AddMenuItem(MenuPlace::GodsPlan, name.c_str());
+      menuRoots_.push_back(item);
+    } else {
+      QMenu* menu = host.MenuAt(kListPlaces[n]);
+      if (name == "historias") menu->addSeparator();
+      item = Named(new QAction(menu), name.c_str());
+      menu->addAction(item);
+    }
+    listItems_[n] = item;
+    GuardedConnect(item, &QAction::triggered, this, kHandlers[n]);
   }
+  for (QObject* root : menuRoots_) ApplyLanguageRows(root, kMenuRows);
   host.AddStartupStep(StartupStep::ReadingList, [this] { planoClick(); });
+}
+
+void StudyAids::ApplyLanguage() {
+  for (QObject* root : menuRoots_) {
+    ApplyLanguageRows(root, kMenuRows,
+                      [this](int line) -> const std::string& { return Host().UiText(line); });
+  }
 }
 
 void StudyAids::ApplyEdition() {
@@ -56,8 +105,8 @@ int StudyAids::ShownList() const {
 }
 
 void StudyAids::AttachToPanes() {
-  for (const char* name : {"memo1", "memo2", "memo3", "RichEdit1"}) {
-    if (QWidget* pane = Host().Pane(name)) hover_->Watch(pane);
+  for (QWidget* pane : Host().Panes().All()) {
+    if (pane != nullptr) hover_->Watch(pane);
   }
 }
 
@@ -66,9 +115,9 @@ void StudyAids::ShowList(int list) {
   reading_.SetCopyEnabled(false);
   Host().ShowReadingView();
   reading_.SetListRows(ReadingListRows(study_.ReadingLists[list - 1]));
-  const QAction* item = Host().MenuAction(std::string(kReadingLists[list - 1].MenuItem).c_str());
   // The list's title as the menu names it, without the access-key mark.
-  Host().SetStatusText(3, FromQString(WithoutMnemonic(item->text())));
+  Host().SetStatusText(StatusPanel::Summary,
+                       FromQString(WithoutMnemonic(listItems_[list - 1]->text())));
 }
 
 void StudyAids::ajudaceClick() {

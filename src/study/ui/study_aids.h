@@ -1,16 +1,22 @@
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "i18n/language_state.h"
 #include "platform/ui/view_host.h"
 #include "scripture/scripture_state.h"
+#include "study/reading_lists.h"
 #include "study/study_state.h"
+
+class QAction;
 
 namespace lumeira {
 
 class DictionaryHoverWatcher;
 class ReadingView;
 
-// The study aids that have no panel of their own: the ten reading lists of the
+// The study aids that have no panel of their own: the ten reading lists of its
 // menus "ajuda", "plano" and "textos", shown in the reading view's list, and
 // the dictionary entry of the word under the pointer in every text pane. It
 // shows nothing of its own: it stays hidden in the window.
@@ -23,6 +29,8 @@ class StudyAids : public View {
   // the language at that moment; a later language switch leaves them as built.
   // A list on show is shown again as rebuilt.
   void ApplyEdition() override;
+  // The menus' captions.
+  void ApplyLanguage() override;
   void AttachToPanes() override;
 
  private:
@@ -47,6 +55,8 @@ class StudyAids : public View {
   const LanguageState& language_;
   ReadingView& reading_;
   DictionaryHoverWatcher* hover_ = nullptr;
+  std::array<QAction*, kReadingListCount> listItems_{};  // the menu item of each list
+  std::vector<QObject*> menuRoots_;                      // "ajuda", "textos", "plano"
 };
 
 }  // namespace lumeira

@@ -1,5 +1,7 @@
 #include "web/ui/web_view.h"
 
+#include <tuple>
+
 #include <algorithm>
 
 #include <QAbstractItemView>
@@ -35,6 +37,7 @@ namespace lumeira {
 
 namespace {
 
+constexpr LanguageRow kMenuRows[] = {{16, "ajudap", TextTarget::Caption, "&Ajuda"}};
 constexpr LanguageRow kLanguageRows[] = {
     {45, "Label2", TextTarget::Caption, "Endereço"},
     {46, "dlb", TextTarget::Caption, "Ir"},
@@ -169,22 +172,29 @@ WebView::WebView(ViewHost& host, WebPanelState& web, QWidget* parent)
   column_->addWidget(placeholder_, 1);
   ApplyLanguageRows(this, kLanguageRows);
 
-  GuardedConnect(host.Menu("Internet1"), &QMenu::aboutToShow, this, &WebView::Internet1Click);
+  // The help menu: a page for each interface language.
+  ajudap = host.AddMenu(MenuPlace::Help, "ajudap");
+  ApplyLanguageRows(ajudap, kMenuRows);
+  const std::tuple<const char*, const char*, const char*> helpItems[] = {
+      {"Portugus1", "Português", kHelpPagePortuguese},
+      {"English1", "English", kHelpPageEnglish},
+      {"Spanish1", "Spanish", kHelpPageSpanish},
+  };
+  for (const auto& [name, caption, page] : helpItems) {
+    auto* action = Named(new QAction(U(caption), ajudap), name);
+    ajudap->addAction(action);
+    GuardedConnect(action, &QAction::triggered, this, [this, page] { HelpClick(page); });
+  }
+  // The menu of the links the link list brings; hidden until it brings them.
+  QMenu* Internet1 = host.AddMenu(MenuPlace::Internet, "Internet1");
+  Internet1->setTitle(U("Internet"));
+  GuardedConnect(Internet1, &QMenu::aboutToShow, this, &WebView::Internet1Click);
   for (std::size_t i = 0; i < kLinkItemCount; ++i) {
-    linkItems_[i] = host.MenuAction(kLinkItems[i]);
-    if (linkItems_[i] == nullptr) continue;
+    linkItems_[i] = Named(new QAction(QString("Link %1").arg(i + 1), Internet1), kLinkItems[i]);
+    linkItems_[i]->setVisible(false);
+    Internet1->addAction(linkItems_[i]);
     GuardedConnect(linkItems_[i], &QAction::triggered, this,
                    [this, i] { LinkClick(static_cast<int>(i)); });
-  }
-  const std::pair<const char*, const char*> helpItems[] = {
-      {"Portugus1", kHelpPagePortuguese},
-      {"English1", kHelpPageEnglish},
-      {"Spanish1", kHelpPageSpanish},
-  };
-  for (const auto& [item, page] : helpItems) {
-    if (QAction* action = host.MenuAction(item)) {
-      GuardedConnect(action, &QAction::triggered, this, [this, page] { HelpClick(page); });
-    }
   }
   GuardedConnect(dlb, &QPushButton::clicked, this, &WebView::dlbClick);
   GuardedConnect(browser_v, &QToolButton::clicked, this, &WebView::browser_vClick);
@@ -205,8 +215,9 @@ WebView::WebView(ViewHost& host, WebPanelState& web, QWidget* parent)
 WebView::~WebView() = default;
 
 void WebView::ApplyLanguage() {
-  ApplyLanguageRows(this, kLanguageRows,
-                    [this](int line) -> const std::string& { return Host().UiText(line); });
+  const auto line = [this](int number) -> const std::string& { return Host().UiText(number); };
+  ApplyLanguageRows(this, kLanguageRows, line);
+  ApplyLanguageRows(ajudap, kMenuRows, line);
 }
 
 // ---------------------------------------------------------------------------
@@ -326,7 +337,7 @@ QString WebView::BrowserAddress() const {
 }
 
 void WebView::ShowWeb(const std::string& address) {
-  Host().SetStatusText(3, "");
+  Host().SetStatusText(StatusPanel::Summary, "");
   Host().OpenOtherView(ViewId::Web);
   EnsureBrowser();
   if (!address.empty() && Open(address)) ComboBox1->setEditText(ToQString(address));
@@ -344,8 +355,8 @@ void WebView::EnsureBrowser() {
   };
   hooks.Refused = [this](const QUrl& url) {
     RunGuarded([this, url] {
-      Host().SetStatusText(
-          3, RefusalText(lang_line::kWebAddressRefused) + " " + Shown(FromQString(url.toString())));
+      Host().SetStatusText(StatusPanel::Summary, RefusalText(lang_line::kWebAddressRefused) + " " +
+                                                     Shown(FromQString(url.toString())));
     });
   };
   hooks.OpenableOffline = [](const QUrl& url) {

@@ -11,6 +11,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QMenu;
 class QProgressBar;
 class QVBoxLayout;
 
@@ -21,8 +22,8 @@ class WebBrowser;
 
 // The web panel Panel6: the address bar Panel7 (Label2, the address box
 // ComboBox1, dlb, browser_v, browser_a, CheckBox1 "Off-Line", ProgressBar4)
-// over the browser WebBrowser1. Opened from the menu "Internet1", its four
-// link items and the three help items of "ajudap".
+// over the browser WebBrowser1. Opened from its menu "Internet1", the four
+// link items there and the three help items of its menu "ajudap".
 //
 // The browser engine is heavy (about half a second and 150 MB), so
 // WebBrowser1 is made the first time the panel is shown; pages asked for
@@ -89,6 +90,7 @@ class WebView : public View {
   QCheckBox* CheckBox1 = nullptr;
   QProgressBar* ProgressBar4 = nullptr;
   WebBrowser* WebBrowser1 = nullptr;
+  QMenu* ajudap = nullptr;  // the help menu; the import view adds its item there
   QAction* linkItems_[4] = {nullptr, nullptr, nullptr, nullptr};
   QUrl due_;
   QPointer<LinkFetchJob> fetch_;

@@ -10,6 +10,7 @@
 #include <QWebEngineView>
 #include <atomic>
 #include <memory>
+#include <utility>
 
 #include "web/ui/web_browser.h"
 
@@ -24,6 +25,8 @@ struct OfflineGate {
   std::function<bool(const QUrl&)> MayOpen;
   std::function<bool(const QUrl&)> MayLoad;
   std::function<void(const QUrl&)> NoteRefused;
+  // The last main-frame navigation let through, read on the GUI thread only.
+  QUrl LastAccepted;
 
   bool Refused(const QUrl& url) const { return Offline.load() && !Openable(url); }
 };
@@ -32,7 +35,7 @@ struct OfflineGate {
 // why nothing else opens.
 class GatedPage : public QWebEnginePage {
  public:
-  GatedPage(std::shared_ptr<const OfflineGate> gate, QUrl standIn, QObject* parent)
+  GatedPage(std::shared_ptr<OfflineGate> gate, QUrl standIn, QObject* parent)
       : QWebEnginePage(parent), gate_(std::move(gate)), standIn_(std::move(standIn)) {}
 
  protected:
@@ -44,7 +47,10 @@ class GatedPage : public QWebEnginePage {
       }
       return false;
     }
-    if (!gate_->Refused(url)) return true;
+    if (!gate_->Refused(url)) {
+      if (isMainFrame) gate_->LastAccepted = url;
+      return true;
+    }
     if (isMainFrame) {
       // Not from inside the decision itself: the engine is still handling it.
       QTimer::singleShot(0, this, [this] { setUrl(standIn_); });
@@ -56,7 +62,7 @@ class GatedPage : public QWebEnginePage {
                                 const QString&) override {}
 
  private:
-  std::shared_ptr<const OfflineGate> gate_;
+  std::shared_ptr<OfflineGate> gate_;
   QUrl standIn_;
 };
 
@@ -92,6 +98,7 @@ class EngineBrowser : public QWebEngineView, public WebBrowser {
     page->setUrlRequestInterceptor(new GatedRequests(gate_, page));
     setPage(page);
     if (hooks.LoadProgress) connect(this, &QWebEngineView::loadProgress, this, hooks.LoadProgress);
+    connect(this, &QWebEngineView::loadFinished, this, [this] { KeepAskedAddress(); });
     if (hooks.LoadFinished) {
       connect(this, &QWebEngineView::loadFinished, this,
               [finished = std::move(hooks.LoadFinished)](bool) { finished(); });
@@ -101,14 +108,30 @@ class EngineBrowser : public QWebEngineView, public WebBrowser {
   QWidget* Widget() override { return this; }
   void SetOffline(bool offline) override { gate_->Offline.store(offline); }
   bool Offline() const override { return gate_->Offline.load(); }
-  void SetUrl(const QUrl& url) override { setUrl(url); }
+  void SetUrl(const QUrl& url) override {
+    asked_ = url;
+    setUrl(url);
+  }
   QUrl Url() const override { return url(); }
   QString Title() const override { return title(); }
   void Back() override { back(); }
   void Forward() override { forward(); }
 
  private:
+  // A page that was about to be shown when the reader asked for another one
+  // can still be committed by the engine, which then drops the newer request
+  // although it was already sent: the reader would be left on the old page.
+  // When a load ends elsewhere than the address asked for, and that address
+  // was the last one let through (no link, redirect or refusal since), it is
+  // asked once more.
+  void KeepAskedAddress() {
+    if (asked_.isEmpty()) return;
+    const QUrl asked = std::exchange(asked_, QUrl());
+    if (url() != asked && gate_->LastAccepted == asked) setUrl(asked);
+  }
+
   std::shared_ptr<OfflineGate> gate_;
+  QUrl asked_;
 };
 
 }  // namespace

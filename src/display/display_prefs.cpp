@@ -1,4 +1,4 @@
-#include "notes/display_prefs.h"
+#include "display/display_prefs.h"
 
 #include <charconv>
 #include <vector>

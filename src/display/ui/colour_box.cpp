@@ -1,4 +1,4 @@
-#include "notes/ui/colour_box.h"
+#include "display/ui/colour_box.h"
 
 #include <QApplication>
 #include <QComboBox>

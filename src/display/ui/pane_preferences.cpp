@@ -1,20 +1,18 @@
-#include "notes/ui/pane_preferences.h"
+#include "display/ui/pane_preferences.h"
 
-#include <QComboBox>
 #include <QFontInfo>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QWidget>
 
 #include "base/file_io.h"
-#include "notes/display_prefs.h"
-#include "notes/ui/colour_box.h"
+#include "display/display_prefs.h"
+#include "display/ui/colour_box.h"
 #include "platform/ui/text_codec.h"
 #include "platform/ui/view_host.h"
 
 namespace lumeira {
 namespace {
-
-constexpr const char* kListNames[] = {"ListBox1", "ListBox2", "ListBox3", "listbox4"};
 
 void ApplyFont(QWidget* widget, const FontPreference& preference) {
   if (widget == nullptr) return;
@@ -83,39 +81,30 @@ PreferenceTarget TargetOf(PopupTarget target) {
 
 }  // namespace
 
-PanePreferences::PanePreferences(ViewHost& host, QWidget* window, QTextEdit* notes,
-                                 QComboBox* background)
-    : QObject(notes), host_(host), window_(window), notes_(notes), background_(background) {}
-
-QWidget* PanePreferences::Control(const char* name) const {
-  return window_->window()->findChild<QWidget*>(QString::fromLatin1(name));
+PanePreferences::PanePreferences(ViewHost& host, QWidget* parent) : View(host, parent) {
+  setObjectName("PanePreferences");
+  hide();
+  host.AddStartupStep(StartupStep::DisplayPreferences, [this] { Apply(); });
 }
 
 QWidget* PanePreferences::Memo(PopupTarget target) const {
+  const TextPanes panes = Host().Panes();
   switch (target) {
     case PopupTarget::Memo1:
-      return host_.Pane("memo1");
+      return panes.Reading;
     case PopupTarget::Memo2:
-      return host_.Pane("memo2");
+      return panes.Prophecy;
     case PopupTarget::Memo3:
-      return host_.Pane("memo3");
+      return panes.Fulfilment;
     default:
       return nullptr;
   }
 }
 
-std::vector<QWidget*> PanePreferences::Lists() const {
-  std::vector<QWidget*> lists;
-  for (const char* name : kListNames) {
-    if (QWidget* list = Control(name)) lists.push_back(list);
-  }
-  return lists;
-}
-
 void PanePreferences::Apply() {
   // The loader has made the folder, or said why it could not: then there is
   // nothing to read, and a choice made later says why it cannot be stored.
-  const std::string& appDir = host_.Paths().ConfigDir;
+  const std::string& appDir = Host().Paths().ConfigDir;
   const DisplayPreferences prefs = LoadDisplayPreferences(appDir);
   const PopupTarget memos[] = {PopupTarget::Memo1, PopupTarget::Memo2, PopupTarget::Memo3};
   for (int i = 0; i < 3; ++i) {
@@ -125,47 +114,43 @@ void PanePreferences::Apply() {
     }
   }
   const int lists = static_cast<int>(PreferenceTarget::Lists);
-  for (QWidget* list : Lists()) {
+  for (QWidget* list : Host().StyledLists()) {
     ApplyFont(list, prefs.Fonts[lists]);
     if (prefs.Backgrounds[lists])
       SetBackground(list, ResolveStoredColor(*prefs.Backgrounds[lists]));
   }
-  if (prefs.NotesBackground.Color) {
-    SetBackground(notes_, ResolveStoredColor(*prefs.NotesBackground.Color));
+  if (prefs.NotesBackground.Color && Host().Panes().Notes) {
+    SetBackground(Host().Panes().Notes, ResolveStoredColor(*prefs.NotesBackground.Color));
   }
-  if (prefs.NotesBackground.Index && *prefs.NotesBackground.Index >= 0 &&
-      *prefs.NotesBackground.Index < background_->count()) {
-    const QSignalBlocker quiet(background_);  // choosing it here is no change of the reader's
-    background_->setCurrentIndex(*prefs.NotesBackground.Index);
-  }
+  if (prefs.NotesBackground.Index) emit NotesBackgroundRestored(*prefs.NotesBackground.Index);
 }
 
 // The dialogs open on what the control shows, so OK alone changes nothing.
 std::optional<FontChoice> PanePreferences::AskFont(const QWidget* shown) {
-  return host_.HostPlatform().FontDialog(FontChoiceOf(shown));
+  return Host().HostPlatform().FontDialog(FontChoiceOf(shown));
 }
 
 std::optional<std::uint32_t> PanePreferences::AskColour(const QWidget* shown) {
-  return host_.HostPlatform().ColorDialog(shown->palette().color(QPalette::Base).rgb() & 0xFFFFFF);
+  return Host().HostPlatform().ColorDialog(shown->palette().color(QPalette::Base).rgb() & 0xFFFFFF);
 }
 
 void PanePreferences::dl5Click() {
-  const std::vector<QWidget*> lists = Lists();
+  const std::vector<QWidget*> lists = Host().StyledLists();
   if (lists.empty()) return;
   std::optional<FontChoice> choice = AskFont(lists.front());
   if (!choice) return;
   choice->PointSize = CapListFontSize(choice->PointSize);
   for (QWidget* list : lists) ApplyFont(list, PreferenceOf(*choice));
-  WriteFontOf(FontFilePath(host_.Paths().ConfigDir, PreferenceTarget::Lists), lists.front());
+  WriteFontOf(FontFilePath(Host().Paths().ConfigDir, PreferenceTarget::Lists), lists.front());
 }
 
 void PanePreferences::dl6Click() {
-  const std::vector<QWidget*> lists = Lists();
+  const std::vector<QWidget*> lists = Host().StyledLists();
   if (lists.empty()) return;
   const std::optional<std::uint32_t> colour = AskColour(lists.front());
   if (!colour) return;
   for (QWidget* list : lists) SetBackground(list, QColor::fromRgb(*colour));
-  WriteColorFile(ColorFilePath(host_.Paths().ConfigDir, PreferenceTarget::Lists),
+  WriteColorFile(ColorFilePath(Host().Paths().ConfigDir, PreferenceTarget::Lists),
                  StoredColorOfRgb(*colour));
 }
 
@@ -175,7 +160,7 @@ void PanePreferences::Fonte1Click(PopupTarget target) {
   const std::optional<FontChoice> choice = AskFont(memo);
   if (!choice) return;
   ApplyFont(memo, PreferenceOf(*choice));
-  WriteFontOf(FontFilePath(host_.Paths().ConfigDir, TargetOf(target)), memo);
+  WriteFontOf(FontFilePath(Host().Paths().ConfigDir, TargetOf(target)), memo);
 }
 
 void PanePreferences::CordeFundo1Click(PopupTarget target) {
@@ -184,17 +169,17 @@ void PanePreferences::CordeFundo1Click(PopupTarget target) {
   const std::optional<std::uint32_t> colour = AskColour(memo);
   if (!colour) return;
   SetBackground(memo, QColor::fromRgb(*colour));
-  WriteColorFile(ColorFilePath(host_.Paths().ConfigDir, TargetOf(target)),
+  WriteColorFile(ColorFilePath(Host().Paths().ConfigDir, TargetOf(target)),
                  StoredColorOfRgb(*colour));
 }
 
-void PanePreferences::NotesBackgroundChosen(int index) {
-  const QColor colour = ColourBoxColour(background_, index);
-  if (!colour.isValid()) return;
-  SetBackground(notes_, colour);
-  WriteNotesColorFile(NotesColorFilePath(host_.Paths().ConfigDir),
+void PanePreferences::NotesBackgroundChosen(const QColor& colour, int index) {
+  QTextEdit* notes = Host().Panes().Notes;
+  if (!colour.isValid() || notes == nullptr) return;
+  SetBackground(notes, colour);
+  WriteNotesColorFile(NotesColorFilePath(Host().Paths().ConfigDir),
                       StoredColorOfRgb(colour.rgb() & 0xFFFFFF), index);
-  notes_->setFocus();
+  notes->setFocus();
 }
 
 }  // namespace lumeira

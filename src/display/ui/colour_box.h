@@ -3,7 +3,7 @@
 #include <QColor>
 #include <cstdint>
 
-#include "notes/display_prefs.h"
+#include "display/display_prefs.h"
 
 class QComboBox;
 class QWidget;
