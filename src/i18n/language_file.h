@@ -4,11 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "i18n/language_lines.h"
 #include "i18n/language_state.h"
 
 namespace lumeira {
 
-inline constexpr int kLanguageFileLines = 244;
+inline constexpr int kLanguageFileLines = lang_line::kHistoryTextsLast;
 
 // "Portugues.txt", "English.txt" or "Spanish.txt".
 std::string LanguageFileName(InterfaceLanguage uiLanguage);

@@ -149,6 +149,28 @@ inline constexpr int kLiveCountSameWordTwice = kParallelTextsFirst + 8;
 inline constexpr int kLiveCountTooManyWords = kParallelTextsFirst + 9;
 inline constexpr int kSearchCancelled = kParallelTextsFirst + 10;
 inline constexpr int kParallelTextsLast = kParallelTextsFirst + 10;
+// The passage history and the bookmarks.
+inline constexpr int kHistoryTextsFirst = kParallelTextsLast + 1;
+inline constexpr int kHistoryBackHint = kHistoryTextsFirst + 0;
+inline constexpr int kHistoryForwardHint = kHistoryTextsFirst + 1;
+inline constexpr int kHistoryListHint = kHistoryTextsFirst + 2;
+inline constexpr int kHistoryEmpty = kHistoryTextsFirst + 3;
+inline constexpr int kBookmarksMenu = kHistoryTextsFirst + 4;
+inline constexpr int kBookmarkThisPassage = kHistoryTextsFirst + 5;
+inline constexpr int kBookmarksRename = kHistoryTextsFirst + 6;
+inline constexpr int kBookmarksDelete = kHistoryTextsFirst + 7;
+inline constexpr int kBookmarksExport = kHistoryTextsFirst + 8;
+inline constexpr int kBookmarksImport = kHistoryTextsFirst + 9;
+inline constexpr int kBookmarksEmpty = kHistoryTextsFirst + 10;
+inline constexpr int kBookmarkLabelPrompt = kHistoryTextsFirst + 11;
+inline constexpr int kBookmarkDeleteQuestion = kHistoryTextsFirst + 12;  // + the bookmark + "?"
+inline constexpr int kPassageNotInEdition = kHistoryTextsFirst + 13;     // + the reference
+inline constexpr int kNoPassageToBookmark = kHistoryTextsFirst + 14;
+inline constexpr int kPassageAlreadyBookmarked = kHistoryTextsFirst + 15;
+inline constexpr int kBookmarksImported = kHistoryTextsFirst + 16;     // + the number
+inline constexpr int kBookmarkLinesRefused = kHistoryTextsFirst + 17;  // + the line numbers
+inline constexpr int kBookmarksExported = kHistoryTextsFirst + 18;     // + the number
+inline constexpr int kHistoryTextsLast = kHistoryTextsFirst + 18;
 
 }  // namespace lang_line
 

@@ -11,17 +11,72 @@ namespace lumeira {
 
 namespace {
 
+// A chapter the strip can show: the book part of its captions (the name and
+// a space), the chapter, and the chapters of that book.
+struct StripPlace {
+  std::string BookPart;
+  int Chapter = 0;
+  int ChapterCount = 0;
+};
+
 std::string Numbered(const std::string& bookPart, int chapter) {
   return bookPart + std::to_string(chapter);
 }
 
-ChapterStep StepTo(const ChapterCaption& caption, int chapter, int chapterCount) {
+// The book a caption names, or -1 when it names none of these tables.
+int CaptionBook(const BookTables& books, const std::string& bookPart) {
+  std::string_view name = bookPart;
+  if (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  return BookIndexByName(books, name);
+}
+
+StripPlace FirstOrLastChapter(const BookTables& books, int bookIndex, bool last) {
+  const int count = kChapterCounts[static_cast<std::size_t>(bookIndex)];
+  return {books.BookNames[static_cast<std::size_t>(bookIndex)] + " ", last ? count : 1, count};
+}
+
+std::optional<StripPlace> ChapterBefore(const BookTables& books, const StripPlace& place) {
+  if (place.Chapter > 1) return StripPlace{place.BookPart, place.Chapter - 1, place.ChapterCount};
+  const int book = CaptionBook(books, place.BookPart);
+  if (book <= 0) return std::nullopt;  // Genesis, or no book of the edition
+  return FirstOrLastChapter(books, book - 1, true);
+}
+
+std::optional<StripPlace> ChapterAfter(const BookTables& books, const StripPlace& place) {
+  if (place.Chapter < place.ChapterCount) {
+    return StripPlace{place.BookPart, place.Chapter + 1, place.ChapterCount};
+  }
+  const int book = CaptionBook(books, place.BookPart);
+  if (book < 0 || book + 1 >= kBookCount) return std::nullopt;  // Revelation, or no book
+  return FirstOrLastChapter(books, book + 1, false);
+}
+
+StepButtons ButtonsAt(const BookTables& books, const StripPlace& place) {
+  const std::string here = Numbered(place.BookPart, place.Chapter);
+  const std::optional<StripPlace> before = ChapterBefore(books, place);
+  const std::optional<StripPlace> after = ChapterAfter(books, place);
+  StepButtons buttons;
+  buttons.Previous = before ? Numbered(before->BookPart, before->Chapter) : here;
+  buttons.Next = after ? Numbered(after->BookPart, after->Chapter) : here;
+  buttons.CanStepBack = before.has_value();
+  buttons.CanStepForward = after.has_value();
+  return buttons;
+}
+
+ChapterStep StepTo(const BookTables& books, const StripPlace& place) {
   ChapterStep step;
-  step.Reference = Numbered(caption.BookPart, chapter);
-  step.Current = step.Reference + "/" + std::to_string(chapterCount);
-  step.Previous = Numbered(caption.BookPart, chapter > 1 ? chapter - 1 : chapter);
-  step.Next = Numbered(caption.BookPart, chapter < chapterCount ? chapter + 1 : chapter);
+  step.Reference = Numbered(place.BookPart, place.Chapter);
+  step.Current = step.Reference + "/" + std::to_string(place.ChapterCount);
+  const StepButtons buttons = ButtonsAt(books, place);
+  step.Previous = buttons.Previous;
+  step.Next = buttons.Next;
+  step.ChapterCount = place.ChapterCount;
   return step;
+}
+
+StripPlace PlaceOfCaption(std::string_view currentCaption, int chapterCount) {
+  ChapterCaption caption = ParseChapterCaption(currentCaption);
+  return {std::move(caption.BookPart), caption.Chapter, chapterCount};
 }
 
 }  // namespace
@@ -44,37 +99,36 @@ ChapterCaption ParseChapterCaption(std::string_view caption) {
   return parsed;
 }
 
-std::optional<ChapterStep> PreviousChapterStep(std::string_view currentCaption, int chapterCount) {
-  const ChapterCaption caption = ParseChapterCaption(currentCaption);
-  const int chapter = caption.Chapter - 1;
-  if (chapter <= 0) return std::nullopt;
-  return StepTo(caption, chapter, chapterCount);
+std::optional<ChapterStep> PreviousChapterStep(const BookTables& books,
+                                               std::string_view currentCaption, int chapterCount) {
+  const auto before = ChapterBefore(books, PlaceOfCaption(currentCaption, chapterCount));
+  if (!before) return std::nullopt;
+  return StepTo(books, *before);
 }
 
-std::optional<ChapterStep> NextChapterStep(std::string_view currentCaption, int chapterCount) {
-  const ChapterCaption caption = ParseChapterCaption(currentCaption);
-  const int chapter = caption.Chapter + 1;
-  if (chapter > chapterCount) return std::nullopt;
-  return StepTo(caption, chapter, chapterCount);
+std::optional<ChapterStep> NextChapterStep(const BookTables& books, std::string_view currentCaption,
+                                           int chapterCount) {
+  const auto after = ChapterAfter(books, PlaceOfCaption(currentCaption, chapterCount));
+  if (!after) return std::nullopt;
+  return StepTo(books, *after);
 }
 
 ChapterStrip StripForChapter(const BookTables& books, int bookIndex, int chapter) {
-  const auto index = static_cast<std::size_t>(bookIndex);
+  StripPlace place = FirstOrLastChapter(books, bookIndex, false);
+  place.Chapter = chapter;
   ChapterStrip strip;
-  strip.ChapterCount = kChapterCounts[index];
+  strip.ChapterCount = place.ChapterCount;
   strip.BookListRow = BookListRow(bookIndex);
-  ChapterCaption caption;
-  caption.BookPart = books.BookNames[index] + " ";
-  caption.Chapter = chapter;
-  strip.Captions = StepTo(caption, chapter, strip.ChapterCount);
-  strip.CanStepBack = chapter > 1;
-  strip.CanStepForward = chapter < strip.ChapterCount;
+  strip.Captions = StepTo(books, place);
+  const StepButtons buttons = ButtonsAt(books, place);
+  strip.CanStepBack = buttons.CanStepBack;
+  strip.CanStepForward = buttons.CanStepForward;
   return strip;
 }
 
-StepButtons StepButtonsFor(std::string_view currentCaption, int chapterCount) {
-  const ChapterCaption caption = ParseChapterCaption(currentCaption);
-  return {caption.Chapter > 1, caption.Chapter < chapterCount};
+StepButtons StepButtonsFor(const BookTables& books, std::string_view currentCaption,
+                           int chapterCount) {
+  return ButtonsAt(books, PlaceOfCaption(currentCaption, chapterCount));
 }
 
 std::string CurrentChapterReference(std::string_view currentCaption) {
@@ -116,12 +170,13 @@ BookOpening PlanOpenBook(const NavigationState& navigation, const BookTables& bo
                          const std::string& bookName) {
   BookOpening opening;
   opening.Reference = bookName + " 1";
-  opening.Previous = bookName + " 1";
-  opening.Next = bookName + " 2";
   opening.ChapterCount = navigation.ChapterCount;
   const int index = BookIndexByName(books, bookName);
   if (index >= 0) opening.ChapterCount = kChapterCounts[static_cast<std::size_t>(index)];
   opening.Current = bookName + " 1/" + std::to_string(opening.ChapterCount);
+  const StepButtons buttons = StepButtonsFor(books, opening.Current, opening.ChapterCount);
+  opening.Previous = buttons.Previous;
+  opening.Next = buttons.Next;
   return opening;
 }
 

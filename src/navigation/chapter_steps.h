@@ -27,12 +27,18 @@ struct ChapterStep {
   std::string Current;    // livro_atual: book part + chapter + "/" + count
   std::string Previous;   // seta1
   std::string Next;       // seta2
+  int ChapterCount = 0;   // of the book stepped into
 };
 
-// Previous (seta1) or next (seta2) chapter of the same book; empty at the first
-// or last chapter, since neither button crosses into another book.
-std::optional<ChapterStep> PreviousChapterStep(std::string_view currentCaption, int chapterCount);
-std::optional<ChapterStep> NextChapterStep(std::string_view currentCaption, int chapterCount);
+// Previous (seta1) or next (seta2) chapter. Within the book while there is
+// one (ChapterCount, not the caption, says where the book ends); from chapter
+// 1 to the last chapter of the book before, from the last chapter to chapter 1
+// of the next book. Empty at Genesis 1 and Revelation 22, and at the ends of a
+// book whose caption names no book of these tables.
+std::optional<ChapterStep> PreviousChapterStep(const BookTables& books,
+                                               std::string_view currentCaption, int chapterCount);
+std::optional<ChapterStep> NextChapterStep(const BookTables& books, std::string_view currentCaption,
+                                           int chapterCount);
 
 // The strip for a chapter shown by any means (a typed reference, a list row, a
 // step): the captions, the book's chapter count, the book list's row, and
@@ -47,12 +53,17 @@ struct ChapterStrip {
 };
 ChapterStrip StripForChapter(const BookTables& books, int bookIndex, int chapter);
 
-// Whether the step buttons have somewhere to go from the caption of livro_atual.
+// The captions of seta1 and seta2 and whether they can be pressed, from the
+// caption of livro_atual: each names the chapter it opens, or the current
+// chapter when there is none to go to.
 struct StepButtons {
+  std::string Previous;
+  std::string Next;
   bool CanStepBack = false;
   bool CanStepForward = false;
 };
-StepButtons StepButtonsFor(std::string_view currentCaption, int chapterCount);
+StepButtons StepButtonsFor(const BookTables& books, std::string_view currentCaption,
+                           int chapterCount);
 
 // livro_atual up to, not including, its "/".
 std::string CurrentChapterReference(std::string_view currentCaption);

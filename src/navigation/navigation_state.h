@@ -2,7 +2,10 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
+#include "navigation/bookmarks.h"
+#include "navigation/passage_history.h"
 #include "scripture/book_tables.h"
 
 namespace lumeira {
@@ -29,6 +32,8 @@ struct NavigationState {
   std::size_t PassageEnd = 0;
   std::string LookupErrorText;
   int ChapterCount = kChapterCounts[kPsalmsIndex];  // of the book on the chapter strip
+  PassageHistory History;                           // the passages the reader was shown
+  std::vector<Bookmark> Bookmarks;                  // the passages the reader marked
 };
 
 }  // namespace lumeira

@@ -50,6 +50,9 @@ class Platform {
                                               const std::string& initialText) = 0;
   // The open-file dialog with the filter "All Files|*.*"; empty when cancelled.
   virtual std::optional<std::string> OpenFileDialog() = 0;
+  // The save-file dialog, offering suggestedPath (in the file system's
+  // encoding, as the answer is); empty when cancelled.
+  virtual std::optional<std::string> SaveFileDialog(const std::string& suggestedPath) = 0;
   virtual std::optional<FontChoice> FontDialog(const FontChoice& initial) = 0;
   // Colours as 0xRRGGBB.
   virtual std::optional<std::uint32_t> ColorDialog(std::uint32_t initial) = 0;

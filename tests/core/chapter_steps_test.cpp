@@ -25,27 +25,55 @@ TEST(ChapterStepsTest, CaptionWithoutANumberIsAConversionError) {
   }
 }
 
-TEST(ChapterStepsTest, StepsStayInsideTheBook) {
-  EXPECT_FALSE(PreviousChapterStep("Salmos 1/150", 150));
-  EXPECT_FALSE(NextChapterStep("Salmos 150/150", 150));
-  EXPECT_FALSE(NextChapterStep("Rute 4/4", 4));
+// A step from a caption: where it goes and what the strip then reads.
+struct StepCase {
+  Edition Bible;
+  const char* From;  // livro_atual before the step (UTF-8)
+  int ChapterCount;
+  bool Forward;    // seta2, else seta1
+  const char* To;  // livro_atual after it; nullptr: the button does nothing
+  const char* Previous;
+  const char* Next;
+};
 
-  const auto back = PreviousChapterStep("Salmos 2/150", 150);
-  ASSERT_TRUE(back);
-  EXPECT_EQ(back->Reference, "Salmos 1");
-  EXPECT_EQ(back->Current, "Salmos 1/150");
-  EXPECT_EQ(back->Previous, "Salmos 1");  // chapter 1 names itself
-  EXPECT_EQ(back->Next, "Salmos 2");
-
-  const auto last = NextChapterStep("Rute 3/4", 4);
-  ASSERT_TRUE(last);
-  EXPECT_EQ(last->Reference, "Rute 4");
-  EXPECT_EQ(last->Current, "Rute 4/4");
-  EXPECT_EQ(last->Previous, "Rute 3");
-  EXPECT_EQ(last->Next, "Rute 4");  // the last chapter names itself
-
-  // The count comes from ChapterCount, not from the caption.
-  EXPECT_EQ(NextChapterStep("Salmos 5/150", 40)->Current, "Salmos 6/40");
+TEST(ChapterStepsTest, StepsWithinABookAndAcrossBooks) {
+  const StepCase cases[] = {
+      // Inside a book.
+      {Edition::Portuguese, "Salmos 2/150", 150, false, "Salmos 1/150", "Jó 42", "Salmos 2"},
+      {Edition::Portuguese, "Rute 3/4", 4, true, "Rute 4/4", "Rute 3", "I Samuel 1"},
+      // ChapterCount, not the caption, says where the book ends.
+      {Edition::Portuguese, "Salmos 5/150", 40, true, "Salmos 6/40", "Salmos 5", "Salmos 7"},
+      // Across books, both ways, into books of one chapter and out of them.
+      {Edition::Portuguese, "Salmos 1/150", 150, false, "Jó 42/42", "Jó 41", "Salmos 1"},
+      {Edition::Portuguese, "Rute 4/4", 4, true, "I Samuel 1/31", "Rute 4", "I Samuel 2"},
+      {Edition::Portuguese, "Malaquias 4/4", 4, true, "Mateus 1/28", "Malaquias 4", "Mateus 2"},
+      {Edition::Portuguese, "Mateus 1/28", 28, false, "Malaquias 4/4", "Malaquias 3", "Mateus 1"},
+      {Edition::Portuguese, "Amós 9/9", 9, true, "Obadias 1/1", "Amós 9", "Jonas 1"},
+      {Edition::Portuguese, "Jonas 1/4", 4, false, "Obadias 1/1", "Amós 9", "Jonas 1"},
+      {Edition::KingJames, "Song 8/8", 8, true, "Isaiah 1/66", "Song 8", "Isaiah 2"},
+      {Edition::Spanish, "Judas 1/1", 1, true, "Apocalipsis 1/22", "Judas 1", "Apocalipsis 2"},
+      {Edition::Spanish, "III Juan 1/1", 1, false, "II Juan 1/1", "I Juan 5", "III Juan 1"},
+      // The ends of the Bible, and a caption naming no book of the edition.
+      {Edition::Portuguese, "Gênesis 1/50", 50, false, nullptr, nullptr, nullptr},
+      {Edition::Portuguese, "Apocalipse 22/22", 22, true, nullptr, nullptr, nullptr},
+      {Edition::KingJames, "Revelation 22/22", 22, true, nullptr, nullptr, nullptr},
+      {Edition::KingJames, "Salmos 1/150", 150, false, nullptr, nullptr, nullptr},
+  };
+  for (const StepCase& c : cases) {
+    const BookTables& books = BookTablesFor(c.Bible);
+    const auto step = c.Forward ? NextChapterStep(books, W(c.From), c.ChapterCount)
+                                : PreviousChapterStep(books, W(c.From), c.ChapterCount);
+    if (c.To == nullptr) {
+      EXPECT_FALSE(step) << c.From;
+      continue;
+    }
+    ASSERT_TRUE(step) << c.From;
+    EXPECT_EQ(step->Current, W(c.To)) << c.From;
+    EXPECT_EQ(step->Reference, W(c.To).substr(0, W(c.To).find('/'))) << c.From;
+    EXPECT_EQ(step->Previous, W(c.Previous)) << c.From;
+    EXPECT_EQ(step->Next, W(c.Next)) << c.From;
+    EXPECT_EQ(std::to_string(step->ChapterCount), W(c.To).substr(W(c.To).find('/') + 1)) << c.From;
+  }
 }
 
 TEST(ChapterStepsTest, StripForAChapterShownByAnyMeans) {
@@ -63,10 +91,10 @@ TEST(ChapterStepsTest, StripForAChapterShownByAnyMeans) {
   const Case cases[] = {
       {Edition::Portuguese, 39, 5, "Mateus 4", "Mateus 5/28", "Mateus 6", true, true, 42},
       {Edition::Portuguese, 0, 1, "Gênesis 1", "Gênesis 1/50", "Gênesis 2", false, true, 1},
-      {Edition::KingJames, 38, 4, "Malachi 3", "Malachi 4/4", "Malachi 4", true, false, 39},
+      {Edition::KingJames, 38, 4, "Malachi 3", "Malachi 4/4", "Matthew 1", true, true, 39},
       {Edition::Spanish, 65, 22, "Apocalipsis 21", "Apocalipsis 22/22", "Apocalipsis 22", true,
        false, 68},
-      {Edition::Portuguese, 30, 1, "Obadias 1", "Obadias 1/1", "Obadias 1", false, false, 31},
+      {Edition::Portuguese, 30, 1, "Amós 9", "Obadias 1/1", "Jonas 1", true, true, 31},
   };
   for (const Case& c : cases) {
     const ChapterStrip strip = StripForChapter(BookTablesFor(c.Bible), c.BookIndex, c.Chapter);
@@ -78,11 +106,19 @@ TEST(ChapterStepsTest, StripForAChapterShownByAnyMeans) {
     EXPECT_EQ(strip.BookListRow, c.ListRow) << c.Current;
     EXPECT_EQ(strip.ChapterCount, kChapterCounts[c.BookIndex]) << c.Current;
   }
-  // The buttons of a caption stepped to: what the caption and the count allow.
-  EXPECT_FALSE(StepButtonsFor("Salmos 1/150", 150).CanStepBack);
-  EXPECT_TRUE(StepButtonsFor("Salmos 1/150", 150).CanStepForward);
-  EXPECT_TRUE(StepButtonsFor("Rute 4/4", 4).CanStepBack);
-  EXPECT_FALSE(StepButtonsFor("Rute 4/4", 4).CanStepForward);
+  // The buttons of a caption: disabled only at the ends of the Bible.
+  const BookTables& portuguese = BookTablesFor(Edition::Portuguese);
+  const StepButtons psalm = StepButtonsFor(portuguese, "Salmos 1/150", 150);
+  EXPECT_TRUE(psalm.CanStepBack);
+  EXPECT_EQ(psalm.Previous, W("Jó 42"));
+  const StepButtons genesis = StepButtonsFor(portuguese, W("Gênesis 1/50"), 50);
+  EXPECT_FALSE(genesis.CanStepBack);
+  EXPECT_EQ(genesis.Previous, W("Gênesis 1"));  // names itself
+  EXPECT_TRUE(genesis.CanStepForward);
+  const StepButtons revelation = StepButtonsFor(portuguese, "Apocalipse 22/22", 22);
+  EXPECT_TRUE(revelation.CanStepBack);
+  EXPECT_FALSE(revelation.CanStepForward);
+  EXPECT_EQ(revelation.Next, "Apocalipse 22");
 }
 
 struct EntryCase {
@@ -148,7 +184,7 @@ TEST(ChapterStepsTest, OpeningABookSetsItsChapterCount) {
   const BookOpening samuel = PlanOpenBook(navigation, books, "I Samuel");
   EXPECT_EQ(samuel.ChapterCount, 31);
   EXPECT_EQ(samuel.Current, "I Samuel 1/31");
-  EXPECT_EQ(samuel.Previous, "I Samuel 1");
+  EXPECT_EQ(samuel.Previous, "Rute 4");  // the book before
   EXPECT_EQ(samuel.Next, "I Samuel 2");
   EXPECT_EQ(samuel.Reference, "I Samuel 1");
   EXPECT_EQ(PlanOpenBook(navigation, books, W("Apocalipse")).ChapterCount, 22);

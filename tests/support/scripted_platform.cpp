@@ -52,6 +52,11 @@ std::optional<std::string> ScriptedPlatform::OpenFileDialog() {
   return TakeOr(OpenFileAnswers, std::optional<std::string>());
 }
 
+std::optional<std::string> ScriptedPlatform::SaveFileDialog(const std::string& suggestedPath) {
+  Records.push_back({Kind::SaveFile, suggestedPath});
+  return TakeOr(SaveFileAnswers, std::optional<std::string>());
+}
+
 std::optional<FontChoice> ScriptedPlatform::FontDialog(const FontChoice& initial) {
   Records.push_back({Kind::Font, initial.Family});
   FontInitials.push_back(initial);

@@ -20,6 +20,7 @@ class ScriptedPlatform : public Platform {
     Question,
     Input,
     OpenFile,
+    SaveFile,
     Font,
     Color,
     Editor,
@@ -35,6 +36,7 @@ class ScriptedPlatform : public Platform {
   std::deque<bool> YesNoAnswers;
   std::deque<std::optional<std::string>> InputAnswers;
   std::deque<std::optional<std::string>> OpenFileAnswers;
+  std::deque<std::optional<std::string>> SaveFileAnswers;
   std::deque<std::optional<FontChoice>> FontAnswers;
   std::deque<std::optional<std::uint32_t>> ColorAnswers;
   bool Connected = false;
@@ -61,6 +63,7 @@ class ScriptedPlatform : public Platform {
   std::optional<std::string> InputBox(const std::string& title, const std::string& prompt,
                                       const std::string& initialText) override;
   std::optional<std::string> OpenFileDialog() override;
+  std::optional<std::string> SaveFileDialog(const std::string& suggestedPath) override;
   std::optional<FontChoice> FontDialog(const FontChoice& initial) override;
   std::optional<std::uint32_t> ColorDialog(std::uint32_t initial) override;
   void SetClipboardText(const std::string& text) override { Clipboard = text; }

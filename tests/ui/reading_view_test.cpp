@@ -30,13 +30,13 @@ class ReadingViewTest : public QObject {
 };
 
 void ReadingViewTest::chapterSteppingStopsAtTheEndsOfTheBook() {
+  // Steps inside a book; across books and at the ends of the Bible, see
+  // HistoryViewTest.
   ProgramDir program;
   MainWindow& window = program.Start();
   const QString chapterOne = program.MemoText();
-
-  program.Click("seta1");  // chapter 1: nothing before it
-  QCOMPARE(program.MemoText(), chapterOne);
-  QCOMPARE(program.Caption("livro_atual"), U("Salmos 1/150"));
+  // Chapter 1: the button before it names the last chapter of the book before.
+  QCOMPARE(program.Caption("seta1"), U("Jó 42"));
 
   program.Click("seta2");
   QCOMPARE(program.Caption("livro_atual"), U("Salmos 2/150"));
@@ -46,26 +46,21 @@ void ReadingViewTest::chapterSteppingStopsAtTheEndsOfTheBook() {
 
   program.Click("seta1");
   QCOMPARE(program.Caption("livro_atual"), U("Salmos 1/150"));
-  QCOMPARE(program.Caption("seta1"), U("Salmos 1"));
+  QCOMPARE(program.Caption("seta1"), U("Jó 42"));
   QCOMPARE(program.Caption("seta2"), U("Salmos 2"));
   QCOMPARE(program.MemoText(), chapterOne);
 
-  // The last chapter: nothing after it, and nothing is looked up.
-  program.Child<QAbstractButton>("livro_atual")->setText(U("Salmos 150/150"));
-  program.Click("seta2");
-  QCOMPARE(program.Caption("livro_atual"), U("Salmos 150/150"));
-  QCOMPARE(program.MemoText(), chapterOne);
-  QVERIFY(program.platform.Records.empty());
-
-  // One before the last: the next button names the last chapter itself.
+  // One before the last (ChapterCount says where the book ends): the next
+  // button then names the next book.
   program.Child<QAbstractButton>("livro_atual")->setText(U("Salmos 22/23"));
   window.State().Navigation.ChapterCount = 23;
   program.Click("seta2");
   QCOMPARE(program.Caption("livro_atual"), U("Salmos 23/23"));
-  QCOMPARE(program.Caption("seta2"), U("Salmos 23"));
+  QCOMPARE(program.Caption("seta2"), U("Provérbios 1"));
   QCOMPARE(program.Caption("seta1"), U("Salmos 22"));
   program.Click("livro_atual");
   QVERIFY(program.MemoText().startsWith(U("Salmos - Salmos 23\n\n")));
+  QVERIFY(program.platform.Records.empty());
 }
 
 void ReadingViewTest::bookListOpensBooksAndSkipsHeaders() {
@@ -84,7 +79,7 @@ void ReadingViewTest::bookListOpensBooksAndSkipsHeaders() {
   program.Choose("ComboBox4", samuel);
   QCOMPARE(window.State().Navigation.ChapterCount, 31);
   QCOMPARE(program.Caption("livro_atual"), U("I Samuel 1/31"));
-  QCOMPARE(program.Caption("seta1"), U("I Samuel 1"));
+  QCOMPARE(program.Caption("seta1"), U("Rute 4"));  // the book before
   QCOMPARE(program.Caption("seta2"), U("I Samuel 2"));
   QVERIFY(program.MemoText().startsWith(U("I Samuel - I Samuel 1\n\nI Samuel 1 \n1 I Samuel 1:1")));
 
@@ -131,12 +126,11 @@ char* Describe(const Strip& strip) {
 void ReadingViewTest::stripFollowsEveryPassageShown() {
   ProgramDir program;
   program.Start();
-  // Psalm 1 at start: nothing before it.
+  // Psalm 1 at start: the book before is Job.
   COMPARE_STRIP(StripOf(program),
-                (Strip{U("Salmos 1"), U("Salmos 1/150"), U("Salmos 2"), U("Salmos"), false, true}));
+                (Strip{U("Jó 42"), U("Salmos 1/150"), U("Salmos 2"), U("Salmos"), true, true}));
 
-  // A typed reference: the strip and the book list move to its chapter, and the
-  // last chapter of the book cannot step on.
+  // A typed reference: the strip and the book list move to its chapter.
   auto* box = program.Child<QLineEdit>("Edit1");
   QTest::keyClicks(box, "#mt 2.2");
   QTest::keyClick(box, Qt::Key_Return);
@@ -144,10 +138,8 @@ void ReadingViewTest::stripFollowsEveryPassageShown() {
                 (Strip{U("Mateus 1"), U("Mateus 2/28"), U("Mateus 3"), U("Mateus"), true, true}));
   program.Click("seta1");
   QVERIFY(program.MemoText().startsWith(U("Mateus - Mateus 1\n\n")));
-  COMPARE_STRIP(StripOf(program),
-                (Strip{U("Mateus 1"), U("Mateus 1/28"), U("Mateus 2"), U("Mateus"), false, true}));
-  program.Click("seta1");  // disabled: nothing happens
-  QVERIFY(program.MemoText().startsWith(U("Mateus - Mateus 1\n\n")));
+  COMPARE_STRIP(StripOf(program), (Strip{U("Malaquias 4"), U("Mateus 1/28"), U("Mateus 2"),
+                                         U("Mateus"), true, true}));
 
   box->clear();
   QTest::keyClicks(box, "#ob 1");  // Obadiah has one chapter, missing from the text
@@ -155,8 +147,8 @@ void ReadingViewTest::stripFollowsEveryPassageShown() {
   QCOMPARE(program.platform.Records.size(), std::size_t{1});
   program.platform.ClearRecords();
   // A passage that was not found leaves the strip as it was.
-  COMPARE_STRIP(StripOf(program),
-                (Strip{U("Mateus 1"), U("Mateus 1/28"), U("Mateus 2"), U("Mateus"), false, true}));
+  COMPARE_STRIP(StripOf(program), (Strip{U("Malaquias 4"), U("Mateus 1/28"), U("Mateus 2"),
+                                         U("Mateus"), true, true}));
 
   // A reading-list row.
   program.Trigger("hinos");
@@ -179,7 +171,7 @@ void ReadingViewTest::stripFollowsEveryPassageShown() {
   program.Click("seta1");
   QVERIFY(program.MemoText().startsWith(U("I Samuel \n\nI Samuel 1 \n")));
 
-  // The last chapter of a book: the next button cannot step.
+  // The last chapter of a book: the next button names the next book.
   ProgramDir ruth;
   std::string text =
       lumeira::testing::FixtureBible().Book("Rute", 4, 3).Book("Salmos", 1, 3).Build();
@@ -190,7 +182,7 @@ void ReadingViewTest::stripFollowsEveryPassageShown() {
   QTest::keyClicks(ruthBox, "#rt 4");
   QTest::keyClick(ruthBox, Qt::Key_Return);
   COMPARE_STRIP(StripOf(ruth),
-                (Strip{U("Rute 3"), U("Rute 4/4"), U("Rute 4"), U("Rute"), true, false}));
+                (Strip{U("Rute 3"), U("Rute 4/4"), U("I Samuel 1"), U("Rute"), true, true}));
   ruth.Click("seta1");
   COMPARE_STRIP(StripOf(ruth),
                 (Strip{U("Rute 2"), U("Rute 3/4"), U("Rute 4"), U("Rute"), true, true}));

@@ -97,6 +97,8 @@ class ProgramDir {
     return *window_;
   }
   MainWindow& Window() { return *window_; }
+  // The program ends (its window closed and gone), as before a next start.
+  void Close() { window_.reset(); }
 
   // A search of the box scans on a worker thread: waits until it has ended and
   // its results (or its message) are in place.

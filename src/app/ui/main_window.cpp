@@ -23,6 +23,8 @@
 #include "i18n/ui/flags_strip.h"
 #include "importing/ui/import_view.h"
 #include "mail/ui/mail_view.h"
+#include "navigation/ui/bookmarks_menu.h"
+#include "navigation/ui/history_strip.h"
 #include "navigation/ui/reading_view.h"
 #include "notes/ui/notes_view.h"
 #include "notes/ui/pane_context_menu.h"
@@ -103,6 +105,10 @@ MainWindow::MainWindow(Platform& platform, ProgramPaths paths, QWidget* parent)
   AddView(find, nullptr);
   panels_[ViewId::Reading] = reading;
   AddView(new StudyAids(*this, state_.Study, state_.Scripture, state_.Language, *reading, central),
+          nullptr);
+  AddView(new HistoryStrip(*this, state_.Navigation, state_.Scripture, *reading), nullptr);
+  AddView(new BookmarksMenu(*this, state_.Navigation, state_.Scripture, state_.Language, *reading,
+                            central),
           nullptr);
   prophecy_ = new ProphecyView(*this, state_.Navigation, state_.Scripture, state_.Search, central);
   panels_[ViewId::Prophecy] = prophecy_;

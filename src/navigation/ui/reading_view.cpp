@@ -55,9 +55,10 @@ constexpr int kListWidth = 181;
 
 // Resets a flag on every way out of a handler, errors included.
 struct FlagGuard {
-  explicit FlagGuard(bool& flag) : flag_(flag) { flag_ = true; }
-  ~FlagGuard() { flag_ = false; }
+  explicit FlagGuard(bool& flag, bool value = true) : flag_(flag), value_(value) { flag_ = value; }
+  ~FlagGuard() { flag_ = !value_; }
   bool& flag_;
+  bool value_;
 };
 
 QIcon ColourSwatch() {
@@ -86,6 +87,7 @@ ReadingView::ReadingView(ViewHost& host, NavigationState& navigation,
   auto* Panel5 = ColouredPanel("Panel5", kSkyBlue, this);
   Panel5->setFixedHeight(32);
   auto* strip = new QHBoxLayout(Panel5);
+  strip_ = strip;
   strip->setContentsMargins(4, 2, 4, 2);
   seta1 = Named(new QPushButton(U("Salmos 1"), Panel5), "seta1");
   seta1->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
@@ -214,14 +216,14 @@ void ReadingView::ApplyEdition() {
   const std::string& psalms = scripture_.Books.BookNames[kPsalmsIndex];
   navigation_.ChapterCount = kChapterCounts[kPsalmsIndex];
   // The step buttons follow, so the strip never shows two editions' names.
-  ApplyStep(psalms + " 1/" + std::to_string(kChapterCounts[kPsalmsIndex]), psalms + " 1",
-            psalms + " 2");
+  ApplyStep(psalms + " 1/" + std::to_string(kChapterCounts[kPsalmsIndex]));
   navigation_.ReferenceText = psalms + " 1";
   // Without the edition's text there is nothing to open: the loader has said
   // which files are missing.
   const Edition edition = scripture_.BibleEdition;
   if (EditionAvailable(scripture_, Host().Paths(), edition)) {
     if (edition != Edition::Portuguese) Host().ShowReadingView();
+    FlagGuard notChosen(readerChoice_, false);
     RunLookup();
   }
   // The list holds the Bible again.
@@ -258,6 +260,13 @@ void ReadingView::ShowFromStart() {
 }
 
 void ReadingView::RunLookup() {
+  ShowMessages(LookUpAndShow().Messages);
+}
+
+LookupOutcome ReadingView::LookUpAndShow() {
+  // What the reader asked for, before the lookup turns it into the heading.
+  const std::string asked = navigation_.ReferenceText;
+  const bool oneChapter = navigation_.FreshReference || !navigation_.ShowReference;
   // Several passages ("jo 3.16; 4.2") are shown one after the other, each
   // under its heading.
   const PassageListLookup passages =
@@ -274,9 +283,35 @@ void ReadingView::RunLookup() {
       memo1->ensureCursorVisible();
       FollowPassage(outcome.BookIndex, outcome.Chapter);
       parallel_->ShowPassage(SpanOfReference(navigation_.Reference, outcome.BookIndex));
+      shownPassage_ = PassageFromLookup(asked, outcome.BookIndex, outcome.Chapter, oneChapter);
+      if (readerChoice_) {
+        emit PassageShown(*shownPassage_);
+      } else {
+        emit PassageLeft();
+      }
     }
   }
-  ShowMessages(outcome.Messages);
+  return outcome;
+}
+
+bool ReadingView::OpenPassage(const PassageRef& passage) {
+  navigation_.ReferenceText = PassageReferenceText(passage, scripture_.Books);
+  navigation_.FreshReference = passage.OneChapter;
+  navigation_.ReadingViewRequested = true;
+  LookupOutcome outcome;
+  try {
+    outcome = LookUpAndShow();
+  } catch (...) {
+    navigation_.ReadingViewRequested = false;
+    throw;
+  }
+  navigation_.ReadingViewRequested = false;
+  return outcome.Found;
+}
+
+void ReadingView::AddToStrip(QWidget* control) {
+  control->setParent(strip_->parentWidget());
+  strip_->insertWidget(0, control);
 }
 
 void ReadingView::StartFreshReference() {
@@ -316,6 +351,8 @@ void ReadingView::ShowSearchResults(std::vector<std::string> rows, std::string_v
   dl4->setEnabled(true);
   Host().ShowReadingView();
   SetMemoText(resultsText);
+  shownPassage_.reset();
+  emit PassageLeft();
   ShowFromStart();
   memo1->ensureCursorVisible();
 }
@@ -367,12 +404,11 @@ void ReadingView::CopyWithReferenceClick() {
   Host().HostPlatform().SetClipboardText(*copied);
 }
 
-void ReadingView::ApplyStep(const std::string& current, const std::string& previous,
-                            const std::string& next) {
+void ReadingView::ApplyStep(const std::string& current) {
+  const StepButtons buttons = StepButtonsFor(scripture_.Books, current, navigation_.ChapterCount);
   livro_atual->setText(ToQString(current));
-  seta1->setText(ToQString(previous));
-  seta2->setText(ToQString(next));
-  const StepButtons buttons = StepButtonsFor(current, navigation_.ChapterCount);
+  seta1->setText(ToQString(buttons.Previous));
+  seta2->setText(ToQString(buttons.Next));
   seta1->setEnabled(buttons.CanStepBack);
   seta2->setEnabled(buttons.CanStepForward);
 }
@@ -383,24 +419,30 @@ void ReadingView::FollowPassage(int bookIndex, int chapter) {
   if (bookIndex < 0 || chapter < 1) return;
   const ChapterStrip strip = StripForChapter(scripture_.Books, bookIndex, chapter);
   navigation_.ChapterCount = strip.ChapterCount;
-  ApplyStep(strip.Captions.Current, strip.Captions.Previous, strip.Captions.Next);
+  ApplyStep(strip.Captions.Current);
   if (strip.BookListRow < ComboBox4->count()) ComboBox4->setCurrentIndex(strip.BookListRow);
 }
 
+// Previous chapter, into the book before from chapter 1.
 void ReadingView::seta1Click() {
-  const auto step = PreviousChapterStep(FromQString(livro_atual->text()), navigation_.ChapterCount);
-  if (!step) return;
-  navigation_.ReferenceText = step->Reference;
-  RunLookup();
-  ApplyStep(step->Current, step->Previous, step->Next);
+  const auto step = PreviousChapterStep(scripture_.Books, FromQString(livro_atual->text()),
+                                        navigation_.ChapterCount);
+  if (step) StepTo(*step);
 }
 
+// Next chapter, into the next book from the last chapter.
 void ReadingView::seta2Click() {
-  const auto step = NextChapterStep(FromQString(livro_atual->text()), navigation_.ChapterCount);
-  if (!step) return;
-  navigation_.ReferenceText = step->Reference;
+  const auto step =
+      NextChapterStep(scripture_.Books, FromQString(livro_atual->text()), navigation_.ChapterCount);
+  if (step) StepTo(*step);
+}
+
+// The captions follow the step even when the lookup reported an error.
+void ReadingView::StepTo(const ChapterStep& step) {
+  navigation_.ReferenceText = step.Reference;
   RunLookup();
-  ApplyStep(step->Current, step->Previous, step->Next);
+  navigation_.ChapterCount = step.ChapterCount;
+  ApplyStep(step.Current);
 }
 
 void ReadingView::livro_atualClick() {
@@ -446,7 +488,7 @@ void ReadingView::OpenEntry() {
       navigation_.ReferenceText = book.Reference;
       RunLookup();
       navigation_.ChapterCount = book.ChapterCount;
-      ApplyStep(book.Current, book.Previous, book.Next);
+      ApplyStep(book.Current);
       navigation_.ReferenceText = book.Reference;
       return;
     }

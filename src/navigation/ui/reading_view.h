@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "navigation/chapter_steps.h"
 #include "navigation/navigation_state.h"
+#include "navigation/reference.h"
 #include "platform/ui/view_host.h"
 #include "scripture/scripture_state.h"
 #include "search/search_state.h"
@@ -12,6 +15,7 @@
 
 class QAction;
 class QComboBox;
+class QHBoxLayout;
 class QListView;
 class QPlainTextEdit;
 class QPushButton;
@@ -56,6 +60,16 @@ class ReadingView : public View, public SearchResultsTarget, public PassageOpene
   // for it.
   void RunLookup();
 
+  // The passage the reading pane shows, as the reader chose it; empty while
+  // it shows something else (search results).
+  const std::optional<PassageRef>& ShownPassage() const { return shownPassage_; }
+  // Shows a passage kept by the history or a bookmark, in the current edition,
+  // bringing the reading view forward. False, with nothing shown and nothing
+  // said, when the edition's text does not hold it: the caller says so.
+  bool OpenPassage(const PassageRef& passage);
+  // A control of another navigation part on the chapter strip, before seta1.
+  void AddToStrip(QWidget* control);
+
   // The list copy button dl4, whose state the back button keeps.
   bool CopyEnabled() const;
   void SetCopyEnabled(bool enabled) override;
@@ -91,6 +105,12 @@ class ReadingView : public View, public SearchResultsTarget, public PassageOpene
   // dl5 and dl6: the font and the background of the lists.
   void ListFontAsked();
   void ListBackgroundAsked();
+  // The reader was shown a passage: typed, from a list, a step, the book
+  // list, the history or a bookmark.
+  void PassageShown(const lumeira::PassageRef& passage);
+  // The pane shows something the reader did not choose as a passage: search
+  // results, or Psalm 1 after an edition switch.
+  void PassageLeft();
 
  private:
   void seta1Click();
@@ -104,7 +124,11 @@ class ReadingView : public View, public SearchResultsTarget, public PassageOpene
   void RichEdit1Change();
 
   void OpenEntry();
-  void ApplyStep(const std::string& current, const std::string& previous, const std::string& next);
+  void StepTo(const ChapterStep& step);
+  // The lookup on ReferenceText, its passage shown; messages left to the caller.
+  LookupOutcome LookUpAndShow();
+  // livro_atual, and seta1 and seta2 naming the chapters around it.
+  void ApplyStep(const std::string& current);
   void FollowPassage(int bookIndex, int chapter);
   void SetMemoText(std::string_view text);
   void ShowFromStart();
@@ -118,6 +142,9 @@ class ReadingView : public View, public SearchResultsTarget, public PassageOpene
   SearchState& search_;
   bool expanding_ = false;
   bool settingMemoText_ = false;
+  bool readerChoice_ = true;  // false while the edition switch opens Psalm 1
+  std::optional<PassageRef> shownPassage_;
+  QHBoxLayout* strip_ = nullptr;
 
   QPushButton* seta1 = nullptr;
   QPushButton* livro_atual = nullptr;

@@ -5,6 +5,7 @@
 #include <QColorDialog>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -75,6 +76,16 @@ std::optional<std::string> QtPlatform::InputBox(const std::string& title, const 
 
 std::optional<std::string> QtPlatform::OpenFileDialog() {
   const QString path = QFileDialog::getOpenFileName(parent_, Title(), {}, "All Files (*)");
+  if (path.isEmpty()) return std::nullopt;
+  return QFile::encodeName(path).toStdString();
+}
+
+std::optional<std::string> QtPlatform::SaveFileDialog(const std::string& suggestedPath) {
+  // A bare name is offered in the reader's home folder.
+  const QString suggested =
+      QDir(QDir::homePath()).filePath(QFile::decodeName(QByteArray::fromStdString(suggestedPath)));
+  const QString path = QFileDialog::getSaveFileName(parent_, Title(), suggested,
+                                                    "Text Files (*.txt);;All Files (*)");
   if (path.isEmpty()) return std::nullopt;
   return QFile::encodeName(path).toStdString();
 }

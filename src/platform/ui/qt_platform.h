@@ -21,6 +21,7 @@ class QtPlatform : public Platform {
   std::optional<std::string> InputBox(const std::string& title, const std::string& prompt,
                                       const std::string& initialText) override;
   std::optional<std::string> OpenFileDialog() override;
+  std::optional<std::string> SaveFileDialog(const std::string& suggestedPath) override;
   std::optional<FontChoice> FontDialog(const FontChoice& initial) override;
   std::optional<std::uint32_t> ColorDialog(std::uint32_t initial) override;
   void SetClipboardText(const std::string& text) override;

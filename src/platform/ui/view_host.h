@@ -48,6 +48,7 @@ enum class MenuPlace {
   FamousTexts,  // "textos"
   Prophecies,   // "prof"
   Notes,        // "editor"
+  Bookmarks,    // the reader's marked passages
   Help,         // "ajudap"
   Internet,     // "Internet1"
 };

@@ -1,0 +1,238 @@
+#include "navigation/ui/bookmarks_menu.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "base/file_io.h"
+#include "base/small_file.h"
+#include "i18n/language_lines.h"
+#include "navigation/bookmarks.h"
+#include "navigation/ui/reading_view.h"
+#include "platform/platform.h"
+#include "platform/ui/form_controls.h"
+#include "platform/ui/guarded.h"
+#include "platform/ui/text_codec.h"
+
+namespace lumeira {
+
+namespace {
+
+// The texts of the menu: language line and the Portuguese text shown before a
+// language file is read.
+struct MenuText {
+  int Line;
+  const char* FormText;
+};
+constexpr MenuText kMenuTitle{lang_line::kBookmarksMenu, "&Marcadores"};
+constexpr MenuText kAddText{lang_line::kBookmarkThisPassage, "Marcar esta passagem"};
+constexpr MenuText kRenameText{lang_line::kBookmarksRename, "Renomear"};
+constexpr MenuText kDeleteText{lang_line::kBookmarksDelete, "Excluir"};
+constexpr MenuText kExportText{lang_line::kBookmarksExport, "Exportar marcadores…"};
+constexpr MenuText kImportText{lang_line::kBookmarksImport, "Importar marcadores…"};
+constexpr MenuText kEmptyText{lang_line::kBookmarksEmpty, "(nenhum marcador)"};
+
+// Lines of an import file looked at; a larger file is no list of bookmarks.
+constexpr std::size_t kImportLineLimit = 10000;
+// Refused line numbers named in the message.
+constexpr std::size_t kRefusedLinesNamed = 10;
+
+// The book names the reader's interface language writes.
+const BookTables& InterfaceBooks(const LanguageState& language) {
+  switch (language.UiLanguage) {
+    case InterfaceLanguage::English:
+      return BookTablesFor(Edition::KingJames);
+    case InterfaceLanguage::Spanish:
+      return BookTablesFor(Edition::Spanish);
+    case InterfaceLanguage::Portuguese:
+      break;
+  }
+  return BookTablesFor(Edition::Portuguese);
+}
+
+// A bookmark's name may hold "&", which a menu would take for an access key.
+QString MenuItemText(const std::string& text) {
+  return ToQString(text).replace('&', "&&");
+}
+
+}  // namespace
+
+BookmarksMenu::BookmarksMenu(ViewHost& host, NavigationState& navigation,
+                             const ScriptureStore& scripture, const LanguageState& language,
+                             ReadingView& reading, QWidget* parent)
+    : View(host, parent),
+      navigation_(navigation),
+      scripture_(scripture),
+      language_(language),
+      reading_(reading) {
+  setObjectName("BookmarksMenu");
+  hide();
+  Bookmarks = host.AddMenu(MenuPlace::Bookmarks, "Bookmarks");
+  BookmarkAdd = Named(Bookmarks->addAction(QString()), "BookmarkAdd");
+  BookmarkAdd->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+  listStart_ = Bookmarks->addSeparator();
+  Bookmarks->addSeparator();
+  BookmarksRename = Named(Bookmarks->addMenu(QString()), "BookmarksRename");
+  BookmarksDelete = Named(Bookmarks->addMenu(QString()), "BookmarksDelete");
+  Bookmarks->addSeparator();
+  BookmarksExport = Named(Bookmarks->addAction(QString()), "BookmarksExport");
+  BookmarksImport = Named(Bookmarks->addAction(QString()), "BookmarksImport");
+
+  GuardedConnect(BookmarkAdd, &QAction::triggered, this, &BookmarksMenu::BookmarkAddClick);
+  GuardedConnect(BookmarksExport, &QAction::triggered, this, &BookmarksMenu::BookmarksExportClick);
+  GuardedConnect(BookmarksImport, &QAction::triggered, this, &BookmarksMenu::BookmarksImportClick);
+
+  try {
+    navigation_.Bookmarks = ReadBookmarks(BookmarksPath(host.Paths()));
+  } catch (const std::exception& error) {
+    host.AddStartupNotice(error.what());
+  }
+  ApplyLanguage();
+}
+
+void BookmarksMenu::ApplyLanguage() {
+  const auto text = [this](const MenuText& menuText) {
+    const std::string& line = Host().UiText(menuText.Line);
+    return line.empty() ? U(menuText.FormText) : ToQString(line);
+  };
+  Bookmarks->setTitle(text(kMenuTitle));
+  BookmarkAdd->setText(text(kAddText));
+  BookmarksRename->setTitle(text(kRenameText));
+  BookmarksDelete->setTitle(text(kDeleteText));
+  BookmarksExport->setText(text(kExportText));
+  BookmarksImport->setText(text(kImportText));
+  Rebuild();
+}
+
+void BookmarksMenu::ApplyEdition() {
+  Rebuild();
+}
+
+std::string BookmarksMenu::Caption(std::size_t index) const {
+  return BookmarkCaption(navigation_.Bookmarks[index], InterfaceBooks(language_));
+}
+
+std::string BookmarksMenu::Title() const {
+  return FromQString(WithoutMnemonic(Bookmarks->title()));
+}
+
+// The bookmarks in the menu and in its two submenus, in the order they were
+// made.
+void BookmarksMenu::Rebuild() {
+  for (QAction* item : listed_) delete item;
+  listed_.clear();
+  BookmarksRename->clear();
+  BookmarksDelete->clear();
+  const std::vector<Bookmark>& bookmarks = navigation_.Bookmarks;
+  for (std::size_t i = 0; i < bookmarks.size(); ++i) {
+    const QString text = MenuItemText(Caption(i));
+    auto* open = new QAction(text, Bookmarks);
+    open->setObjectName(QString("Bookmark%1").arg(i + 1));
+    Bookmarks->insertAction(listStart_, open);
+    listed_.push_back(open);
+    GuardedConnect(open, &QAction::triggered, this, [this, i] { OpenBookmark(i); });
+    QAction* rename = BookmarksRename->addAction(text);
+    GuardedConnect(rename, &QAction::triggered, this, [this, i] { RenameBookmark(i); });
+    QAction* remove = BookmarksDelete->addAction(text);
+    GuardedConnect(remove, &QAction::triggered, this, [this, i] { DeleteBookmark(i); });
+  }
+  if (bookmarks.empty()) {
+    const std::string& line = Host().UiText(kEmptyText.Line);
+    auto* empty = new QAction(line.empty() ? U(kEmptyText.FormText) : ToQString(line), Bookmarks);
+    empty->setEnabled(false);
+    Bookmarks->insertAction(listStart_, empty);
+    listed_.push_back(empty);
+  }
+  BookmarksRename->setEnabled(!bookmarks.empty());
+  BookmarksDelete->setEnabled(!bookmarks.empty());
+  BookmarksExport->setEnabled(!bookmarks.empty());
+}
+
+void BookmarksMenu::Save() {
+  CreateFolders(Host().Paths().ConfigDir);
+  WriteBookmarks(BookmarksPath(Host().Paths()), navigation_.Bookmarks);
+}
+
+// Ctrl+D: the passage the reading view shows, with the edition it is read in.
+void BookmarksMenu::BookmarkAddClick() {
+  Platform& platform = Host().HostPlatform();
+  const std::optional<PassageRef>& shown = reading_.ShownPassage();
+  if (!shown || Host().CurrentView() != ViewId::Reading) {
+    platform.ShowMessage(Host().UiText(lang_line::kNoPassageToBookmark));
+    return;
+  }
+  const Edition edition = scripture_.BibleEdition;
+  if (FindBookmark(navigation_.Bookmarks, *shown, edition)) {
+    platform.ShowMessage(Host().UiText(lang_line::kPassageAlreadyBookmarked));
+    return;
+  }
+  const std::optional<std::string> label =
+      platform.InputBox(Title(), Host().UiText(lang_line::kBookmarkLabelPrompt), "");
+  if (!label) return;
+  navigation_.Bookmarks.push_back({*shown, edition, CleanBookmarkLabel(*label)});
+  Rebuild();
+  Save();
+}
+
+void BookmarksMenu::OpenBookmark(std::size_t index) {
+  if (index >= navigation_.Bookmarks.size()) return;
+  const PassageRef passage = navigation_.Bookmarks[index].Passage;
+  if (reading_.OpenPassage(passage)) return;
+  Host().HostPlatform().ShowMessage(Host().UiText(lang_line::kPassageNotInEdition) + " " +
+                                    PassageReferenceText(passage, scripture_.Books) + " (" +
+                                    EditionShortName(scripture_.BibleEdition) + ")");
+}
+
+void BookmarksMenu::RenameBookmark(std::size_t index) {
+  if (index >= navigation_.Bookmarks.size()) return;
+  const std::optional<std::string> label = Host().HostPlatform().InputBox(
+      Title(), Host().UiText(lang_line::kBookmarkLabelPrompt), navigation_.Bookmarks[index].Label);
+  if (!label) return;
+  navigation_.Bookmarks[index].Label = CleanBookmarkLabel(*label);
+  Rebuild();
+  Save();
+}
+
+void BookmarksMenu::DeleteBookmark(std::size_t index) {
+  if (index >= navigation_.Bookmarks.size()) return;
+  const std::string question =
+      Host().UiText(lang_line::kBookmarkDeleteQuestion) + " " + Caption(index) + "?";
+  if (!Host().HostPlatform().AskYesNo(question)) return;
+  navigation_.Bookmarks.erase(navigation_.Bookmarks.begin() + static_cast<std::ptrdiff_t>(index));
+  Rebuild();
+  Save();
+}
+
+void BookmarksMenu::BookmarksExportClick() {
+  Platform& platform = Host().HostPlatform();
+  const std::optional<std::string> path = platform.SaveFileDialog("marcadores.txt");
+  if (!path) return;
+  WriteFileAtomic(*path, ExportBookmarksText(navigation_.Bookmarks, InterfaceBooks(language_)));
+  platform.ShowMessage(Host().UiText(lang_line::kBookmarksExported) + " " +
+                       std::to_string(navigation_.Bookmarks.size()));
+}
+
+void BookmarksMenu::BookmarksImportClick() {
+  Platform& platform = Host().HostPlatform();
+  const std::optional<std::string> path = platform.OpenFileDialog();
+  if (!path) return;
+  SmallFileLimits limits;
+  limits.MaxLines = kImportLineLimit;
+  const BookmarkImport imported = ImportBookmarkLines(ReadSmallFileLines(*path, limits),
+                                                      scripture_.Books, scripture_.BibleEdition);
+  const std::size_t added = MergeBookmarks(navigation_.Bookmarks, imported.Bookmarks);
+  if (added > 0) {
+    Rebuild();
+    Save();
+  }
+  std::string message = Host().UiText(lang_line::kBookmarksImported) + " " + std::to_string(added);
+  if (!imported.RefusedLines.empty()) {
+    message += "\r\n" + Host().UiText(lang_line::kBookmarkLinesRefused);
+    for (std::size_t i = 0; i < imported.RefusedLines.size() && i < kRefusedLinesNamed; ++i) {
+      message += (i == 0 ? " " : ", ") + std::to_string(imported.RefusedLines[i]);
+    }
+    if (imported.RefusedLines.size() > kRefusedLinesNamed) message += ", ...";
+  }
+  platform.ShowMessage(message);
+}
+
+}  // namespace lumeira
