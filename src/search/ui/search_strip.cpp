@@ -356,7 +356,6 @@ void SearchStrip::CountLive() {
   LiveCounter::Request request;
   request.Words = query.Words;
   request.Settings = search_.Scan;
-  runningWords_ = {words.Words, search_.Scan.ExactMode, search_.Scan.WholeWordMode};
   for (const Edition edition : editions_.Available()) {
     request.Editions.push_back(
         {kEditionLabels[EditionNumber(edition) - 1], editions_.Text(edition)});
