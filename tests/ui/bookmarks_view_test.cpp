@@ -25,6 +25,7 @@ void TypeReference(ProgramDir& program, const char* text) {
   box->clear();
   QTest::keyClicks(box, U(text));
   QTest::keyClick(box, Qt::Key_Return);
+  program.WaitForSearch();  // a search scans beside the window
 }
 
 // The bookmarks the menu lists (the rows before its first separator but one).

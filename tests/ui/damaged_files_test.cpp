@@ -281,6 +281,7 @@ void DamagedFilesTest::windowComesUpUsableAndKeepsTheReadersFiles() {
   auto* box = program.Child<QLineEdit>("Edit1");
   box->setText(U("I Samuel 2:1"));
   QTest::keyClick(box, Qt::Key_Return);
+  program.WaitForSearch();
   QVERIFY2(program.MemoText().contains(U("I Samuel 2:1")), qPrintable(program.MemoText()));
 
   // No file of the reader's changed, the damaged one included.

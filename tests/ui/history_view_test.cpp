@@ -29,6 +29,7 @@ void TypeReference(ProgramDir& program, const char* text) {
   box->clear();
   QTest::keyClicks(box, U(text));
   QTest::keyClick(box, Qt::Key_Return);
+  program.WaitForSearch();  // a search scans beside the window
 }
 
 // What the reader sees of the history: the first verse in the pane, and which

@@ -29,6 +29,7 @@ void TypeInBox(ProgramDir& program, const QString& text) {
   box->clear();
   QTest::keyClicks(box, text);
   QTest::keyClick(box, Qt::Key_Return);
+  program.WaitForSearch();  // a search scans beside the window
 }
 
 // Selects the pane's text from the start of `from` to the end of `to`, or puts
