@@ -83,14 +83,17 @@ std::vector<PaneVerse> ReadPaneVerses(const std::vector<std::string>& lines,
 
 std::optional<std::string> CopyVersesWithReference(const std::vector<std::string>& lines,
                                                    std::size_t first, std::size_t last,
-                                                   const BookTables& books) {
+                                                   const BookTables& books,
+                                                   std::string_view editionShortName) {
   const std::vector<PaneVerse> all = ReadPaneVerses(lines, books);
   std::vector<const PaneVerse*> chosen;
   for (std::size_t i = first; i <= last && i < all.size(); ++i) {
     if (all[i].Verse > 0) chosen.push_back(&all[i]);
   }
   if (chosen.empty()) return std::nullopt;
-  const std::string dash = W(" — ");
+  const std::string dash =
+      (editionShortName.empty() ? std::string() : " (" + std::string(editionShortName) + ")") +
+      W(" — ");
   const PaneVerse& start = *chosen.front();
   const PaneVerse& end = *chosen.back();
   std::string reference =

@@ -28,9 +28,12 @@ std::vector<PaneVerse> ReadPaneVerses(const std::vector<std::string>& lines,
 // them: "João 3.16 — text" for one verse; for several one block headed by the
 // range ("João 3.16-18 — 16 text 17 text 18 text"), a verse of another chapter
 // numbered with its chapter ("João 3.36-4.1 — 36 text 4.1 text"). Book names
-// are those of the edition shown. Empty when no line of the range is a verse.
+// are those of the edition shown; its short name, when given, follows the
+// reference ("João 3.16 (ACF) — text"). Empty when no line of the range is a
+// verse.
 std::optional<std::string> CopyVersesWithReference(const std::vector<std::string>& lines,
                                                    std::size_t first, std::size_t last,
-                                                   const BookTables& books);
+                                                   const BookTables& books,
+                                                   std::string_view editionShortName = {});
 
 }  // namespace lumeira

@@ -79,5 +79,15 @@ TEST(CopyVersesWithReference, ReadsWholeChaptersResultsAndListsInEachEdition) {
       1, {{2, 6, "João 3.16-4.2 — 16 Porque Deus 4.2 Ainda que Jesus"}});
 }
 
+TEST(CopyVersesWithReference, NamesTheEditionAfterTheReferenceWhenGiven) {
+  const auto lines =
+      Lines({"João - jo 3.16-17", "", "16 Porque Deus amou", "17 Porque Deus enviou"});
+  const BookTables books = BookTablesFor(Edition::Portuguese);
+  EXPECT_EQ(Cp1252ToUtf8(*CopyVersesWithReference(lines, 2, 2, books, "ACF")),
+            "João 3.16 (ACF) — Porque Deus amou");
+  EXPECT_EQ(Cp1252ToUtf8(*CopyVersesWithReference(lines, 2, 3, books, "ACF")),
+            "João 3.16-17 (ACF) — 16 Porque Deus amou 17 Porque Deus enviou");
+}
+
 }  // namespace
 }  // namespace lumeira

@@ -128,6 +128,8 @@ void ReadingComfortTest::copiesVersesWithTheirReferenceInEachEdition() {
   QVERIFY(QTest::qWaitForWindowActive(&program.Window()));
   auto* memo = program.Child<QPlainTextEdit>("memo1");
   const QString mark = QString(" (%1)").arg(edition);
+  // The edition's short name follows the reference.
+  const QString tag = QString(" (%1)").arg(QStringList{"ACF", "KJV", "SE"}.at(edition - 1));
   const auto verse = [&](const QString& book, int chapter, int number) {
     return QString("%1 %2:%3").arg(book).arg(chapter).arg(number) + mark;
   };
@@ -137,20 +139,20 @@ void ReadingComfortTest::copiesVersesWithTheirReferenceInEachEdition() {
   SelectInMemo(program, "2 " + verse(psalms, 23, 2));
   memo->setFocus();
   QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-  QCOMPARE(Clipboard(program), psalms + U(" 23.2 — ") + verse(psalms, 23, 2));
+  QCOMPARE(Clipboard(program), psalms + U(" 23.2") + tag + U(" — ") + verse(psalms, 23, 2));
 
   // Several verses of a chapter: one block with the range, from the menu.
   SelectInMemo(program, "1 " + verse(psalms, 23, 1), "3 " + verse(psalms, 23, 3));
   CopyFromMenu(program);
-  QCOMPARE(Clipboard(program), psalms + U(" 23.1-3 — 1 ") + verse(psalms, 23, 1) + " 2 " +
-                                   verse(psalms, 23, 2) + " 3 " + verse(psalms, 23, 3));
+  QCOMPARE(Clipboard(program), psalms + U(" 23.1-3") + tag + U(" — 1 ") + verse(psalms, 23, 1) +
+                                   " 2 " + verse(psalms, 23, 2) + " 3 " + verse(psalms, 23, 3));
 
   // A selection across the chapter boundary of a typed range.
   TypeInBox(program, "#gn 1-2");
   SelectInMemo(program, verse(genesis, 1, 3).right(8), "1 " + verse(genesis, 2, 1));
   QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-  QCOMPARE(Clipboard(program),
-           genesis + U(" 1.3-2.1 — 3 ") + verse(genesis, 1, 3) + " 2.1 " + verse(genesis, 2, 1));
+  QCOMPARE(Clipboard(program), genesis + U(" 1.3-2.1") + tag + U(" — 3 ") + verse(genesis, 1, 3) +
+                                   " 2.1 " + verse(genesis, 2, 1));
 
   // Plain Ctrl+C is the pane's own copy; the heading alone holds no verse.
   program.platform.Clipboard.clear();

@@ -17,6 +17,7 @@
 
 #include "base/errors.h"
 #include "i18n/language_lines.h"
+#include "navigation/bookmarks.h"
 #include "navigation/chapter_steps.h"
 #include "navigation/inline_expansion.h"
 #include "navigation/parallel_text.h"
@@ -396,7 +397,8 @@ void ReadingView::CopyWithReferenceClick() {
   const auto lineOf = [&text](int position) {
     return static_cast<std::size_t>(text.left(position).count(QLatin1Char('\n')));
   };
-  const auto copied = CopyVersesWithReference(lines, lineOf(from), lineOf(to), scripture_.Books);
+  const auto copied = CopyVersesWithReference(lines, lineOf(from), lineOf(to), scripture_.Books,
+                                              EditionShortName(scripture_.BibleEdition));
   if (!copied) {
     Host().HostPlatform().Beep();
     return;
