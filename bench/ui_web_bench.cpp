@@ -75,7 +75,8 @@ void BM_LaterWebPanelOpeningWithFullHistory(benchmark::State& state) {
   window.show();
   QMetaObject::invokeMethod(window.findChild<QTimer*>("Timer1"), "timeout");
   QCoreApplication::processEvents();
-  emit window.MenuAt(lumeira::MenuPlace::Internet)->aboutToShow();  // the first opening makes the browser
+  emit window.MenuAt(lumeira::MenuPlace::Internet)
+      ->aboutToShow();  // the first opening makes the browser
   QCoreApplication::processEvents();
   for (auto _ : state) {
     emit window.MenuAt(lumeira::MenuPlace::Internet)->aboutToShow();

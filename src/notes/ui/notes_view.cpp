@@ -219,7 +219,8 @@ void NotesView::dl21Click() {
   const std::string name = selected >= 0 && selected < static_cast<int>(notes_.ListedNotes.size())
                                ? notes_.ListedNotes[static_cast<std::size_t>(selected)]
                                : std::string();
-  OpenSelectedNote(notes_, *this, Host().HostPlatform(), {Host().UiText(lang_line::kUnsavedChangesQuestion)});
+  OpenSelectedNote(notes_, *this, Host().HostPlatform(),
+                   {Host().UiText(lang_line::kUnsavedChangesQuestion)});
   ForgetDraftWhenSafe();
   // A note opened from the notes that hold a word shows the word.
   if (!word.empty() && !name.empty() && notes_.CurrentNoteName == name && !EditorModified()) {

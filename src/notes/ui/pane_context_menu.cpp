@@ -170,7 +170,7 @@ void PaneContextMenu::OpenOn(PopupTarget target, QWidget* pane, const QPoint& wh
   // beside the shared copy while the menu is open on that pane.
   for (QAction* own : paneActions_) PopupMenu1->removeAction(own);
   paneActions_ = pane->actions();
-  PopupMenu1->insertActions(PopupMenu1->findChild<QAction*>("Colar1"), paneActions_);
+  PopupMenu1->insertActions(items_.at("Colar1"), paneActions_);
   PopupMenu1->popup(where);
 }
 

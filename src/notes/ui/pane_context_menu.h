@@ -59,7 +59,7 @@ class PaneContextMenu : public QObject {
   QMenu* PopupMenu1 = nullptr;
   std::map<std::string_view, QAction*> items_;  // PopupMenu1's items by form name
   PopupTarget target_ = PopupTarget::ReadingPane;
-  QList<QAction*> paneActions_;  // the open pane's own items, in the menu
+  QList<QAction*> paneActions_;   // the open pane's own items, in the menu
   QPointer<QWidget> targetPane_;  // the pane it was opened on
 };
 
