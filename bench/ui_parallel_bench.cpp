@@ -2,7 +2,8 @@
 // with three editions at hand (the imported King James and Spanish texts, and
 // the King James laid out under the Portuguese book names in edition 1's
 // place, since the build has no Portuguese text): a chapter shown in three
-// columns, from Enter to the columns laid out and painted; a key typed in the
+// columns, from Enter to the first screen of them painted, and to the whole
+// chapter laid out; a key typed in the
 // search box to the count of every edition in the status bar, for one word and
 // for three; and the memory the process holds over a thousand counts.
 
@@ -101,13 +102,18 @@ class Reader {
     pane_ = window_->findChild<QTextEdit*>("memoParalelo");
   }
 
-  // A reference typed and Enter: the columns laid out and painted.
+  // A reference typed and Enter: the columns' first screen laid out and
+  // painted (the pane lays out the rest as it idles).
   void Open(const char* reference) {
     box_->setText(QString::fromLatin1(reference));
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
     QCoreApplication::sendEvent(box_, &press);
-    benchmark::DoNotOptimize(pane_->document()->size());
     pane_->viewport()->repaint();
+  }
+  // The rest of the columns laid out, and what waited for the repaint done.
+  void Settle() {
+    benchmark::DoNotOptimize(pane_->document()->size());
+    QCoreApplication::processEvents();
   }
   // The box's text changed as a key changes it; returns once the status bar
   // shows the count.
@@ -165,11 +171,33 @@ BENCHMARK_CAPTURE(BM_LiveCount, one_word, "love", "lovE")->Unit(benchmark::kMill
 BENCHMARK_CAPTURE(BM_LiveCount, three_words, "love/God/world", "love/God/worlD")
     ->Unit(benchmark::kMillisecond);
 
+// Enter to the first screen of the columns painted; the layout of the rest
+// and the old document's removal, which the window does as it idles, are left
+// out of the time.
 void BM_ChapterInThreeColumns(benchmark::State& state, const char* reference) {
   Reader& reader = SharedReader();
-  for (auto _ : state) reader.Open(reference);
+  reader.Settle();
+  for (auto _ : state) {
+    reader.Open(reference);
+    state.PauseTiming();
+    reader.Settle();
+    state.ResumeTiming();
+  }
 }
 BENCHMARK_CAPTURE(BM_ChapterInThreeColumns, john_3, "#jo 3")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ChapterInThreeColumns, psalm_119, "#sl 119")->Unit(benchmark::kMillisecond);
+
+// The same with the whole chapter laid out and everything the window left for
+// its idle time done.
+void BM_ChapterInThreeColumnsSettled(benchmark::State& state, const char* reference) {
+  Reader& reader = SharedReader();
+  reader.Settle();
+  for (auto _ : state) {
+    reader.Open(reference);
+    reader.Settle();
+  }
+}
+BENCHMARK_CAPTURE(BM_ChapterInThreeColumnsSettled, psalm_119, "#sl 119")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A search as the reader meets it, on the King James text, offscreen: from Enter
 // in the search box to the results text, the list and the status shown and the
-// window painted; where that time goes (scan, rows and results text, the list,
+// window painted, and to what it does after that repaint done; what the
+// results pane's document holds; where that time goes (scan, rows and results text, the list,
 // the pane); the memory the process holds after one search and after ten; and
 // saving a big search into a slot and loading it back.
 
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +33,7 @@
 #include "platform/ui/text_codec.h"
 #include "search/saved_slots.h"
 #include "search/search_command.h"
+#include "search/ui/after_paint.h"
 #include "search/ui/search_strip.h"
 #include "support/scripted_platform.h"
 
@@ -84,7 +87,8 @@ class Reader {
   }
 
   // Types the query and presses Enter; returns once the window has painted
-  // what the search shows.
+  // what the search shows (what it leaves for after the repaint may wait:
+  // Settle).
   void Search(const char* query) {
     auto* box = Child<QLineEdit>("Edit1");
     box->setText(QString::fromLatin1(query));
@@ -93,11 +97,14 @@ class Reader {
     // The scan runs on a worker; its results arrive as a queued call.
     auto* strip = dynamic_cast<SearchStrip*>(window_->findChild<QWidget*>("SearchStrip"));
     while (strip->Searching()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    Paint();
+    window_->repaint();
   }
+  // What the window left for after the repaint (the old results freed and the
+  // memory handed back) done.
+  void Settle() { QCoreApplication::processEvents(); }
   void Paint() {
     window_->repaint();
-    QCoreApplication::processEvents();
+    Settle();
   }
 
   const std::string& AppDir() const { return appDir_; }
@@ -124,8 +131,12 @@ void BM_MemoryAfterSearches(benchmark::State& state) {
     Reader& reader = SharedReader();
     const double windowShown = ResidentMegabytes();
     reader.Search("the");
+    reader.Settle();
     const double afterOne = ResidentMegabytes();
-    for (int i = 0; i < 10; ++i) reader.Search("the");
+    for (int i = 0; i < 10; ++i) {
+      reader.Search("the");
+      reader.Settle();
+    }
     state.counters["before_MB"] = started;
     state.counters["started_MB"] = windowShown;
     state.counters["after1_MB"] = afterOne;
@@ -134,10 +145,18 @@ void BM_MemoryAfterSearches(benchmark::State& state) {
 }
 BENCHMARK(BM_MemoryAfterSearches)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Enter to the list filled and the first screen of results painted; what the
+// window does after that repaint is left out of the time.
 void BM_EnterToResultsShown(benchmark::State& state, const char* query) {
   Reader& reader = SharedReader();
   reader.Search(query);
-  for (auto _ : state) reader.Search(query);
+  reader.Settle();
+  for (auto _ : state) {
+    reader.Search(query);
+    state.PauseTiming();
+    reader.Settle();
+    state.ResumeTiming();
+  }
   state.counters["rss_MB"] = ResidentMegabytes();
 }
 BENCHMARK_CAPTURE(BM_EnterToResultsShown, the, "the")
@@ -150,6 +169,43 @@ BENCHMARK_CAPTURE(BM_EnterToResultsShown, love, "love")
     ->Iterations(10)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
+
+// The same, with what the window does after the repaint counted in.
+void BM_EnterToResultsSettled(benchmark::State& state, const char* query) {
+  Reader& reader = SharedReader();
+  reader.Search(query);
+  reader.Settle();
+  for (auto _ : state) {
+    reader.Search(query);
+    reader.Settle();
+  }
+}
+BENCHMARK_CAPTURE(BM_EnterToResultsSettled, the, "the")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// What the results pane holds for "the": the resident memory its document
+// adds, with freed memory handed back before each reading.
+void BM_ResultsPaneMemory(benchmark::State& state) {
+  AppState& app = SharedReader().Window().State();
+  const SearchOutcome outcome = RunSearch(app.Search, app.Scripture.ScriptureText, "the", "the");
+  const SearchOutput output = BuildSearchOutput(app.Search, app.Language, outcome, 1);
+  CleanUpSearch(app.Search);
+  double added = 0;
+  for (auto _ : state) {
+    ReleaseFreedMemory();
+    const double before = ResidentMegabytes();
+    std::unique_ptr<QTextDocument> pane = MakeReadingPaneDocument(output.ResultsText, QFont());
+    added = ResidentMegabytes() - before;
+    state.PauseTiming();
+    pane.reset();
+    state.ResumeTiming();
+  }
+  state.counters["pane_MB"] = added;
+}
+BENCHMARK(BM_ResultsPaneMemory)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The parts of a search for "the", one by one.
 std::string_view Text(AppState& app) {
@@ -174,6 +230,18 @@ void BM_PartRowsAndText(benchmark::State& state) {
   CleanUpSearch(app.Search);
 }
 BENCHMARK(BM_PartRowsAndText)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The pane's document made apart, as the search's worker makes it.
+void BM_PartPaneDocument(benchmark::State& state) {
+  AppState& app = SharedReader().Window().State();
+  const SearchOutcome outcome = RunSearch(app.Search, Text(app), "the", "the");
+  const SearchOutput output = BuildSearchOutput(app.Search, app.Language, outcome, 1);
+  CleanUpSearch(app.Search);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(MakeReadingPaneDocument(output.ResultsText, QFont()));
+  }
+}
+BENCHMARK(BM_PartPaneDocument)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_PartPaneText(benchmark::State& state) {
   Reader& reader = SharedReader();

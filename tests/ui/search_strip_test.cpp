@@ -4,12 +4,17 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <array>
 
+#include "navigation/ui/reading_pane_text.h"
 #include "platform/ui/text_codec.h"
 #include "ui_test_support.h"
 
@@ -37,6 +42,8 @@ class SearchStripTest : public QObject {
   void searchBoxMessagesAndScope();
   void searchRunsOffTheWindowThread();
   void cancelledSearchKeepsWhatWasShown();
+  void resultsPaneMadeBesideTheScanIsTheReadersPane();
+  void resultsPaneDocumentHoldsTheWholeText();
   void liveCountWhileTyping();
 };
 
@@ -204,6 +211,76 @@ void SearchStripTest::cancelledSearchKeepsWhatWasShown() {
   QVERIFY(program.MemoText().startsWith(U("Psalms - Psalms 1")));
   QVERIFY(!program.ListRows("ListBox1").contains(U("1-Mateus 1.2")));
   QVERIFY(program.platform.Records.empty());
+}
+
+// The results text comes as a document made on the search's worker and taken
+// in whole by memo1; it must then be the reader's pane like any other text.
+void SearchStripTest::resultsPaneMadeBesideTheScanIsTheReadersPane() {
+  ProgramDir program;
+  program.Start();
+  auto* memo = program.Child<QPlainTextEdit>("memo1");
+  auto* box = program.Child<QLineEdit>("Edit1");
+  // The pane's font changes while the search runs: the results come in it.
+  box->setText(U("Samuel 2:3"));
+  QTest::keyClick(box, Qt::Key_Return);
+  QFont font = memo->font();
+  font.setPixelSize(31);
+  memo->setFont(font);
+  program.WaitForSearch();
+  QCOMPARE(memo->document()->defaultFont().pixelSize(), 31);
+  const QString results = program.MemoText();
+  QVERIFY(results.startsWith(U("Busca : Samuel 2:3 - ")));
+  QVERIFY(results.endsWith(U("\n\n1-I Samuel 2.3\n3 I Samuel 2:3 (1)\n")));
+
+  // Typed into: a reference expands after the results, and the typing undoes.
+  QTextCursor end = memo->textCursor();
+  end.movePosition(QTextCursor::End);
+  memo->setTextCursor(end);
+  QTest::keyClicks(memo, "[sl 2.3]");
+  QCOMPARE(program.MemoText(), results + U("[sl 2.3]\nSalmos - sl 2.3\n3 Salmos 2:3 (1)\n"));
+  QVERIFY(memo->document()->isUndoAvailable());
+
+  // The next search replaces that document, which goes once the new one is
+  // seen; a passage after it is shown in the same pane and font.
+  QPointer<QTextDocument> first = memo->document();
+  program.SearchFor(U("Mateus 1:2"));
+  QVERIFY(memo->document() != first);
+  QVERIFY(program.MemoText().startsWith(U("Busca : Mateus 1:2 - ")));
+  QTRY_VERIFY(first.isNull());
+  program.ClickRow("ListBox1", 0);
+  QVERIFY(program.MemoText().startsWith(U("Mateus - Mateus 1\n\nMateus 1 \n")));
+  QCOMPARE(memo->document()->defaultFont().pixelSize(), 31);
+
+  // A search still running when the window goes takes its document with it.
+  box->setText(U("Salmos 1:1"));
+  QTest::keyClick(box, Qt::Key_Return);
+  program.Close();
+}
+
+// A long results text (over 64 KB) groups its lines into paragraphs; the
+// document gives back exactly the text, Windows-1252 quotes included, and a
+// plain text pane can take it.
+void SearchStripTest::resultsPaneDocumentHoldsTheWholeText() {
+  for (const int lines : {3, 2000}) {
+    std::string text;
+    for (int i = 1; i <= lines; ++i) {
+      text += std::to_string(i) + "-Salmos 119." + std::to_string(i) +
+              "\r\n\x93Bem-aventurados\x94 os que trilham caminhos retos (" + std::to_string(i) +
+              ")\r\n";
+    }
+    std::unique_ptr<QTextDocument> document =
+        lumeira::MakeReadingPaneDocument(text, QFont("Sans Serif", 13));
+    QCOMPARE(document->toPlainText(), lumeira::ToPaneText(text));
+    QCOMPARE(document->defaultFont().pointSize(), 13);
+    QVERIFY(!document->isUndoAvailable());
+    QVERIFY(text.size() < 64 * 1024 ? document->blockCount() == 2 * lines + 1
+                                    : document->blockCount() < lines / 2);
+    QPlainTextEdit pane;
+    QVERIFY(qobject_cast<QPlainTextDocumentLayout*>(document->documentLayout()) != nullptr);
+    pane.setDocument(document.get());
+    QCOMPARE(pane.toPlainText(), lumeira::ToPaneText(text));
+    pane.setDocument(nullptr);
+  }
 }
 
 void SearchStripTest::liveCountWhileTyping() {

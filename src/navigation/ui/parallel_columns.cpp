@@ -4,7 +4,10 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPainter>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextTable>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -16,6 +19,7 @@
 #include "platform/ui/text_codec.h"
 #include "scripture/book_tables.h"
 #include "scripture/edition_texts.h"
+#include "search/ui/after_paint.h"
 
 namespace lumeira {
 
@@ -41,8 +45,83 @@ QIcon ColumnsIcon() {
   return QIcon(icon);
 }
 
-QString Html(const std::string& cp1252) {
-  return ToQString(cp1252).toHtmlEscaped();
+// Rows per table. Qt lays a table out whole, so one table of a long chapter
+// (Psalm 119 has 176 verses) would be laid out before anything is shown;
+// tables of a few rows let the pane lay out the first screen at once and the
+// rest as it idles. Every table has the same column widths, so the columns
+// stay straight from one table to the next.
+constexpr int kRowsPerTable = 8;
+
+// The rows in tables of kRowsPerTable rows: the verse number, then a cell per
+// edition; between two tables a block of no height.
+void FillColumns(QTextDocument& document, const std::vector<ParallelRow>& rows, int editions,
+                 const QString& missing) {
+  QTextTableFormat table;
+  table.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+  table.setCellSpacing(0);
+  table.setCellPadding(4);
+  table.setBorder(0);
+  table.setMargin(0);
+  QList<QTextLength> widths{QTextLength(QTextLength::FixedLength, kNumberWidth)};
+  const qreal share = editions > 0 ? 100.0 / editions : 100.0;
+  for (int i = 0; i < editions; ++i) {
+    widths << QTextLength(QTextLength::PercentageLength, share);
+  }
+  table.setColumnWidthConstraints(widths);
+
+  QTextBlockFormat between;
+  between.setLineHeight(0, QTextBlockFormat::FixedHeight);
+  QTextCharFormat tiny;
+  tiny.setFontPointSize(1);
+  QTextCharFormat plain;
+  QTextCharFormat bold;
+  bold.setFontWeight(QFont::Bold);
+  QTextCharFormat italic;
+  italic.setFontItalic(true);
+  QTextBlockFormat number;
+  number.setAlignment(Qt::AlignRight);
+
+  QTextCursor cursor(&document);
+  cursor.beginEditBlock();
+  cursor.setBlockFormat(between);
+  cursor.setBlockCharFormat(tiny);
+  for (std::size_t first = 0; first < rows.size(); first += kRowsPerTable) {
+    const std::size_t count = std::min<std::size_t>(kRowsPerTable, rows.size() - first);
+    cursor.movePosition(QTextCursor::End);
+    QTextTable* cells = cursor.insertTable(static_cast<int>(count), editions + 1, table);
+    for (std::size_t r = 0; r < count; ++r) {
+      const ParallelRow& row = rows[first + r];
+      const int at = static_cast<int>(r);
+      if (row.RowKind == ParallelRow::Kind::Verse) {
+        QTextCursor cell = cells->cellAt(at, 0).firstCursorPosition();
+        cell.setBlockFormat(number);
+        cell.insertText(QString::number(row.Verse), bold);
+      }
+      for (int c = 0; c < editions && c < static_cast<int>(row.Cells.size()); ++c) {
+        const std::optional<std::string>& text = row.Cells[static_cast<std::size_t>(c)];
+        QTextCursor cell = cells->cellAt(at, c + 1).firstCursorPosition();
+        switch (row.RowKind) {
+          case ParallelRow::Kind::ChapterHeading:
+            if (text) {
+              cell.insertText(ToQString(*text), bold);
+            } else {
+              cell.insertText(missing, italic);
+            }
+            break;
+          case ParallelRow::Kind::Title:
+            if (text) cell.insertText(ToQString(*text), italic);
+            break;
+          case ParallelRow::Kind::Verse:
+            if (text) cell.insertText(ToQString(*text), plain);
+            break;
+        }
+      }
+    }
+    cursor.movePosition(QTextCursor::End);
+    cursor.setBlockFormat(between);
+    cursor.setBlockCharFormat(tiny);
+  }
+  cursor.endEditBlock();
 }
 
 }  // namespace
@@ -164,39 +243,18 @@ void ParallelColumns::Render() {
   const std::vector<ParallelRow> rows = AlignPassage(sources, *span_);
   RebuildHeaders(columns);
 
-  const QString missing = "<i>" + Html(host_.UiText(lang_line::kParallelChapterMissing)) + "</i>";
-  QString html;
-  html.reserve(static_cast<int>(rows.size()) * 600);
-  html += "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\">";
-  const int share = columns.empty() ? 100 : 100 / static_cast<int>(columns.size());
-  for (const ParallelRow& row : rows) {
-    html += "<tr>";
-    if (row.RowKind == ParallelRow::Kind::Verse) {
-      html += QString("<td width=\"%1\" valign=\"top\" align=\"right\"><b>%2</b></td>")
-                  .arg(kNumberWidth)
-                  .arg(row.Verse);
-    } else {
-      html += QString("<td width=\"%1\"></td>").arg(kNumberWidth);
-    }
-    for (const auto& cell : row.Cells) {
-      html += QString("<td width=\"%1%\" valign=\"top\">").arg(share);
-      switch (row.RowKind) {
-        case ParallelRow::Kind::ChapterHeading:
-          html += cell ? "<b>" + Html(*cell) + "</b>" : missing;
-          break;
-        case ParallelRow::Kind::Title:
-          if (cell) html += "<i>" + Html(*cell) + "</i>";
-          break;
-        case ParallelRow::Kind::Verse:
-          if (cell) html += Html(*cell);
-          break;
-      }
-      html += "</td>";
-    }
-    html += "</tr>";
-  }
-  html += "</table>";
-  memoParalelo->setHtml(html);
+  // A fresh document, taken in whole: the pane lays out what it shows first
+  // and the rest as it idles.
+  auto* document = new QTextDocument(memoParalelo);
+  document->setDefaultFont(memoParalelo->document()->defaultFont());
+  document->setUndoRedoEnabled(false);
+  FillColumns(*document, rows, static_cast<int>(columns.size()),
+              ToQString(host_.UiText(lang_line::kParallelChapterMissing)));
+  // The pane deletes a document it made itself; ours goes once the new one is seen.
+  QTextDocument* old = memoParalelo->document();
+  const bool ours = old->parent() == memoParalelo;
+  memoParalelo->setDocument(document);
+  if (ours) AfterPendingPaint(memoParalelo, [old] { delete old; });
   memoParalelo->moveCursor(QTextCursor::Start);
 }
 

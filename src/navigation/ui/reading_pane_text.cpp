@@ -1,5 +1,9 @@
 #include "navigation/ui/reading_pane_text.h"
 
+#include <QFont>
+#include <QPlainTextDocumentLayout>
+#include <QTextDocument>
+
 #include "base/cp1252.h"
 
 namespace lumeira {
@@ -50,6 +54,16 @@ QString ToReadingPaneText(std::string_view cp1252) {
   }
   text.truncate(out - text.data());
   return text;
+}
+
+std::unique_ptr<QTextDocument> MakeReadingPaneDocument(std::string_view cp1252, const QFont& font) {
+  auto document = std::make_unique<QTextDocument>();
+  document->setDefaultFont(font);
+  document->setDocumentLayout(new QPlainTextDocumentLayout(document.get()));
+  // A fresh document takes the wide text as it is, without a second copy.
+  document->setPlainText(ToReadingPaneText(cp1252));
+  document->setModified(false);
+  return document;
 }
 
 }  // namespace lumeira

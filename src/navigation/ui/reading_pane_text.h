@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <string_view>
+
+class QFont;
+class QTextDocument;
 
 namespace lumeira {
 
@@ -12,5 +16,12 @@ namespace lumeira {
 // exactly as separate paragraphs, its plain text gives them back as "\n", and it
 // is built many times faster than with one paragraph per line.
 QString ToReadingPaneText(std::string_view cp1252);
+
+// The reading pane's whole document for a text, made apart from the pane so
+// that the pane only takes it in (QPlainTextEdit::setDocument): the text as
+// ToReadingPaneText gives it, in `font`, laid out for a plain text pane, with
+// no undo history. It touches nothing of the window, so a search's worker
+// makes it beside the scan. The document lives in the calling thread.
+std::unique_ptr<QTextDocument> MakeReadingPaneDocument(std::string_view cp1252, const QFont& font);
 
 }  // namespace lumeira

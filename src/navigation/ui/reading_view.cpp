@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -34,6 +35,7 @@
 #include "scripture/loader.h"
 #include "search/result_hit.h"
 #include "search/saved_slots.h"
+#include "search/ui/after_paint.h"
 #include "search/ui/hit_marker.h"
 
 namespace lumeira {
@@ -244,6 +246,20 @@ void ReadingView::SetMemoText(std::string_view text) {
   memo1->setPlainText(ToReadingPaneText(text));
 }
 
+void ReadingView::TakeMemoDocument(std::unique_ptr<QTextDocument> document) {
+  FlagGuard guard(settingMemoText_);
+  // The reader may have changed the pane's font while the document was made.
+  const QFont font = memo1->document()->defaultFont();
+  if (document->defaultFont() != font) document->setDefaultFont(font);
+  // The pane deletes a document it made itself; one we gave it is ours to
+  // delete, once the new one is seen.
+  QTextDocument* old = memo1->document();
+  const bool ours = old->parent() == memo1;
+  document->setParent(memo1);
+  memo1->setDocument(document.release());
+  if (ours) AfterPendingPaint(memo1, [old] { delete old; });
+}
+
 void ReadingView::ShowFromStart() {
   memo1->setFocus();
   QTextCursor cursor = memo1->textCursor();
@@ -335,14 +351,22 @@ void ReadingView::PlaceParallel(bool parallel) {
   readingStack_->setCurrentWidget(parallel ? static_cast<QWidget*>(parallel_) : memo1);
 }
 
-void ReadingView::ShowSearchResults(std::vector<std::string> rows, std::string_view resultsText) {
+SearchResultsTarget::PaneMaker ReadingView::ResultsPaneMaker() const {
+  return [font = memo1->document()->defaultFont()](std::string_view resultsText) {
+    return MakeReadingPaneDocument(resultsText, font);
+  };
+}
+
+void ReadingView::ShowSearchResults(std::vector<std::string> rows, std::string_view resultsText,
+                                    std::unique_ptr<QTextDocument> pane) {
   // The results text is read in memo1, also while the editions are side by
   // side; a row opened from the list brings them back.
   PlaceParallel(false);
   SetListRows(std::move(rows));
   dl4->setEnabled(true);
   Host().ShowReadingView();
-  SetMemoText(resultsText);
+  if (!pane) pane = MakeReadingPaneDocument(resultsText, memo1->document()->defaultFont());
+  TakeMemoDocument(std::move(pane));
   shownPassage_.reset();
   emit PassageLeft();
   ShowFromStart();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@ class QListView;
 class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
+class QTextDocument;
 class QTextEdit;
 class QToolButton;
 
@@ -85,7 +87,9 @@ class ReadingView : public View, public SearchResultsTarget, public PassageOpene
   // SearchResultsTarget
   void StartFreshReference() override;
   void OpenTypedReference(const std::string& reference) override;
-  void ShowSearchResults(std::vector<std::string> rows, std::string_view resultsText) override;
+  PaneMaker ResultsPaneMaker() const override;
+  void ShowSearchResults(std::vector<std::string> rows, std::string_view resultsText,
+                         std::unique_ptr<QTextDocument> pane) override;
   const std::vector<std::string>& ListRows() const override;
 
   // The list ListBox1, for every list the reading view shows (search results,
@@ -131,6 +135,8 @@ class ReadingView : public View, public SearchResultsTarget, public PassageOpene
   void ApplyStep(const std::string& current);
   void FollowPassage(int bookIndex, int chapter);
   void SetMemoText(std::string_view text);
+  // memo1 shows a document made apart (MakeReadingPaneDocument).
+  void TakeMemoDocument(std::unique_ptr<QTextDocument> document);
   void ShowFromStart();
   void ExpandInline(QWidget* pane);
   void ShowMessages(const std::vector<std::string>& messages);

@@ -73,6 +73,7 @@ class SearchJob::QueuedProgress : public ScanProgress {
 SearchJob::SearchJob(Request request, ScanProgressBars& bars, std::function<void(Finished&)> done,
                      QObject* parent)
     : QObject(parent),
+      window_(thread()),
       bars_(bars),
       done_(std::move(done)),
       cancel_(std::make_shared<std::atomic<bool>>(false)) {
@@ -102,6 +103,10 @@ void SearchJob::Run(Request request) {
       const int elapsed = ElapsedSeconds(request.StartSecond, request.NowSecond());
       finished->Output =
           BuildSearchOutput(search, request.Language, finished->Outcome, elapsed, &progress);
+      if (request.PreparePane && !cancel_->load()) {
+        finished->Pane = request.PreparePane(finished->Output.ResultsText);
+        finished->Pane->moveToThread(window_);
+      }
     }
   } catch (const SearchCancelled&) {
     finished->Cancelled = true;
@@ -110,10 +115,12 @@ void SearchJob::Run(Request request) {
   } catch (...) {
     finished->Error = "Unknown error";
   }
+  // The worker keeps no share of what it hands over: the pane, which belongs
+  // to the window's thread now, must go there, also when the job is cancelled.
   auto cancel = cancel_;
   QMetaObject::invokeMethod(
       this,
-      [this, cancel, finished] {
+      [this, cancel, finished = std::move(finished)] {
         if (cancel->load()) return;
         running_ = false;
         if (worker_.joinable()) worker_.join();

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <QTextDocument>
 #include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "i18n/language_state.h"
@@ -34,10 +36,15 @@ class SearchJob : public QObject {
     int StartSecond = 0;
     // The wall clock's seconds field, read when the scan is over (any thread).
     std::function<int()> NowSecond;
+    // Makes the pane's document for the results text, beside the scan (any
+    // thread); none when empty.
+    std::function<std::unique_ptr<QTextDocument>(std::string_view)> PreparePane;
   };
   struct Finished {
     SearchOutcome Outcome;
     SearchOutput Output;  // when found
+    // The pane's document for Output.ResultsText, already in the window's thread.
+    std::unique_ptr<QTextDocument> Pane;
     bool Cancelled = false;
     std::string Error;  // what went wrong on the worker, if anything
   };
@@ -57,6 +64,7 @@ class SearchJob : public QObject {
   class QueuedProgress;
   void Run(Request request);
 
+  QThread* window_;  // the thread done runs on, and the pane is moved to
   ScanProgressBars& bars_;
   std::function<void(Finished&)> done_;
   std::shared_ptr<std::atomic<bool>> cancel_;

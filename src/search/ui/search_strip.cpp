@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include "i18n/language_lines.h"
@@ -20,6 +21,7 @@
 #include "scripture/edition_texts.h"
 #include "search/live_count.h"
 #include "search/search_command.h"
+#include "search/ui/after_paint.h"
 #include "search/ui/live_counter.h"
 #include "search/ui/scan_progress_bars.h"
 #include "search/ui/search_job.h"
@@ -261,6 +263,7 @@ void SearchStrip::RunBoxSearch(const std::string& query, const std::string& boxT
   request.Language = language_;
   request.StartSecond = startSecond;
   request.NowSecond = [&platform] { return platform.Now().Second; };
+  request.PreparePane = results_.ResultsPaneMaker();
   job_ = new SearchJob(
       std::move(request), *bars_,
       [this](SearchJob::Finished& finished) {
@@ -276,7 +279,7 @@ void SearchStrip::RunBoxSearch(const std::string& query, const std::string& boxT
         // Queued from the worker, not a signal of a control: errors are
         // caught here.
         try {
-          SearchEnded(finished.Outcome, finished.Output);
+          SearchEnded(finished.Outcome, finished.Output, std::move(finished.Pane));
         } catch (const std::exception& error) {
           ReportError(error.what());
         }
@@ -285,7 +288,8 @@ void SearchStrip::RunBoxSearch(const std::string& query, const std::string& boxT
   escape_->setEnabled(true);
 }
 
-void SearchStrip::SearchEnded(SearchOutcome& outcome, SearchOutput& output) {
+void SearchStrip::SearchEnded(SearchOutcome& outcome, SearchOutput& output,
+                              std::unique_ptr<QTextDocument> pane) {
   Platform& platform = Host().HostPlatform();
   if (outcome.SearchStatus != SearchOutcome::Status::Found) {
     CleanUpSearch(search_, bars_.get());
@@ -305,10 +309,11 @@ void SearchStrip::SearchEnded(SearchOutcome& outcome, SearchOutput& output) {
     search_.SearchTitle = output.SearchTitle;
     search_.ListPrefixWidth = output.ListPrefixWidth;
     search_.Words = std::move(runningWords_);
-    results_.ShowSearchResults(std::move(output.Rows), search_.SearchBuffer);
+    results_.ShowSearchResults(std::move(output.Rows), search_.SearchBuffer, std::move(pane));
     CleanUpSearch(search_, bars_.get());
   }
-  ReleaseFreedMemory();
+  // What the results replaced goes once the reader sees them.
+  AfterPendingPaint(this, ReleaseFreedMemory);
   slotRow_->SaveIfTicked(output.StatusText, search_.SearchBuffer, results_.ListRows());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QTextDocument;
 class QToolButton;
 
 namespace lumeira {
@@ -31,9 +33,15 @@ class SearchResultsTarget {
   virtual void StartFreshReference() = 0;
   // The reference lookup on a typed reference, shown in the reading pane.
   virtual void OpenTypedReference(const std::string& reference) = 0;
+  // Makes the reading pane's document for a results text. It is called on the
+  // search's worker, so it must not read anything the window may change.
+  using PaneMaker = std::function<std::unique_ptr<QTextDocument>(std::string_view resultsText)>;
+  virtual PaneMaker ResultsPaneMaker() const = 0;
   // The result rows in the list and the results text in the reading pane,
-  // with the reading view in front and the list copy enabled.
-  virtual void ShowSearchResults(std::vector<std::string> rows, std::string_view resultsText) = 0;
+  // with the reading view in front and the list copy enabled. `pane`, when
+  // given, is the results text's document already made (ResultsPaneMaker).
+  virtual void ShowSearchResults(std::vector<std::string> rows, std::string_view resultsText,
+                                 std::unique_ptr<QTextDocument> pane) = 0;
   // The rows the list shows.
   virtual const std::vector<std::string>& ListRows() const = 0;
   // A search that found nothing disables the list copy.
@@ -80,7 +88,8 @@ class SearchStrip : public View {
   void Button1Click();
   void HandleBoxRequest();
   void RunBoxSearch(const std::string& query, const std::string& boxText, int startSecond);
-  void SearchEnded(SearchOutcome& outcome, SearchOutput& output);
+  void SearchEnded(SearchOutcome& outcome, SearchOutput& output,
+                   std::unique_ptr<QTextDocument> pane);
   void StopSearch();
   // The count of the box's query with the current modes and scope.
   void CountLive();

@@ -1,8 +1,7 @@
 #include "search/ui/slot_row.h"
 
-#include <malloc.h>
-
 #include <QCheckBox>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include "i18n/language_lines.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/text_codec.h"
 #include "platform/ui/view_host.h"
 #include "search/search_state.h"
+#include "search/ui/after_paint.h"
 #include "search/ui/search_strip.h"
 
 namespace lumeira {
@@ -84,12 +84,12 @@ void SlotRow::pesClick(int slot) {
   search_.ListPrefixWidth = search.ListPrefixWidth;
   search_.Words = {};  // a slot keeps no words to mark
   search_.SearchBuffer = std::move(search.ResultsText);
-  results_.ShowSearchResults(std::move(search.Rows), search_.SearchBuffer);
+  results_.ShowSearchResults(std::move(search.Rows), search_.SearchBuffer, nullptr);
   SavedSlots& saved = search_.Slots;
   MarkCurrentSlot(saved, slot, saved.Titles[slot]);
   ShowSlots();
   if (ChooseLoadedSlotForSaving(saved, slot)) ShowSaveSlot();
-  ReleaseFreedMemory();
+  AfterPendingPaint(this, ReleaseFreedMemory);
 }
 
 void SlotRow::cb4Click() {
@@ -110,12 +110,6 @@ void SlotRow::ShowSaveSlot() {
   const int saveSlot = search_.Slots.SaveSlot;
   cb4->setToolTip(ToQString(SaveBoxHint(host_.UiText(lang_line::kSaveInSlot), saveSlot)));
   ShowSaveBoxCaption();
-}
-
-void ReleaseFreedMemory() {
-#ifdef __GLIBC__
-  malloc_trim(0);
-#endif
 }
 
 }  // namespace lumeira

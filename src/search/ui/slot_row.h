@@ -46,8 +46,4 @@ class SlotRow : public QObject {
   std::vector<QToolButton*> pes;
 };
 
-// A big search or slot load frees tens of megabytes of working texts at once;
-// handing them back keeps the process from growing with every search.
-void ReleaseFreedMemory();
-
 }  // namespace lumeira
