@@ -365,8 +365,11 @@ void ReadingView::ShowSearchResults(std::vector<std::string> rows, std::string_v
   SetListRows(std::move(rows));
   dl4->setEnabled(true);
   Host().ShowReadingView();
-  if (!pane) pane = MakeReadingPaneDocument(resultsText, memo1->document()->defaultFont());
-  TakeMemoDocument(std::move(pane));
+  if (pane) {
+    TakeMemoDocument(std::move(pane));
+  } else {
+    SetMemoText(resultsText);
+  }
   shownPassage_.reset();
   emit PassageLeft();
   ShowFromStart();
