@@ -26,7 +26,6 @@
 #include "scripture/data_files.h"
 #include "scripture/loader.h"
 #include "search/ui/search_strip.h"
-#include "support/read_counter.h"
 #include "support/scripted_platform.h"
 #include "support/tiny_editions.h"
 
