@@ -1,5 +1,7 @@
 #include "search/block_probe.h"
 
+#include <algorithm>
+
 #include "search/block_probe_kernel.h"
 
 #if defined(__SSE2__)
@@ -65,35 +67,43 @@ struct Sse2Lanes {
 };
 #endif
 
-bool WideLanesUsable() {
+// The widest form the processor runs, asked once.
+enum class LaneWidth { Narrow, Wide, Widest };
+
+LaneWidth UsableWidth() {
 #if defined(LUMEIRA_WIDE_PROBE)
-  static const bool usable = __builtin_cpu_supports("avx2");
-  return usable;
+  static const LaneWidth width =
+      __builtin_cpu_supports("avx512bw")
+          ? LaneWidth::Widest
+          : (__builtin_cpu_supports("avx2") ? LaneWidth::Wide : LaneWidth::Narrow);
+  return width;
 #else
-  return false;
+  return LaneWidth::Narrow;
 #endif
 }
 
 }  // namespace
 
 void FindCandidates(const WordProbe& probe, const unsigned char* data, std::size_t from,
-                    std::size_t limit, std::size_t size, std::vector<std::size_t>& found) {
+                    std::size_t limit, std::size_t size, ProbeFinds& finds) {
 #if defined(LUMEIRA_WIDE_PROBE)
-  if (WideLanesUsable()) {
-    block_probe_detail::FindCandidatesWide(probe, data, from, limit, size, found);
-    return;
+  switch (UsableWidth()) {
+    case LaneWidth::Widest:
+      block_probe_detail::FindCandidatesWidest(probe, data, from, limit, size, finds);
+      return;
+    case LaneWidth::Wide:
+      block_probe_detail::FindCandidatesWide(probe, data, from, limit, size, finds);
+      return;
+    case LaneWidth::Narrow:
+      break;
   }
 #endif
 #if defined(__SSE2__)
-  block_probe_detail::CandidatesIn<Sse2Lanes>(probe, data, from, limit, size, found);
+  block_probe_detail::CandidatesIn<Sse2Lanes>(probe, data, from, limit, size, finds);
 #else
-  for (std::size_t i = from; i < limit; ++i) {
-    bool passes = true;
-    for (int k = 0; k < probe.Count && passes; ++k) {
-      passes = i + probe.Offsets[k] < size && probe.Probes[k].Passes(data[i + probe.Offsets[k]]);
-    }
-    if (passes) found.push_back(i);
-  }
+  std::size_t reach = 0;
+  for (int k = 0; k < probe.Count; ++k) reach = std::max(reach, probe.Offsets[k]);
+  block_probe_detail::TailIn(probe, data, from, limit, size, reach, finds);
 #endif
 }
 
