@@ -67,8 +67,7 @@ struct Sse2Lanes {
 };
 #endif
 
-// The widest form the processor runs, asked once.
-enum class LaneWidth { Narrow, Wide, Widest };
+}  // namespace
 
 LaneWidth UsableWidth() {
 #if defined(LUMEIRA_WIDE_PROBE)
@@ -77,34 +76,41 @@ LaneWidth UsableWidth() {
           ? LaneWidth::Widest
           : (__builtin_cpu_supports("avx2") ? LaneWidth::Wide : LaneWidth::Narrow);
   return width;
-#else
+#elif defined(__SSE2__)
   return LaneWidth::Narrow;
+#else
+  return LaneWidth::Bytewise;
 #endif
 }
 
-}  // namespace
-
-void FindCandidates(const WordProbe& probe, const unsigned char* data, std::size_t from,
-                    std::size_t limit, std::size_t size, ProbeFinds& finds) {
+void FindCandidatesAtWidth(LaneWidth width, const WordProbe& probe, const unsigned char* data,
+                           std::size_t from, std::size_t limit, std::size_t size,
+                           ProbeFinds& finds) {
+  switch (width) {
 #if defined(LUMEIRA_WIDE_PROBE)
-  switch (UsableWidth()) {
     case LaneWidth::Widest:
       block_probe_detail::FindCandidatesWidest(probe, data, from, limit, size, finds);
       return;
     case LaneWidth::Wide:
       block_probe_detail::FindCandidatesWide(probe, data, from, limit, size, finds);
       return;
-    case LaneWidth::Narrow:
-      break;
-  }
 #endif
 #if defined(__SSE2__)
-  block_probe_detail::CandidatesIn<Sse2Lanes>(probe, data, from, limit, size, finds);
-#else
+    case LaneWidth::Narrow:
+      block_probe_detail::CandidatesIn<Sse2Lanes>(probe, data, from, limit, size, finds);
+      return;
+#endif
+    default:
+      break;
+  }
   std::size_t reach = 0;
   for (int k = 0; k < probe.Count; ++k) reach = std::max(reach, probe.Offsets[k]);
   block_probe_detail::TailIn(probe, data, from, limit, size, reach, finds);
-#endif
+}
+
+void FindCandidates(const WordProbe& probe, const unsigned char* data, std::size_t from,
+                    std::size_t limit, std::size_t size, ProbeFinds& finds) {
+  FindCandidatesAtWidth(UsableWidth(), probe, data, from, limit, size, finds);
 }
 
 }  // namespace lumeira

@@ -51,6 +51,15 @@ struct ProbeFinds {
 void FindCandidates(const WordProbe& probe, const unsigned char* data, std::size_t from,
                     std::size_t limit, std::size_t size, ProbeFinds& finds);
 
+// The vector widths FindCandidates has forms for, and the widest this
+// processor runs (the one it uses). Every form finds the same; the tests hold
+// each narrower one to that.
+enum class LaneWidth { Bytewise, Narrow, Wide, Widest };
+LaneWidth UsableWidth();
+void FindCandidatesAtWidth(LaneWidth width, const WordProbe& probe, const unsigned char* data,
+                           std::size_t from, std::size_t limit, std::size_t size,
+                           ProbeFinds& finds);
+
 namespace block_probe_detail {
 // The 32-byte and 64-byte forms, built for processors that have them (chosen at
 // run time).
