@@ -13,6 +13,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 stages=${LUMEIRA_TEST_STAGES:-plain fuzz}
+# Where ccache is installed, the three builds share its cache.
+export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-$(command -v ccache || true)}
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
@@ -33,10 +35,11 @@ if [[ " $stages " == *" asan "* ]]; then
     -DLUMEIRA_WITH_BENCHMARKS=OFF >/dev/null
   cmake --build build-asan -j"$jobs"
   # Any report fails its test: UBSan stops at the first, LeakSanitizer runs at
-  # every exit and passes over only the library frames tests/lsan.supp names
-  # (which needs the slow unwinder: Qt has no frame pointers). The process that
-  # loads Qt WebEngine gets more options of its own (tests/ui/CMakeLists.txt).
-  ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:abort_on_error=0 \
+  # every exit and passes over only the library frames tests/lsan.supp names.
+  # The Qt test process gets options of its own (tests/ui/CMakeLists.txt): the
+  # slow unwinder, which the patterns need inside Qt (built without frame
+  # pointers) and which would make every other process many times slower.
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
     ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 600 || failed+=(sanitizers)

@@ -2,6 +2,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <iostream>
 
@@ -21,6 +22,7 @@ class NotesComfortTest : public QObject {
  private slots:
   void editorKeysFormatUndoRedoAndSave();
   void draftIsRestoredAfterTheProgramIsKilled();
+  void draftIsRemovedWhenTheProgramEndsNormally();
   void draftIsDroppedWhenTheReaderDeclinesOrSaves();
   void searchListsTheNotesWithAWordAndOpensAtIt();
 };
@@ -28,6 +30,9 @@ class NotesComfortTest : public QObject {
 namespace {
 
 constexpr char kDraftChildVariable[] = "LUMEIRA_DRAFT_CHILD";
+// "quit": the child closes its window once the draft is kept, as a reader
+// ends the program; otherwise it waits to be killed.
+constexpr char kDraftChildEndVariable[] = "LUMEIRA_DRAFT_CHILD_END";
 
 QTextEdit* OpenNotes(ProgramDir& program) {
   program.Start();
@@ -45,9 +50,10 @@ std::string NoteRtf(const char* utf8) {
 
 namespace lumeira::uitest {
 
-// The child process of draftIsRestoredAfterTheProgramIsKilled: the real window
-// on the parent's program directory, a note typed, the draft kept by the
-// window's own timer (shortened), then "ready" and a wait for the kill.
+// The child process of the draft tests: the real window on the parent's
+// program directory, a note typed, the draft kept by the window's own timer
+// (shortened), then "ready" and either a wait for the kill or the window
+// closed and the program's event loop left as the reader's close leaves it.
 int RunDraftWriterChild() {
   const QByteArray appDir = qgetenv(kDraftChildVariable);
   ScriptedPlatform platform;
@@ -62,6 +68,12 @@ int RunDraftWriterChild() {
     QTest::qWait(10);
   }
   std::cout << "ready" << std::endl;
+  if (qgetenv(kDraftChildEndVariable) == "quit") {
+    // Asked whether to keep editing the unsaved note, the reader says no.
+    window.show();
+    QTimer::singleShot(0, &window, &QWidget::close);
+    return QCoreApplication::exec();
+  }
   QTest::qWait(60000);  // killed long before
   return 3;
 }
@@ -101,17 +113,29 @@ void NotesComfortTest::editorKeysFormatUndoRedoAndSave() {
   QCOMPARE(program.platform.InputInitialTexts.size(), std::size_t{1});
 }
 
-void NotesComfortTest::draftIsRestoredAfterTheProgramIsKilled() {
-  ProgramDir program;
-  QProcess child;
+namespace {
+
+// Starts the draft-writing child on the program directory and waits until
+// its draft is on disk.
+void StartDraftWriter(ProgramDir& program, QProcess& child, const char* end) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(kDraftChildVariable, QString::fromStdString(program.AppDir()));
+  environment.insert(kDraftChildEndVariable, end);
   child.setProcessEnvironment(environment);
   child.start(QCoreApplication::applicationFilePath(), {});
   QVERIFY(child.waitForStarted(10000));
   QByteArray said;
   while (!said.contains("ready") && child.waitForReadyRead(30000)) said += child.readAll();
   QVERIFY2(said.contains("ready"), child.readAllStandardError().constData());
+}
+
+}  // namespace
+
+void NotesComfortTest::draftIsRestoredAfterTheProgramIsKilled() {
+  ProgramDir program;
+  QProcess child;
+  StartDraftWriter(program, child, "kill");
+  if (QTest::currentTestFailed()) return;
   child.kill();  // SIGKILL: no clean-up of any kind runs
   QVERIFY(child.waitForFinished(10000));
   QCOMPARE(child.exitStatus(), QProcess::CrashExit);
@@ -128,6 +152,21 @@ void NotesComfortTest::draftIsRestoredAfterTheProgramIsKilled() {
   QVERIFY(notes->document()->isModified());
   QVERIFY(notes->isVisible() || !program.Child<QWidget>("Panel2")->isHidden());
   QVERIFY(program.Exists("Anotacao_rascunho.rtf"));
+}
+
+void NotesComfortTest::draftIsRemovedWhenTheProgramEndsNormally() {
+  ProgramDir program;
+  QProcess child;
+  StartDraftWriter(program, child, "quit");
+  if (QTest::currentTestFailed()) return;
+  QVERIFY(child.waitForFinished(30000));
+  QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(child.exitCode(), 0);
+  // What the reader chose not to save is not offered at the next start.
+  QVERIFY(!program.Exists("Anotacao_rascunho.rtf"));
+  QVERIFY(!program.Exists("Anotacao_rascunho.txt"));
+  program.Start();
+  QVERIFY(program.platform.TextsOf(ScriptedPlatform::Kind::Question).empty());
 }
 
 void NotesComfortTest::draftIsDroppedWhenTheReaderDeclinesOrSaves() {

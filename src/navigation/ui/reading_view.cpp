@@ -13,16 +13,15 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "base/errors.h"
 #include "i18n/language_lines.h"
 #include "navigation/bookmarks.h"
 #include "navigation/chapter_steps.h"
-#include "navigation/inline_expansion.h"
 #include "navigation/parallel_text.h"
 #include "navigation/reference.h"
 #include "navigation/reference_list.h"
+#include "navigation/ui/flag_guard.h"
 #include "navigation/ui/list_rows_model.h"
 #include "navigation/ui/parallel_columns.h"
 #include "navigation/ui/reading_pane_text.h"
@@ -53,14 +52,6 @@ constexpr LanguageRow kLanguageRows[] = {
 
 // The list's width as the form has it, until the reader moves the splitter.
 constexpr int kListWidth = 181;
-
-// Resets a flag on every way out of a handler, errors included.
-struct FlagGuard {
-  explicit FlagGuard(bool& flag, bool value = true) : flag_(flag), value_(value) { flag_ = value; }
-  ~FlagGuard() { flag_ = !value_; }
-  bool& flag_;
-  bool value_;
-};
 
 QIcon ColourSwatch() {
   QPixmap swatch(16, 16);
@@ -406,61 +397,6 @@ void ReadingView::CopyWithReferenceClick() {
   Host().HostPlatform().SetClipboardText(*copied);
 }
 
-void ReadingView::ApplyStep(const std::string& current) {
-  const StepButtons buttons = StepButtonsFor(scripture_.Books, current, navigation_.ChapterCount);
-  livro_atual->setText(ToQString(current));
-  seta1->setText(ToQString(buttons.Previous));
-  seta2->setText(ToQString(buttons.Next));
-  seta1->setEnabled(buttons.CanStepBack);
-  seta2->setEnabled(buttons.CanStepForward);
-}
-
-// Whatever brought a chapter into the pane, the strip and the book list name it,
-// so the step buttons go on from there.
-void ReadingView::FollowPassage(int bookIndex, int chapter) {
-  if (bookIndex < 0 || chapter < 1) return;
-  const ChapterStrip strip = StripForChapter(scripture_.Books, bookIndex, chapter);
-  navigation_.ChapterCount = strip.ChapterCount;
-  ApplyStep(strip.Captions.Current);
-  if (strip.BookListRow < ComboBox4->count()) ComboBox4->setCurrentIndex(strip.BookListRow);
-}
-
-// Previous chapter, into the book before from chapter 1.
-void ReadingView::seta1Click() {
-  const auto step = PreviousChapterStep(scripture_.Books, FromQString(livro_atual->text()),
-                                        navigation_.ChapterCount);
-  if (step) StepTo(*step);
-}
-
-// Next chapter, into the next book from the last chapter.
-void ReadingView::seta2Click() {
-  const auto step =
-      NextChapterStep(scripture_.Books, FromQString(livro_atual->text()), navigation_.ChapterCount);
-  if (step) StepTo(*step);
-}
-
-// The captions follow the step even when the lookup reported an error.
-void ReadingView::StepTo(const ChapterStep& step) {
-  navigation_.ReferenceText = step.Reference;
-  RunLookup();
-  navigation_.ChapterCount = step.ChapterCount;
-  ApplyStep(step.Current);
-}
-
-void ReadingView::livro_atualClick() {
-  navigation_.ReferenceText = CurrentChapterReference(FromQString(livro_atual->text()));
-  RunLookup();
-}
-
-void ReadingView::ComboBox4Select(int index) {
-  const std::string entry = FromQString(ComboBox4->itemText(index));
-  navigation_.ReferenceText = entry;
-  if (entry.size() > 1 && entry != " ") {
-    OpenEntry();
-    memo1->setFocus();
-  }
-}
-
 void ReadingView::ListBox1Click() {
   const int row = SelectedListRow();
   if (row < 0) throw LumeiraError("List index out of bounds (" + std::to_string(row) + ")");
@@ -472,89 +408,6 @@ void ReadingView::ListBox1Click() {
   if (verse > 0 && navigation_.LookupErrorText.empty() && Host().CurrentView() == ViewId::Reading) {
     hitMarker_->Mark(verse, search_.Scan.HighlightMode ? &search_.Words : nullptr);
   }
-}
-
-void ReadingView::OpenEntry() {
-  const EntryOpening opening =
-      PlanOpenEntry(navigation_, scripture_.Books, Host().CurrentView(), search_.ListPrefixWidth);
-  switch (opening.OpeningKind) {
-    case EntryOpening::Kind::Nothing:
-    case EntryOpening::Kind::Prophecy:
-      return;
-    case EntryOpening::Kind::Lookup:
-      navigation_.ReferenceText = opening.Text;
-      RunLookup();
-      return;
-    case EntryOpening::Kind::OpenBook: {
-      const BookOpening book = PlanOpenBook(navigation_, scripture_.Books, opening.Text);
-      navigation_.ReferenceText = book.Reference;
-      RunLookup();
-      navigation_.ChapterCount = book.ChapterCount;
-      ApplyStep(book.Current);
-      navigation_.ReferenceText = book.Reference;
-      return;
-    }
-  }
-}
-
-// ---------------------------------------------------------------------------
-// Inline expansion: "[sl 23]" typed in a pane brings the passage in after it.
-
-void ReadingView::AttachToPanes() {
-  GuardedConnect(memo1, &QPlainTextEdit::textChanged, this, &ReadingView::Memo1Change);
-  const TextPanes panes = Host().Panes();
-  for (QTextEdit* pane : {panes.Notes, panes.Prophecy, panes.Fulfilment}) {
-    if (pane != nullptr) {
-      GuardedConnect(pane, &QTextEdit::textChanged, this, &ReadingView::RichEdit1Change);
-    }
-  }
-}
-
-void ReadingView::Memo1Change() {
-  ExpandInline(Host().CurrentView() == ViewId::Reading ? static_cast<QWidget*>(memo1)
-                                                       : Host().Panes().Notes);
-}
-
-// One handler for the notes editor and both prophecy panes: it marks the notes
-// as modified and always looks at the notes editor.
-void ReadingView::RichEdit1Change() {
-  if (expanding_) return;
-  QTextEdit* notes = Host().Panes().Notes;
-  if (notes == nullptr) return;
-  notes->document()->setModified(true);
-  ExpandInline(notes);
-}
-
-void ReadingView::ExpandInline(QWidget* pane) {
-  if (expanding_ || settingMemoText_ || pane == nullptr) return;
-  QTextCursor cursor;
-  if (auto* plain = qobject_cast<QPlainTextEdit*>(pane)) {
-    cursor = plain->textCursor();
-  } else {
-    cursor = static_cast<QTextEdit*>(pane)->textCursor();
-  }
-  const int caret = cursor.position();
-  if (caret == 0) return;
-  // Enough of the text before the caret for the longest reference that expands.
-  QTextCursor before(cursor.document());
-  before.setPosition(std::max(0, caret - 40));
-  before.setPosition(caret, QTextCursor::KeepAnchor);
-  const auto reference = BracketedReference(FromPaneText(before.selectedText()));
-  if (!reference) return;
-
-  FlagGuard guard(expanding_);
-  std::vector<std::string> messages;
-  const auto expansion = ExpandReference(navigation_, scripture_, search_, *reference, &messages);
-  if (expansion) {
-    cursor.clearSelection();
-    cursor.insertText(ToPaneText(*expansion));
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(pane)) {
-      plain->setTextCursor(cursor);
-    } else {
-      static_cast<QTextEdit*>(pane)->setTextCursor(cursor);
-    }
-  }
-  ShowMessages(messages);
 }
 
 }  // namespace lumeira
