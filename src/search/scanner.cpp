@@ -8,6 +8,10 @@
 #include "scripture/layout_markers.h"
 #include "search/block_probe.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace lumeira {
 
 void ScanResults::Clear() {
@@ -317,6 +321,30 @@ class HeadingWalk {
   std::size_t before_ = std::string_view::npos;
 };
 
+// The 0-based index of the last digit in [from, to), npos when none: the walk
+// back from a hit to its verse number, sixteen bytes at a time.
+std::size_t LastDigitIn(std::string_view text, std::size_t from, std::size_t to) {
+  const char* data = text.data();
+#if defined(__SSE2__)
+  const __m128i zero = _mm_set1_epi8('0');
+  const __m128i nine = _mm_set1_epi8(9);
+  while (to - from >= 16) {
+    const __m128i bytes =
+        _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + to - 16)), zero);
+    // A digit is a byte whose distance from "0" is at most 9, unsigned.
+    const auto digits =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(bytes, nine), bytes)));
+    if (digits != 0) return to - 16 + static_cast<std::size_t>(31 - __builtin_clz(digits));
+    to -= 16;
+  }
+#endif
+  while (to > from) {
+    --to;
+    if (IsDigit(data[to])) return to;
+  }
+  return std::string_view::npos;
+}
+
 // Search mode, part B: one row per verse hit.
 void BuildRows(std::string_view text, const ScanSettings& settings, ScanResults& results,
                const HeadingList& headingList, int wordNumber, ScanProgress* progress) {
@@ -348,8 +376,8 @@ void BuildRows(std::string_view text, const ScanSettings& settings, ScanResults&
     const std::size_t hit = hits[index];
 
     // Back to the nearest digit: the end of the verse number.
-    std::size_t q = hit;
-    while (q > lastHit && !IsDigit(At(text, q))) --q;
+    const std::size_t digit = LastDigitIn(text, lastHit, hit);
+    std::size_t q = digit == std::string_view::npos ? lastHit : digit + 1;
     std::size_t verseStart = lastVerseStart;
     if (q == lastHit) {
       q = lastDigit;
