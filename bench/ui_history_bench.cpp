@@ -8,81 +8,44 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QFile>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
-#include <QTimer>
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "app/ui/main_window.h"
-#include "base/file_io.h"
+#include "bench_window.h"
 #include "support/scripted_platform.h"
 
 namespace {
 
 using namespace lumeira;
 
-std::string SourceDir() {
-  if (const char* env = std::getenv("LUMEIRA_APPDIR"); env && *env) return std::string(env) + "/";
-  return std::string(LUMEIRA_APPDIR) + "/";
-}
-
-// A program directory of its own on the assembled program's data, the King
-// James edition chosen, the window started, and two passages read.
+// The King James edition chosen, the window started, and two passages read.
 class Reader {
  public:
   Reader() {
-    appDir_ = QFile::encodeName(dir_.path()).toStdString() + "/";
-    const std::string source = SourceDir();
-    for (const char* name : {"biblia_ing.dat", "biblia_es.dat", "dic.dat", "Portugues.txt",
-                             "English.txt", "Spanish.txt"}) {
-      if (!FileExists(source + name)) {
-        std::fprintf(stderr, "%s%s is missing: build the program directory first\n", source.c_str(),
-                     name);
-        std::exit(1);
-      }
-      QFile::link(QString::fromStdString(source + name), QString::fromStdString(appDir_ + name));
-    }
-    WriteFileAtomic(appDir_ + "langb.txt", "2\r\n");
-    window_ = std::make_unique<MainWindow>(platform_, PortablePaths(appDir_));
-    window_->resize(1280, 800);
-    window_->show();
-    QMetaObject::invokeMethod(window_->findChild<QTimer*>("Timer1"), "timeout");
-    QCoreApplication::processEvents();
     Type("#psa 119");
     Type("#rom 8");
   }
 
   void Type(const char* text) {
-    auto* box = window_->findChild<QLineEdit*>("Edit1");
-    box->setText(text);
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-    QCoreApplication::sendEvent(box, &press);
+    window_.PressEnter(text);
     QCoreApplication::processEvents();
   }
-  void Click(const char* name) { window_->findChild<QAbstractButton*>(name)->click(); }
+  void Click(const char* name) { window_.Child<QAbstractButton>(name)->click(); }
   // The pane drawn with what it now holds.
   void Paint() {
-    window_->findChild<QPlainTextEdit*>("memo1")->viewport()->repaint();
+    window_.Child<QPlainTextEdit>("memo1")->viewport()->repaint();
     QCoreApplication::processEvents();
   }
   QString FirstLine() {
-    return window_->findChild<QPlainTextEdit*>("memo1")->toPlainText().section('\n', 0, 0);
+    return window_.Child<QPlainTextEdit>("memo1")->toPlainText().section('\n', 0, 0);
   }
-  MainWindow& Window() { return *window_; }
-  ScriptedPlatform& Platform() { return platform_; }
+  MainWindow& Window() { return window_.Window(); }
+  ScriptedPlatform& Platform() { return window_.Platform(); }
 
  private:
-  QTemporaryDir dir_;
-  std::string appDir_;
-  ScriptedPlatform platform_;
-  std::unique_ptr<MainWindow> window_;
+  bench::BenchWindow window_;
 };
 
 void BM_HistoryBack(benchmark::State& state) {

@@ -10,20 +10,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTextEdit>
-#include <QTimer>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <memory>
 #include <string>
 
 #include "app/ui/main_window.h"
-#include "base/file_io.h"
+#include "bench_window.h"
 #include "scripture/book_tables.h"
 #include "scripture/data_files.h"
 #include "search/ui/search_strip.h"
@@ -33,19 +26,7 @@ namespace {
 
 using namespace lumeira;
 
-std::string SourceDir() {
-  if (const char* env = std::getenv("LUMEIRA_APPDIR"); env && *env) return std::string(env) + "/";
-  return std::string(LUMEIRA_APPDIR) + "/";
-}
-
-double ResidentMegabytes() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
-  }
-  return 0;
-}
+using bench::ResidentMegabytes;
 
 // The King James text with every chapter heading under its Portuguese name.
 std::string UnderPortugueseNames(const std::string& english) {
@@ -72,40 +53,18 @@ std::string UnderPortugueseNames(const std::string& english) {
   return out;
 }
 
+// The window with three editions at hand and all three side by side.
 class Reader {
  public:
   Reader() {
-    appDir_ = QFile::encodeName(dir_.path()).toStdString() + "/";
-    const std::string source = SourceDir();
-    for (const char* name : {"biblia_ing.dat", "biblia_es.dat", "dic.dat", "Portugues.txt",
-                             "English.txt", "Spanish.txt"}) {
-      if (!FileExists(source + name)) {
-        std::fprintf(stderr, "%s%s is missing: build the program directory first\n", source.c_str(),
-                     name);
-        std::exit(1);
-      }
-      QFile::link(QString::fromStdString(source + name), QString::fromStdString(appDir_ + name));
-    }
-    std::string portuguese = UnderPortugueseNames(ReadWholeFile(source + "biblia_ing.dat"));
-    Scramble(portuguese);
-    WriteFileAtomic(appDir_ + "biblia_c.dat", portuguese);
-    WriteFileAtomic(appDir_ + "langb.txt", "2\r\n");
-    WriteFileAtomic(appDir_ + "paralelo.txt", "1\r\n1\r\n2\r\n3\r\n");
-    window_ = std::make_unique<MainWindow>(platform_, PortablePaths(appDir_));
-    window_->resize(1280, 800);
-    window_->show();
-    QMetaObject::invokeMethod(window_->findChild<QTimer*>("Timer1"), "timeout");
-    QCoreApplication::processEvents();
-    strip_ = dynamic_cast<SearchStrip*>(window_->findChild<QWidget*>("SearchStrip"));
-    box_ = window_->findChild<QLineEdit*>("Edit1");
-    pane_ = window_->findChild<QTextEdit*>("memoParalelo");
+    strip_ = dynamic_cast<SearchStrip*>(window_.Child<QWidget>("SearchStrip"));
+    box_ = window_.Child<QLineEdit>("Edit1");
+    pane_ = window_.Child<QTextEdit>("memoParalelo");
   }
 
   // A reference typed and Enter: the columns laid out and painted.
   void Open(const char* reference) {
-    box_->setText(QString::fromLatin1(reference));
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-    QCoreApplication::sendEvent(box_, &press);
+    window_.PressEnter(QString::fromLatin1(reference));
     benchmark::DoNotOptimize(pane_->document()->size());
     pane_->viewport()->repaint();
   }
@@ -116,14 +75,20 @@ class Reader {
     while (strip_->Counting()) {
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
-    return window_->StatusText(StatusPanel::Summary);
+    return window_.Window().StatusText(StatusPanel::Summary);
   }
 
  private:
-  QTemporaryDir dir_;
-  std::string appDir_;
-  ScriptedPlatform platform_;
-  std::unique_ptr<MainWindow> window_;
+  static bench::ScratchFiles Files() {
+    std::string portuguese =
+        UnderPortugueseNames(ReadWholeFile(bench::SourceFile("biblia_ing.dat")));
+    Scramble(portuguese);
+    return {.Written = {{"biblia_c.dat", portuguese},
+                        {"langb.txt", "2\r\n"},
+                        {"paralelo.txt", "1\r\n1\r\n2\r\n3\r\n"}}};
+  }
+
+  bench::BenchWindow window_{Files()};
   SearchStrip* strip_ = nullptr;
   QLineEdit* box_ = nullptr;
   QTextEdit* pane_ = nullptr;

@@ -12,21 +12,12 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStatusBar>
-#include <QTemporaryDir>
-#include <QTimer>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <memory>
 #include <string>
 
 #include "app/ui/main_window.h"
-#include "base/file_io.h"
+#include "bench_window.h"
 #include "navigation/ui/reading_pane_text.h"
 #include "platform/ui/text_codec.h"
 #include "search/saved_slots.h"
@@ -38,77 +29,34 @@ namespace {
 
 using namespace lumeira;
 
-std::string SourceDir() {
-  if (const char* env = std::getenv("LUMEIRA_APPDIR"); env && *env) return std::string(env) + "/";
-  return std::string(LUMEIRA_APPDIR) + "/";
-}
+using bench::ResidentMegabytes;
 
-// Resident memory of this process in megabytes.
-double ResidentMegabytes() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
-  }
-  return 0;
-}
-
-// A program directory of its own reading the assembled program's data files, the
-// King James edition chosen, and the window started on it.
+// The window on a program directory of its own reading the assembled program's
+// data files, the King James edition chosen.
 class Reader {
  public:
-  Reader() {
-    appDir_ = QFile::encodeName(dir_.path()).toStdString() + "/";
-    const std::string source = SourceDir();
-    for (const char* name : {"biblia_ing.dat", "biblia_es.dat", "dic.dat", "Portugues.txt",
-                             "English.txt", "Spanish.txt"}) {
-      if (!FileExists(source + name)) {
-        std::fprintf(stderr, "%s%s is missing: build the program directory first\n", source.c_str(),
-                     name);
-        std::exit(1);
-      }
-      QFile::link(QString::fromStdString(source + name), QString::fromStdString(appDir_ + name));
-    }
-    WriteFileAtomic(appDir_ + "langb.txt", "2\r\n");
-    window_ = std::make_unique<MainWindow>(platform_, PortablePaths(appDir_));
-    window_->resize(1280, 800);
-    window_->show();
-    // The first tick of the window's timer runs the start-up.
-    QMetaObject::invokeMethod(window_->findChild<QTimer*>("Timer1"), "timeout");
-    QCoreApplication::processEvents();
-  }
-
   template <typename T>
   T* Child(const char* name) {
-    return window_->findChild<T*>(QString::fromLatin1(name));
+    return window_.Child<T>(name);
   }
 
   // Types the query and presses Enter; returns once the window has painted
   // what the search shows.
   void Search(const char* query) {
-    auto* box = Child<QLineEdit>("Edit1");
-    box->setText(QString::fromLatin1(query));
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-    QCoreApplication::sendEvent(box, &press);
+    window_.PressEnter(QString::fromLatin1(query));
     // The scan runs on a worker; its results arrive as a queued call.
-    auto* strip = dynamic_cast<SearchStrip*>(window_->findChild<QWidget*>("SearchStrip"));
+    auto* strip = dynamic_cast<SearchStrip*>(Child<QWidget>("SearchStrip"));
     while (strip->Searching()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     Paint();
   }
-  void Paint() {
-    window_->repaint();
-    QCoreApplication::processEvents();
-  }
+  void Paint() { window_.Paint(); }
 
-  const std::string& AppDir() const { return appDir_; }
-  MainWindow& Window() { return *window_; }
-  ScriptedPlatform& Platform() { return platform_; }
+  const std::string& AppDir() const { return window_.AppDir(); }
+  MainWindow& Window() { return window_.Window(); }
+  ScriptedPlatform& Platform() { return window_.Platform(); }
 
  private:
-  QTemporaryDir dir_;
-  std::string appDir_;
-  ScriptedPlatform platform_;
-  std::unique_ptr<MainWindow> window_;
+  bench::BenchWindow window_;
 };
 
 Reader& SharedReader() {

@@ -13,23 +13,15 @@
 #include <QUrl>
 #include <algorithm>
 #include <ctime>
-#include <fstream>
 #include <string>
 
 #include "app/ui/main_window.h"
+#include "bench_window.h"
 #include "support/scripted_platform.h"
 
 namespace {
 
-// Resident memory of this process, in MB.
-double ResidentMegabytes() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-  }
-  return 0;
-}
+using lumeira::bench::ResidentMegabytes;
 
 // CPU time of this thread, in milliseconds: on a busy machine wall time
 // counts the other processes too.

@@ -6,16 +6,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QMenu>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <string>
 #include <vector>
 
 #include "app/ui/main_window.h"
 #include "base/file_io.h"
-#include "support/scripted_platform.h"
+#include "bench_window.h"
 #include "web/address_history.h"
 
 namespace {
@@ -58,23 +55,18 @@ BENCHMARK(BM_MergeHistoryIntoFullBox)->Unit(benchmark::kMillisecond);
 // A later opening of the panel ("Internet" chosen again), off line so that no
 // fetch runs: reading the file and merging it into a box of 10,000 entries.
 void BM_LaterWebPanelOpeningWithFullHistory(benchmark::State& state) {
-  QTemporaryDir dir;
-  const QDir source(LUMEIRA_APPDIR);
+  // Every data file, language file and page of the program directory, and the
+  // full history; the edition as the program directory has it.
+  lumeira::bench::ScratchFiles files{.Linked = {}, .Written = {}};
+  const QDir source(QString::fromStdString(lumeira::bench::SourceDir()));
   for (const QString& name : source.entryList(QDir::Files)) {
     if (name.endsWith(".dat") || name.endsWith(".txt") || name.contains(".htm")) {
-      QFile::copy(source.filePath(name), dir.filePath(name));
+      files.Linked.push_back(name.toStdString());
     }
   }
-  const std::string appDir = QFile::encodeName(dir.path()).toStdString() + "/";
-  lumeira::WriteFileAtomic(appDir + lumeira::kAddressHistoryFileName,
-                           lumeira::JoinLinesCrLf(FullHistory()));
-  lumeira::ScriptedPlatform platform;
-  platform.Connected = false;
-  lumeira::MainWindow window(platform, lumeira::PortablePaths(appDir));
-  window.resize(1280, 800);
-  window.show();
-  QMetaObject::invokeMethod(window.findChild<QTimer*>("Timer1"), "timeout");
-  QCoreApplication::processEvents();
+  files.Written = {{lumeira::kAddressHistoryFileName, lumeira::JoinLinesCrLf(FullHistory())}};
+  lumeira::bench::BenchWindow bench(files);
+  lumeira::MainWindow& window = bench.Window();
   emit window.MenuAt(lumeira::MenuPlace::Internet)
       ->aboutToShow();  // the first opening makes the browser
   QCoreApplication::processEvents();

@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-image-formats-plugins qt6-webengine-dev
   libgl1-mesa-dev libcurl4-openssl-dev libarchive-dev
   xvfb xauth xdotool x11-utils fonts-dejavu-core python3-aiosmtpd unrtf
+  exfatprogs exfat-fuse
   clang
   dpkg-dev file desktop-file-utils appstream librsvg2-bin
 )

@@ -1,7 +1,6 @@
 #include "base/file_io.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -51,8 +50,6 @@ int WriteAll(int fd, std::string_view bytes) {
   }
   return 0;
 }
-
-std::atomic<bool> pretendNoHardLinks{false};
 
 // How a failed replacement is told: which step failed, the file and the reason.
 enum class Step { Create, Write, Replace };
@@ -118,18 +115,16 @@ void SyncFolderOf(const std::string& path) {
 // A second name for the old file, to put it back if a later rename fails: a
 // hard link, or a flushed copy where the file system has none.
 std::string KeepOld(const std::string& path, const Failure& failure) {
-  if (!pretendNoHardLinks) {
-    for (int attempt = 0; attempt < 8; ++attempt) {
-      // A free name from mkstemp; link never follows or replaces what someone
-      // may put there meanwhile, it fails and another name is tried.
-      std::string name = path + ".XXXXXX";
-      const int fd = ::mkstemp(name.data());
-      if (fd < 0) failure.Throw(Step::Create, path, errno);
-      ::close(fd);
-      ::unlink(name.c_str());
-      if (::link(path.c_str(), name.c_str()) == 0) return name;
-      if (errno != EEXIST) break;
-    }
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    // A free name from mkstemp; link never follows or replaces what someone
+    // may put there meanwhile, it fails and another name is tried.
+    std::string name = path + ".XXXXXX";
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) failure.Throw(Step::Create, path, errno);
+    ::close(fd);
+    ::unlink(name.c_str());
+    if (::link(path.c_str(), name.c_str()) == 0) return name;
+    if (errno != EEXIST) break;
   }
   const std::string old = ReadFileBytes(path);
   return WriteTemporary(path, {old}, ModeFor(path), failure);
@@ -226,10 +221,6 @@ void WriteFilesAtomic(const std::vector<FileContent>& files, const WriteFailureM
   }
   cleanUp(false);
   for (const Staged& s : staged) SyncFolderOf(s.Path);
-}
-
-void PretendNoHardLinksForTesting(bool pretend) {
-  pretendNoHardLinks = pretend;
 }
 
 bool FileExists(const std::string& path) {

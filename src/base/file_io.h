@@ -53,9 +53,6 @@ using WriteFailureMessage =
 void WriteFilesAtomic(const std::vector<FileContent>& files,
                       const WriteFailureMessage& message = {});
 
-// For the tests of the copy above: true makes hard links count as failing.
-void PretendNoHardLinksForTesting(bool pretend);
-
 bool FileExists(const std::string& path);
 
 // Creates the folder and any missing parents; throws FileError on failure.

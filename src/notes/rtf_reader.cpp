@@ -1,12 +1,12 @@
 #include "notes/rtf_reader.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <map>
 #include <vector>
 
 #include "base/cp1252.h"
+#include "notes/rtf_words.h"
 
 namespace lumeira {
 namespace {
@@ -26,54 +26,6 @@ struct GroupState {
   bool Hidden = false;
   int UnicodeSkip = 1;
 };
-
-// Destinations that hold no text of the document.
-constexpr std::array<std::string_view, 58> kSkippedDestinations = {
-    "annotation",    "atnauthor",    "atnid",
-    "author",        "bkmkend",      "bkmkstart",
-    "blipuid",       "category",     "colorschememapping",
-    "comment",       "company",      "datafield",
-    "datastore",     "do",           "doccomm",
-    "docvar",        "falt",         "filetbl",
-    "fldinst",       "footer",       "footerf",
-    "footerl",       "footerr",      "footnote",
-    "generator",     "header",       "headerf",
-    "headerl",       "headerr",      "info",
-    "keywords",      "latentstyles", "listoverridetable",
-    "listtable",     "mmathPr",      "nonshppict",
-    "object",        "objdata",      "operator",
-    "panose",        "pgdsctbl",     "pict",
-    "private",       "revtbl",       "rsidtbl",
-    "shp",           "shpinst",      "stylesheet",
-    "subject",       "tc",           "template",
-    "themedata",     "title",        "txe",
-    "userprops",     "xe",           "xmlnstbl",
-    "wgrffmtfilter",
-};
-
-bool IsSkippedDestination(std::string_view word) {
-  return std::find(kSkippedDestinations.begin(), kSkippedDestinations.end(), word) !=
-         kSkippedDestinations.end();
-}
-
-struct Symbol {
-  std::string_view Word;
-  char32_t CodePoint;
-};
-constexpr std::array<Symbol, 12> kSymbols = {{
-    {"emdash", 0x2014},
-    {"endash", 0x2013},
-    {"bullet", 0x2022},
-    {"lquote", 0x2018},
-    {"rquote", 0x2019},
-    {"ldblquote", 0x201C},
-    {"rdblquote", 0x201D},
-    {"emspace", 0x2003},
-    {"enspace", 0x2002},
-    {"qmspace", 0x2005},
-    {"zwj", 0x200D},
-    {"zwnj", 0x200C},
-}};
 
 bool LooksNumbered(std::string_view listText) {
   return std::any_of(listText.begin(), listText.end(),
@@ -300,9 +252,7 @@ class Reader {
     } else if (word == "uc") {
       state_.UnicodeSkip = static_cast<int>(std::max(0L, param.value_or(1)));
     } else {
-      for (const Symbol& symbol : kSymbols) {
-        if (symbol.Word == word) Character(symbol.CodePoint);
-      }
+      if (const auto symbol = SymbolCodePoint(word)) Character(*symbol);
     }
   }
 

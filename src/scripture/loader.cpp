@@ -15,15 +15,6 @@ namespace lumeira {
 
 namespace {
 
-std::function<void(const std::string&)>& ReadObserver() {
-  static std::function<void(const std::string&)> observer;
-  return observer;
-}
-
-void NoteRead(const std::string& path) {
-  if (ReadObserver()) ReadObserver()(path);
-}
-
 // Whether anything goes by that name: a folder there is no missing file but
 // one that cannot be read, and the reader is told why.
 bool PathTaken(const std::string& path) {
@@ -34,7 +25,6 @@ bool PathTaken(const std::string& path) {
 // The data file's text, or empty when the file is missing or empty.
 std::string ReadDataFile(const std::string& path) {
   if (!PathTaken(path)) return {};
-  NoteRead(path);
   return ReadWholeFile(path);
 }
 
@@ -63,10 +53,6 @@ std::string FileStart(const std::string& path) {
 }
 
 }  // namespace
-
-void SetDataFileReadObserver(std::function<void(const std::string& path)> observer) {
-  ReadObserver() = std::move(observer);
-}
 
 bool LoadAcfText(ScriptureStore& store, const ProgramPaths& paths) {
   std::string acf = ReadDataFile(DataFilePath(paths, kAcfFile));
@@ -122,7 +108,6 @@ void LoadEditionText(ScriptureStore& store, const ProgramPaths& paths, Edition e
   const std::string path = DataFilePath(paths, EditionFileName(edition));
   TextBuffer text;
   if (PathTaken(path)) {
-    NoteRead(path);
     text =
         read == EditionRead::Mapped ? TextBuffer::MapFile(path) : TextBuffer(ReadWholeFile(path));
   }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,9 +53,5 @@ enum class EditionRead { IntoMemory, Mapped };
 // read; ScriptureText is then left as it was.
 void LoadEditionText(ScriptureStore& store, const ProgramPaths& paths, Edition edition,
                      EditionRead read = EditionRead::IntoMemory);
-
-// Called with the path of every data file the loader reads; the tests that
-// check no file is read twice count with it.
-void SetDataFileReadObserver(std::function<void(const std::string& path)> observer);
 
 }  // namespace lumeira

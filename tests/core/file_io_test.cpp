@@ -3,20 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "base/errors.h"
+#include "support/no_hard_link_folder.h"
 #include "support/temp_dir.h"
 
 namespace lumeira {
 namespace {
 
+using testing::NoHardLinkFolder;
 using testing::TempDir;
 
-std::vector<std::string> FolderContents(const TempDir& dir) {
+std::vector<std::string> FolderContents(const std::string& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.Dir())) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     names.push_back(entry.path().filename().string());
   }
   std::sort(names.begin(), names.end());
@@ -34,7 +38,7 @@ TEST(WriteFileAtomic, ReplacesTheFileAndLeavesNoTemporaryFile) {
 
   EXPECT_EQ(ReadFileBytes(dir.File("slot.txt")), "new\r\n");
   EXPECT_EQ(ReadFileBytes(dir.File("slot.txt.tmp")), "not ours");
-  EXPECT_EQ(FolderContents(dir), (std::vector<std::string>{"slot.txt", "slot.txt.tmp"}));
+  EXPECT_EQ(FolderContents(dir.Dir()), (std::vector<std::string>{"slot.txt", "slot.txt.tmp"}));
   struct stat info {};
   ASSERT_EQ(::stat(dir.File("slot.txt").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0640u) << "replacing keeps the file's permissions";
@@ -50,7 +54,7 @@ TEST(WriteFileAtomic, AFailedReplaceKeepsTheOldAndRemovesTheTemporaryFile) {
   std::filesystem::create_directory(dir.File("notes"));
   dir.Write("notes/page.txt", "kept");
   EXPECT_THROW(WriteFileAtomic(dir.File("notes"), "lost"), FileError);
-  EXPECT_EQ(FolderContents(dir), std::vector<std::string>{"notes"});
+  EXPECT_EQ(FolderContents(dir.Dir()), std::vector<std::string>{"notes"});
   EXPECT_EQ(ReadFileBytes(dir.File("notes/page.txt")), "kept");
 
   // A folder that does not exist: nothing can be written, and FileError says so.
@@ -62,47 +66,63 @@ TEST(WriteFileAtomic, AFailedReplaceKeepsTheOldAndRemovesTheTemporaryFile) {
   }
 }
 
-// Several files replaced together, with hard links for the old files and with
-// the copies used where a file system has none: all or nothing, and nothing
-// left behind either way.
-TEST(WriteFilesAtomic, ReplacesAllOrNothingWithOrWithoutHardLinks) {
-  for (const bool hardLinks : {true, false}) {
-    SCOPED_TRACE(hardLinks ? "hard links" : "copies");
-    PretendNoHardLinksForTesting(!hardLinks);
-    TempDir dir;
-    dir.Write("a.txt", "old a");
-    dir.Write("b.txt", "old b");
-    ::chmod(dir.File("b.txt").c_str(), 0600);
-    WriteFilesAtomic({{dir.File("a.txt"), {"new ", "a"}},
-                      {dir.File("b.txt"), {"new b"}},
-                      {dir.File("c.txt"), {}}});
-    EXPECT_EQ(ReadFileBytes(dir.File("a.txt")), "new a");
-    EXPECT_EQ(ReadFileBytes(dir.File("b.txt")), "new b");
-    EXPECT_EQ(ReadFileBytes(dir.File("c.txt")), "");
+// Several files replaced together in a folder: all or nothing, and nothing left
+// behind either way. Where the file system keeps permissions, b.txt keeps its own.
+void ExpectReplacesAllOrNothing(const std::string& folder, bool keepsPermissions) {
+  const auto file = [&folder](const char* name) { return folder + name; };
+  const auto write = [&file](const char* name, const char* bytes) {
+    std::ofstream(file(name), std::ios::binary) << bytes;
+  };
+  write("a.txt", "old a");
+  write("b.txt", "old b");
+  ::chmod(file("b.txt").c_str(), 0600);
+  WriteFilesAtomic(
+      {{file("a.txt"), {"new ", "a"}}, {file("b.txt"), {"new b"}}, {file("c.txt"), {}}});
+  EXPECT_EQ(ReadFileBytes(file("a.txt")), "new a");
+  EXPECT_EQ(ReadFileBytes(file("b.txt")), "new b");
+  EXPECT_EQ(ReadFileBytes(file("c.txt")), "");
+  if (keepsPermissions) {
     struct stat info {};
-    ASSERT_EQ(::stat(dir.File("b.txt").c_str(), &info), 0);
+    ASSERT_EQ(::stat(file("b.txt").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
-    EXPECT_EQ(FolderContents(dir), (std::vector<std::string>{"a.txt", "b.txt", "c.txt"}));
-
-    // The last file cannot be replaced (a folder stands in its way): the first
-    // two get their old contents back, and a file that was new goes again.
-    std::filesystem::create_directory(dir.File("d.txt"));
-    try {
-      WriteFilesAtomic({{dir.File("a.txt"), {"lost a"}},
-                        {dir.File("new.txt"), {"lost"}},
-                        {dir.File("d.txt"), {"lost d"}}},
-                       [](const std::string& path, const std::string& reason) {
-                         return "cannot save " + path + ": " + reason;
-                       });
-      ADD_FAILURE() << "replaced";
-    } catch (const FileError& error) {
-      EXPECT_EQ(error.Path(), dir.File("d.txt"));
-      EXPECT_EQ(std::string(error.what()), "cannot save " + dir.File("d.txt") + ": Is a directory");
-    }
-    EXPECT_EQ(ReadFileBytes(dir.File("a.txt")), "new a");
-    EXPECT_EQ(FolderContents(dir), (std::vector<std::string>{"a.txt", "b.txt", "c.txt", "d.txt"}));
   }
-  PretendNoHardLinksForTesting(false);
+  EXPECT_EQ(FolderContents(folder), (std::vector<std::string>{"a.txt", "b.txt", "c.txt"}));
+
+  // The last file cannot be replaced (a folder stands in its way): the first
+  // two get their old contents back, and a file that was new goes again.
+  std::filesystem::create_directory(file("d.txt"));
+  try {
+    WriteFilesAtomic(
+        {{file("a.txt"), {"lost a"}}, {file("new.txt"), {"lost"}}, {file("d.txt"), {"lost d"}}},
+        [](const std::string& path, const std::string& reason) {
+          return "cannot save " + path + ": " + reason;
+        });
+    ADD_FAILURE() << "replaced";
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.Path(), file("d.txt"));
+    EXPECT_EQ(std::string(error.what()).rfind("cannot save " + file("d.txt") + ": ", 0), 0u)
+        << error.what();
+  }
+  EXPECT_EQ(ReadFileBytes(file("a.txt")), "new a");
+  EXPECT_EQ(FolderContents(folder), (std::vector<std::string>{"a.txt", "b.txt", "c.txt", "d.txt"}));
+}
+
+// The old files keep a second name by hard links.
+TEST(WriteFilesAtomic, ReplacesAllOrNothing) {
+  TempDir dir;
+  ExpectReplacesAllOrNothing(dir.Dir(), true);
+}
+
+// exFAT and FAT (memory cards, USB sticks) have no hard links: the old files
+// are kept as copies instead.
+TEST(WriteFilesAtomic, ReplacesAllOrNothingWhereTheFileSystemHasNoHardLinks) {
+  NoHardLinkFolder folder;
+  if (!folder.Ready()) GTEST_SKIP() << "no folder without hard links: " << folder.Reason();
+  std::ofstream(folder.File("probe"), std::ios::binary) << "x";
+  ASSERT_NE(::link(folder.File("probe").c_str(), folder.File("probe2").c_str()), 0)
+      << "the file system took a hard link";
+  std::filesystem::remove(folder.File("probe"));
+  ExpectReplacesAllOrNothing(folder.Dir(), false);
 }
 
 TEST(ListFolder, ListsTheFilesSortedAndFailsOnAMissingFolder) {

@@ -11,7 +11,6 @@
 #include "i18n/language_file.h"
 #include "scripture/data_files.h"
 #include "support/fixture_bible.h"
-#include "support/read_counter.h"
 #include "support/temp_dir.h"
 
 namespace lumeira {
@@ -139,13 +138,13 @@ TEST(LoadEditionText, SwitchesEditionsReadingOnlyThePlainFiles) {
   AppState state;
   state.Paths = PortablePaths(dir.Dir());
   LoadData(state);
+  // Edition 1 comes from memory from here on: its file is gone.
+  std::filesystem::remove(dir.File("biblia_c.dat"));
 
-  const int before = DataFileReadCount();
   LoadEditionText(state.Scripture, state.Paths, Edition::KingJames);
   EXPECT_EQ(state.Scripture.ScriptureText, kjv);
   LoadEditionText(state.Scripture, state.Paths, Edition::Portuguese);
-  EXPECT_EQ(state.Scripture.ScriptureText, acf);
-  EXPECT_EQ(DataFileReadCount() - before, 1) << "edition 1 comes from memory";
+  EXPECT_EQ(state.Scripture.ScriptureText, acf) << "edition 1 comes from memory";
   LoadEditionText(state.Scripture, state.Paths, Edition::KingJames, EditionRead::Mapped);
   EXPECT_EQ(state.Scripture.ScriptureText, kjv);
   LoadEditionText(state.Scripture, state.Paths, Edition::Portuguese);

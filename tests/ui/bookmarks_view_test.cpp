@@ -20,14 +20,6 @@ class BookmarksViewTest : public QObject {
 
 namespace {
 
-void TypeReference(ProgramDir& program, const char* text) {
-  auto* box = program.Child<QLineEdit>("Edit1");
-  box->clear();
-  QTest::keyClicks(box, U(text));
-  QTest::keyClick(box, Qt::Key_Return);
-  program.WaitForSearch();  // a search scans beside the window
-}
-
 // The bookmarks the menu lists (the rows before its first separator but one).
 QStringList Listed(ProgramDir& program) {
   QStringList rows;

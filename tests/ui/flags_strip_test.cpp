@@ -89,7 +89,8 @@ void FlagsStripTest::missingLanguageFileKeepsTheLanguage() {
 void FlagsStripTest::editionSwitchOneTwoOneReadsEnglishOnce() {
   ProgramDir program;
   MainWindow& window = program.Start();
-  const int reads = lumeira::DataFileReadCount();
+  // Edition 1 is in memory since the start: its file is never read again.
+  program.Remove("biblia_c.dat");
 
   program.Child<QAbstractButton>("Image5")->click();
   QCOMPARE(window.State().Scripture.BibleEdition, lumeira::Edition::KingJames);
@@ -104,18 +105,22 @@ void FlagsStripTest::editionSwitchOneTwoOneReadsEnglishOnce() {
   QVERIFY(!program.Child<QWidget>("dl4")->isEnabled());
   QCOMPARE(program.Child<QLabel>("Label1")->text(), U("BUSCA"));  // the interface stays
 
-  // The current edition again: no file read, nothing written.
+  // The current edition again: no file read (a read would find it gone and
+  // say so), nothing written.
   program.Remove("langb.txt");
+  program.Remove("biblia_ing.dat");
+  program.platform.ClearRecords();
   program.Child<QAbstractButton>("Image5")->click();
   QVERIFY(!program.Exists("langb.txt"));
+  QVERIFY(program.platform.Records.empty());
+  QVERIFY(program.MemoText().startsWith(U("Psalms - Psalms 1\n\n")));
 
   program.Child<QAbstractButton>("Image4")->click();
   QCOMPARE(window.State().Scripture.BibleEdition, lumeira::Edition::Portuguese);
   QCOMPARE(program.Caption("livro_atual"), U("Salmos 1/150"));
   QVERIFY(program.MemoText().startsWith(U("Salmos - Salmos 1\n\nSalmos 1 \n1 Salmos 1:1 (1)")));
   QCOMPARE(program.Read("langb.txt"), std::string("1\r\n"));
-  // biblia_ing.dat once, biblia_c.dat never.
-  QCOMPARE(lumeira::DataFileReadCount() - reads, 1);
+  QVERIFY(program.platform.Records.empty());
 }
 
 void FlagsStripTest::editionSwitchFromNotesView() {

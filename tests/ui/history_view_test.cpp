@@ -24,14 +24,6 @@ class HistoryViewTest : public QObject {
 
 namespace {
 
-void TypeReference(ProgramDir& program, const char* text) {
-  auto* box = program.Child<QLineEdit>("Edit1");
-  box->clear();
-  QTest::keyClicks(box, U(text));
-  QTest::keyClick(box, Qt::Key_Return);
-  program.WaitForSearch();  // a search scans beside the window
-}
-
 // What the reader sees of the history: the first verse in the pane, and which
 // history buttons can be pressed.
 struct Seen {

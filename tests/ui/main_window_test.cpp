@@ -296,18 +296,26 @@ void MainWindowTest::viewOpenersAndBackButton() {
 void MainWindowTest::viewSwitchBeforeStartUpLoadsTheData() {
   ProgramDir program;
   MainWindow& window = program.Create();
-  const int reads = lumeira::DataFileReadCount();
   program.Trigger("prof");
-  QVERIFY(window.State().Scripture.DataLoaded);
-  QCOMPARE(lumeira::DataFileReadCount() - reads, 2);  // biblia_c.dat and dic.dat
+  const lumeira::ScriptureStore& scripture = window.State().Scripture;
+  QVERIFY(scripture.DataLoaded);
+  QVERIFY(!scripture.AcfTextCopy.empty());
+  QVERIFY(!scripture.DictionaryEntries.empty());
   QCOMPARE(window.State().Views.CurrentView, lumeira::ViewId::Prophecy);
   QVERIFY(program.Shown("Panel3"));
   QVERIFY(program.Shown("Panel1"));
 
-  // The first tick still applies the stored choices, without loading again.
+  // The first tick still applies the stored choices, without loading again: a
+  // second load would find edition 1 and the dictionary gone, empty both and
+  // say that the dictionary is missing.
+  program.platform.ClearRecords();
+  program.Remove("biblia_c.dat");
+  program.Remove("dic.dat");
   program.Write("langb.txt", "2\r\n");
   program.Tick();
-  QCOMPARE(lumeira::DataFileReadCount() - reads, 3);  // + biblia_ing.dat
+  QVERIFY(!scripture.AcfTextCopy.empty());
+  QVERIFY(!scripture.DictionaryEntries.empty());
+  QVERIFY(program.platform.Records.empty());
   QCOMPARE(window.State().Scripture.BibleEdition, lumeira::Edition::KingJames);
   QCOMPARE(program.Caption("livro_atual"), U("Psalms 1/150"));
 }

@@ -63,6 +63,13 @@ QStringList EnabledItems(ProgramDir& program, const char* pane) {
   return enabled;
 }
 
+// An item of the notes editor's PopupMenu1, chosen as the reader chooses it:
+// the menu opened on the editor (which sets what is enabled), then the item.
+void TriggerNotesMenuItem(ProgramDir& program, const char* item) {
+  EnabledItems(program, "RichEdit1");
+  program.Child<QMenu>("PopupMenu1")->findChild<QAction*>(item)->trigger();
+}
+
 }  // namespace
 
 void NotesViewTest::writeSaveAndReopenANote() {
@@ -180,11 +187,7 @@ void NotesViewTest::contextMenuEnablingPerPane() {
 void NotesViewTest::exportsWriteTheirFilesAndHandThemOn() {
   ProgramDir program;
   QTextEdit* notes = OpenNotes(program);
-  auto* menu = program.Child<QMenu>("PopupMenu1");
-  auto trigger = [&](const char* item) {
-    EnabledItems(program, "RichEdit1");
-    menu->findChild<QAction*>(item)->trigger();
-  };
+  const auto trigger = [&program](const char* item) { TriggerNotesMenuItem(program, item); };
   trigger("AbiriComBlocodeNotas1");  // empty editor: nothing
   trigger("AbrirComWord1");
   QVERIFY(!program.Exists("BNOTAS.txt"));
@@ -207,11 +210,7 @@ void NotesViewTest::exportsWriteTheirFilesAndHandThemOn() {
 void NotesViewTest::exportsKeepGreekAndSayWhenNoProgramOpensThem() {
   ProgramDir program;
   QTextEdit* notes = OpenNotes(program);
-  auto* menu = program.Child<QMenu>("PopupMenu1");
-  auto trigger = [&](const char* item) {
-    EnabledItems(program, "RichEdit1");
-    menu->findChild<QAction*>(item)->trigger();
-  };
+  const auto trigger = [&program](const char* item) { TriggerNotesMenuItem(program, item); };
   TypeText(notes, U("Jo 1.1 λόγος"));
   QTest::keyClick(notes, Qt::Key_Return);
   TypeText(notes, U("Gênesis בְּרֵאשִׁית"));

@@ -26,7 +26,6 @@
 #include "scripture/data_files.h"
 #include "scripture/loader.h"
 #include "search/ui/search_strip.h"
-#include "support/read_counter.h"
 #include "support/scripted_platform.h"
 #include "support/tiny_editions.h"
 
@@ -172,6 +171,16 @@ class ProgramDir {
   std::string appDir_;
   std::unique_ptr<MainWindow> window_;
 };
+
+// Types the text into the search box key by key, as the reader does, presses
+// Enter and waits for what it started (a search scans beside the window).
+inline void TypeReference(ProgramDir& program, const char* text) {
+  auto* box = program.Child<QLineEdit>("Edit1");
+  box->clear();
+  QTest::keyClicks(box, U(text));
+  QTest::keyClick(box, Qt::Key_Return);
+  program.WaitForSearch();
+}
 
 // The test classes of the window, each run by the one main.
 std::vector<std::function<std::unique_ptr<QObject>()>>& TestClasses();
