@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Whether lumeira-cli gains from carrying its C++ runtime: links a second
-# lumeira-cli with the shared libstdc++ from the objects of build/, then times
+# Whether lumeira-cli gains from being linked static: links a second
+# lumeira-cli with the shared C and C++ runtimes from the objects of build/, then times
 # both on the same lookup and search, runs interleaved so that a busy machine
 # slows both alike, and prints the medians.
 #
@@ -13,7 +13,7 @@ static="$appdir/lumeira-cli"
 shared=$(mktemp)
 trap 'rm -f "$shared"' EXIT
 [ -x "$static" ] || { echo "$static is missing: build first (scripts/build.sh)"; exit 1; }
-(cd build/tools && sed -e 's/-static-libstdc++ -static-libgcc//' \
+(cd build/tools && sed -e 's/-static-libstdc++ -static-libgcc//' -e 's/ -static / /' \
   -e "s| -o [^ ]*lumeira-cli | -o $shared |" CMakeFiles/lumeira-cli.dir/link.txt | bash)
 
 median() { sort -n | awk '{a[NR]=$1} END {printf "%.2f", a[int((NR+1)/2)]/1000}'; }
@@ -28,6 +28,6 @@ for args in "ref|jo 3.16" "search|love"; do
     s=${EPOCHREALTIME/./}; "$shared" "$command" "$text" --edition 2 --appdir "$appdir" >/dev/null
     e=${EPOCHREALTIME/./}; b+=($((e - s)))
   done
-  printf '%-22s static runtime %8s ms   shared runtime %8s ms (median of %d)\n' \
+  printf '%-22s static %8s ms   shared runtimes %8s ms (median of %d)\n' \
     "$command \"$text\"" "$(printf '%s\n' "${a[@]}" | median)" "$(printf '%s\n' "${b[@]}" | median)" "$runs"
 done

@@ -5,6 +5,9 @@
 # outputs: a faster scanner must find exactly what the old one found.
 #
 #   bench/compare_search_outputs.sh OLD_CLI NEW_CLI [APPDIR]
+#
+# For edition 1, import one into a copy of the program directory first, e.g.
+#   cp -r build/appdir /tmp/app && /tmp/app/lumeira-import --appdir /tmp/app --edition 1 spaRV1909eb
 set -uo pipefail
 old="$1"
 new="$2"
@@ -14,8 +17,9 @@ queries=(
   "in the beginning" ll aa ee th he "e " ", " ". " ": " Amen Lamentations "Psalm" 12 "3 " x1
   "of the/and" "God/love/the" señor SEÑOR Señor dios Jesús jesus JESUS amor él "ñ" "ó" ción
   "el señor" "dijo/jesús" Mateo Génesis "á" "Á" "nn" "ss" "sss" "eee" "lll" "rr"
+  Senhor Deus "deus/amor" "ão" "ç" "ÇÃO" "+" ">" ">Gen" "1:1" "ab" "aab" "e." "lol"
 )
-modes=("" "--exact" "--whole" "--highlight" "--exact --whole --highlight")
+modes=("" "--exact" "--whole" "--highlight" "--exact --whole --highlight" "--whole --highlight")
 scopes=(all ot nt)
 differences=0
 total=0

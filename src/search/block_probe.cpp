@@ -1,5 +1,7 @@
 #include "search/block_probe.h"
 
+#include <algorithm>
+
 #include "search/block_probe_kernel.h"
 
 #if defined(__SSE2__)
@@ -65,36 +67,50 @@ struct Sse2Lanes {
 };
 #endif
 
-bool WideLanesUsable() {
+}  // namespace
+
+LaneWidth UsableWidth() {
 #if defined(LUMEIRA_WIDE_PROBE)
-  static const bool usable = __builtin_cpu_supports("avx2");
-  return usable;
+  static const LaneWidth width =
+      __builtin_cpu_supports("avx512bw")
+          ? LaneWidth::Widest
+          : (__builtin_cpu_supports("avx2") ? LaneWidth::Wide : LaneWidth::Narrow);
+  return width;
+#elif defined(__SSE2__)
+  return LaneWidth::Narrow;
 #else
-  return false;
+  return LaneWidth::Bytewise;
 #endif
 }
 
-}  // namespace
-
-void FindCandidates(const WordProbe& probe, const unsigned char* data, std::size_t from,
-                    std::size_t limit, std::size_t size, std::vector<std::size_t>& found) {
+void FindCandidatesAtWidth(LaneWidth width, const WordProbe& probe, const unsigned char* data,
+                           std::size_t from, std::size_t limit, std::size_t size,
+                           ProbeFinds& finds) {
+  switch (width) {
 #if defined(LUMEIRA_WIDE_PROBE)
-  if (WideLanesUsable()) {
-    block_probe_detail::FindCandidatesWide(probe, data, from, limit, size, found);
-    return;
-  }
+    case LaneWidth::Widest:
+      block_probe_detail::FindCandidatesWidest(probe, data, from, limit, size, finds);
+      return;
+    case LaneWidth::Wide:
+      block_probe_detail::FindCandidatesWide(probe, data, from, limit, size, finds);
+      return;
 #endif
 #if defined(__SSE2__)
-  block_probe_detail::CandidatesIn<Sse2Lanes>(probe, data, from, limit, size, found);
-#else
-  for (std::size_t i = from; i < limit; ++i) {
-    bool passes = true;
-    for (int k = 0; k < probe.Count && passes; ++k) {
-      passes = i + probe.Offsets[k] < size && probe.Probes[k].Passes(data[i + probe.Offsets[k]]);
-    }
-    if (passes) found.push_back(i);
-  }
+    case LaneWidth::Narrow:
+      block_probe_detail::CandidatesIn<Sse2Lanes>(probe, data, from, limit, size, finds);
+      return;
 #endif
+    default:
+      break;
+  }
+  std::size_t reach = 0;
+  for (int k = 0; k < probe.Count; ++k) reach = std::max(reach, probe.Offsets[k]);
+  block_probe_detail::TailIn(probe, data, from, limit, size, reach, finds);
+}
+
+void FindCandidates(const WordProbe& probe, const unsigned char* data, std::size_t from,
+                    std::size_t limit, std::size_t size, ProbeFinds& finds) {
+  FindCandidatesAtWidth(UsableWidth(), probe, data, from, limit, size, finds);
 }
 
 }  // namespace lumeira

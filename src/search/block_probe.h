@@ -25,23 +25,48 @@ struct ByteProbe {
 ByteProbe ProbeFor(const std::array<bool, 256>& members);
 
 // Where a word may lie: the positions p at which the byte at p + Offsets[k]
-// passes Probes[k] for every k < Count.
+// passes Probes[k] for every k < Count (Offsets[0] is 0). Landmarks are two
+// bytes whose every position is reported as well, read in the same pass: the
+// scanner's markers.
 struct WordProbe {
   std::array<ByteProbe, 3> Probes;
   std::array<std::size_t, 3> Offsets{};
   int Count = 0;
+  std::array<unsigned char, 2> Landmarks{};
 };
 
-// Appends to found, in order, every position in [from, limit) that passes the
-// word probe. Bytes are read below size only; a position whose probed bytes
-// would lie at or beyond size never passes.
+// What one pass over a stretch of text finds, in text order.
+struct ProbeFinds {
+  std::vector<std::size_t> Candidates;  // positions that pass the word probe
+  std::vector<std::size_t> Landmarks;   // positions of either landmark byte
+  void Clear() {
+    Candidates.clear();
+    Landmarks.clear();
+  }
+};
+
+// Appends to finds every position in [from, limit) that passes the word probe,
+// and every landmark there. Bytes are read below size only; a position whose
+// probed bytes would lie at or beyond size never passes.
 void FindCandidates(const WordProbe& probe, const unsigned char* data, std::size_t from,
-                    std::size_t limit, std::size_t size, std::vector<std::size_t>& found);
+                    std::size_t limit, std::size_t size, ProbeFinds& finds);
+
+// The vector widths FindCandidates has forms for, and the widest this
+// processor runs (the one it uses). Every form finds the same; the tests hold
+// each narrower one to that.
+enum class LaneWidth { Bytewise, Narrow, Wide, Widest };
+LaneWidth UsableWidth();
+void FindCandidatesAtWidth(LaneWidth width, const WordProbe& probe, const unsigned char* data,
+                           std::size_t from, std::size_t limit, std::size_t size,
+                           ProbeFinds& finds);
 
 namespace block_probe_detail {
-// The 32-byte form, built for processors that have it (chosen at run time).
+// The 32-byte and 64-byte forms, built for processors that have them (chosen at
+// run time).
 void FindCandidatesWide(const WordProbe& probe, const unsigned char* data, std::size_t from,
-                        std::size_t limit, std::size_t size, std::vector<std::size_t>& found);
+                        std::size_t limit, std::size_t size, ProbeFinds& finds);
+void FindCandidatesWidest(const WordProbe& probe, const unsigned char* data, std::size_t from,
+                          std::size_t limit, std::size_t size, ProbeFinds& finds);
 }  // namespace block_probe_detail
 
 }  // namespace lumeira

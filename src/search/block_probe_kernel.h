@@ -14,6 +14,51 @@
 #include "search/block_probe.h"
 
 namespace lumeira::block_probe_detail {
+// Each file that includes this one is compiled for its own instruction set, so
+// nothing here may be shared between them: internal linkage throughout.
+namespace {
+
+template <typename Bits>
+inline std::size_t CountTrailingZeros(Bits bits) {
+  if constexpr (sizeof(Bits) <= sizeof(unsigned)) {
+    return static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(bits)));
+  } else {
+    return static_cast<std::size_t>(__builtin_ctzll(static_cast<unsigned long long>(bits)));
+  }
+}
+
+// One block's bits (bit k for the byte at i + k) into finds, up to limit;
+// false when the block reached limit.
+template <std::size_t kWidth, typename Bits>
+inline bool Append(std::size_t i, Bits pass, Bits marks, std::size_t limit, ProbeFinds& finds) {
+  bool inside = true;
+  if (i + kWidth > limit) {
+    const std::size_t keep = limit - i;  // fewer than the block holds
+    const Bits below = static_cast<Bits>((Bits{1} << keep) - 1);
+    pass &= below;
+    marks &= below;
+    inside = false;
+  }
+  for (; pass != 0; pass &= pass - 1) finds.Candidates.push_back(i + CountTrailingZeros(pass));
+  for (; marks != 0; marks &= marks - 1) finds.Landmarks.push_back(i + CountTrailingZeros(marks));
+  return inside;
+}
+
+// The bytes after the last whole block, one at a time with the same tests.
+inline void TailIn(const WordProbe& probe, const unsigned char* data, std::size_t i,
+                   std::size_t limit, std::size_t size, std::size_t reach, ProbeFinds& finds) {
+  for (; i < limit; ++i) {
+    if (data[i] == probe.Landmarks[0] || data[i] == probe.Landmarks[1]) {
+      finds.Landmarks.push_back(i);
+    }
+    if (i + reach >= size) continue;
+    bool passes = true;
+    for (int k = 0; k < probe.Count && passes; ++k) {
+      passes = probe.Probes[k].Passes(data[i + probe.Offsets[k]]);
+    }
+    if (passes) finds.Candidates.push_back(i);
+  }
+}
 
 template <typename Lanes>
 struct LaneProbe {
@@ -65,7 +110,7 @@ inline bool LetterShaped(const ByteProbe& probe) {
 // Three letter probes: the common case, in a loop of its own.
 template <typename Lanes>
 bool LetterCandidatesIn(const WordProbe& probe, const unsigned char* data, std::size_t from,
-                        std::size_t limit, std::size_t size, std::vector<std::size_t>& found) {
+                        std::size_t limit, std::size_t size, ProbeFinds& finds) {
   if (probe.Count != 3 || !LetterShaped(probe.Probes[0]) || !LetterShaped(probe.Probes[1]) ||
       !LetterShaped(probe.Probes[2])) {
     return false;
@@ -77,32 +122,28 @@ bool LetterCandidatesIn(const WordProbe& probe, const unsigned char* data, std::
   const LetterProbe<Lanes> second(probe.Probes[1]);
   const LetterProbe<Lanes> third(probe.Probes[2]);
   const typename Lanes::Vector caseBit = Lanes::Splat(0x20);
+  const typename Lanes::Vector landmark0 = Lanes::Splat(probe.Landmarks[0]);
+  const typename Lanes::Vector landmark1 = Lanes::Splat(probe.Landmarks[1]);
   std::size_t i = from;
   while (i < limit && i + Lanes::kWidth + reach <= size) {
+    const typename Lanes::Vector bytes = Lanes::Load(data + i);
     const typename Lanes::Vector pass =
-        Lanes::And(Lanes::And(first.Test(Lanes::Load(data + i), caseBit),
+        Lanes::And(Lanes::And(first.Test(bytes, caseBit),
                               second.Test(Lanes::Load(data + i + offset1), caseBit)),
                    third.Test(Lanes::Load(data + i + offset2), caseBit));
-    for (unsigned bits = Lanes::SignBits(pass); bits != 0; bits &= bits - 1) {
-      const std::size_t at = i + static_cast<std::size_t>(__builtin_ctz(bits));
-      if (at >= limit) return true;
-      found.push_back(at);
-    }
+    const unsigned marks =
+        Lanes::SignBits(Lanes::Or(Lanes::Equal(bytes, landmark0), Lanes::Equal(bytes, landmark1)));
+    if (!Append<Lanes::kWidth>(i, Lanes::SignBits(pass), marks, limit, finds)) return true;
     i += Lanes::kWidth;
   }
-  for (; i < limit && i + reach < size; ++i) {
-    if (probe.Probes[0].Passes(data[i]) && probe.Probes[1].Passes(data[i + offset1]) &&
-        probe.Probes[2].Passes(data[i + offset2])) {
-      found.push_back(i);
-    }
-  }
+  TailIn(probe, data, i, limit, size, reach, finds);
   return true;
 }
 
 template <typename Lanes>
 void CandidatesIn(const WordProbe& probe, const unsigned char* data, std::size_t from,
-                  std::size_t limit, std::size_t size, std::vector<std::size_t>& found) {
-  if (LetterCandidatesIn<Lanes>(probe, data, from, limit, size, found)) return;
+                  std::size_t limit, std::size_t size, ProbeFinds& finds) {
+  if (LetterCandidatesIn<Lanes>(probe, data, from, limit, size, finds)) return;
   // Everything the loop reads is copied here first: the appends below could,
   // as far as the compiler knows, change what the references point to.
   const int count = probe.Count;
@@ -113,27 +154,22 @@ void CandidatesIn(const WordProbe& probe, const unsigned char* data, std::size_t
   const LaneProbe<Lanes> first(probe.Probes[0]);
   const LaneProbe<Lanes> second(count > 1 ? probe.Probes[1] : ByteProbe{0, {}, 0, false, true});
   const LaneProbe<Lanes> third(count > 2 ? probe.Probes[2] : ByteProbe{0, {}, 0, false, true});
+  const typename Lanes::Vector landmark0 = Lanes::Splat(probe.Landmarks[0]);
+  const typename Lanes::Vector landmark1 = Lanes::Splat(probe.Landmarks[1]);
   std::size_t i = from;
   while (i < limit && i + Lanes::kWidth + reach <= size) {
+    const typename Lanes::Vector bytes = Lanes::Load(data + i);
     const typename Lanes::Vector pass =
         Lanes::And(Lanes::And(first.Test(Lanes::Load(data + i + offset0)),
                               second.Test(Lanes::Load(data + i + offset1))),
                    third.Test(Lanes::Load(data + i + offset2)));
-    for (unsigned bits = Lanes::SignBits(pass); bits != 0; bits &= bits - 1) {
-      const std::size_t at = i + static_cast<std::size_t>(__builtin_ctz(bits));
-      if (at >= limit) return;
-      found.push_back(at);
-    }
+    const unsigned marks =
+        Lanes::SignBits(Lanes::Or(Lanes::Equal(bytes, landmark0), Lanes::Equal(bytes, landmark1)));
+    if (!Append<Lanes::kWidth>(i, Lanes::SignBits(pass), marks, limit, finds)) return;
     i += Lanes::kWidth;
   }
-  // The last few bytes, one at a time with the same tests.
-  for (; i < limit && i + reach < size; ++i) {
-    bool passes = true;
-    for (int k = 0; k < probe.Count && passes; ++k) {
-      passes = probe.Probes[k].Passes(data[i + probe.Offsets[k]]);
-    }
-    if (passes) found.push_back(i);
-  }
+  TailIn(probe, data, i, limit, size, reach, finds);
 }
 
+}  // namespace
 }  // namespace lumeira::block_probe_detail

@@ -31,8 +31,8 @@ struct Avx2Lanes {
 }  // namespace
 
 void FindCandidatesWide(const WordProbe& probe, const unsigned char* data, std::size_t from,
-                        std::size_t limit, std::size_t size, std::vector<std::size_t>& found) {
-  CandidatesIn<Avx2Lanes>(probe, data, from, limit, size, found);
+                        std::size_t limit, std::size_t size, ProbeFinds& finds) {
+  CandidatesIn<Avx2Lanes>(probe, data, from, limit, size, finds);
 }
 
 }  // namespace lumeira::block_probe_detail

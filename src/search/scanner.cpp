@@ -8,6 +8,10 @@
 #include "scripture/layout_markers.h"
 #include "search/block_probe.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace lumeira {
 
 void ScanResults::Clear() {
@@ -40,8 +44,6 @@ namespace {
 inline bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
-
-constexpr std::size_t kProgressStep = 50000;
 
 inline bool IsMarker(unsigned char c) {
   return c == kHeadingMarker || c == kNewTestamentMarker;
@@ -81,6 +83,14 @@ inline char At(std::string_view text, std::size_t pos) {
   return text[pos - 1];
 }
 
+// The ">" positions of the stretch a scan read, [From, To): the rows find each
+// hit's heading among them instead of reading the text again.
+struct HeadingList {
+  std::vector<std::size_t> At;  // 0-based, in order
+  std::size_t From = 0;
+  std::size_t To = 0;
+};
+
 // Search mode, part A: the hits.
 //
 // The rules, byte by byte: the scanner hunts for a start, a byte read as the
@@ -92,16 +102,18 @@ inline char At(std::string_view text, std::size_t pos) {
 // The last byte of the text completes nothing.
 //
 // Walking that byte by byte costs a stop at every byte that reads as the first
-// character. Instead the text is taken a chapter at a time (between markers),
-// where the scanner starts in the hunt, and only the places where the whole
-// word matches are looked at, found many bytes at a time. Whether the hunt
-// reaches such a place or an attempt uses it up is settled by walking the
-// rules from the nearest point before it where no attempt can be under way:
-// just after as many bytes as the word is long, less one, none of them a start.
+// character. Instead one pass, many bytes at a time, finds the places where
+// the whole word may lie and every marker; they are then taken in text order.
+// A marker acts where it stands (a heading is passed over, a "+" ends an
+// Old-Testament scan), since no attempt runs across one. Whether the hunt
+// reaches a place where the word lies or an attempt uses it up is settled by
+// walking the rules from the nearest point before it where no attempt can be
+// under way: just after as many bytes as the word is long, less one, none of
+// them a start.
 class HitFinder {
  public:
   HitFinder(std::string_view text, const std::string& w, const ScanSettings& settings,
-            ScanResults& results)
+            ScanResults& results, HeadingList& headings)
       : data_(reinterpret_cast<const unsigned char*>(text.data())),
         n_(text.size()),
         w_(w),
@@ -109,7 +121,8 @@ class HitFinder {
         read_(ReadTable(settings.ExactMode)),
         settings_(settings),
         results_(results),
-        text_(text) {
+        text_(text),
+        headings_(headings) {
     for (int b = 0; b < 256; ++b) {
       const auto c = static_cast<unsigned char>(b);
       start_[b] = read_[b] == Want(0) && !IsDigit(static_cast<char>(b)) && !IsMarker(c);
@@ -124,44 +137,44 @@ class HitFinder {
       probe_.Offsets[k] = offsets[k];
     }
     probe_.Count = count;
+    probe_.Landmarks = {kHeadingMarker, kNewTestamentMarker};
   }
 
   // From the 0-based index where the hunt begins; every hit goes into the
   // results.
   void Run(std::size_t pos, ScanProgress* progress) {
-    std::size_t nextHeading = 0;
-    std::size_t nextPlus = 0;
-    bool headingKnown = false;
-    bool plusKnown = false;
-    std::size_t mark = 0;
-    // The last byte never starts anything: no match completes on it.
-    while (n_ > 0 && pos + 1 < n_) {
-      if (!headingKnown || nextHeading < pos) {
-        nextHeading = Find(kHeadingMarker, pos);
-        headingKnown = true;
+    headings_.At.clear();
+    headings_.From = headings_.To = pos;
+    if (n_ == 0 || pos + 1 >= n_) return;
+    const std::size_t end = n_ - 1;  // the last byte never starts anything
+    std::size_t hunt = pos;          // the hunt is known to stand at this index
+    std::size_t passed = pos;        // markers before this lie in a heading passed over
+    for (std::size_t from = pos; from < end; from += kStretch) {
+      const std::size_t to = std::min(end, from + kStretch);
+      finds_.Clear();
+      FindCandidates(probe_, data_, from, to, n_, finds_);
+      for (const std::size_t m : finds_.Landmarks) {
+        if (data_[m] == kHeadingMarker) headings_.At.push_back(m);
       }
-      if (!plusKnown || nextPlus < pos) {
-        nextPlus = Find(kNewTestamentMarker, pos);
-        plusKnown = true;
+      headings_.To = to;
+      auto marker = finds_.Landmarks.begin();
+      const auto markersEnd = finds_.Landmarks.end();
+      for (const std::size_t p : finds_.Candidates) {
+        for (; marker != markersEnd && *marker <= p; ++marker) {
+          if (!PassMarker(*marker, hunt, passed)) return;
+        }
+        TryAt(p, hunt);
       }
-      const std::size_t limit = std::min({nextHeading, nextPlus, n_ - 1});
-      pos = HitsBefore(pos, limit);
-      if (progress && pos > mark + kProgressStep) {
-        mark = pos;
-        progress->Move(1, pos);
+      for (; marker != markersEnd; ++marker) {
+        if (!PassMarker(*marker, hunt, passed)) return;
       }
-      if (pos + 1 >= n_) break;
-      // The marker at limit, met in the hunt or by an attempt: the same.
-      if (data_[pos] == kHeadingMarker) {
-        pos = PassHeading(pos + 1);
-        continue;
-      }
-      if (settings_.SearchScope == Scope::OldTestament) break;  // the New Testament is not scanned
-      ++pos;
+      if (progress) progress->Move(1, to);
     }
   }
 
  private:
+  static constexpr std::size_t kStretch = std::size_t{1} << 15;
+
   unsigned char Want(std::size_t k) const { return static_cast<unsigned char>(w_[k]); }
   bool Matches(int b, std::size_t k) const {
     return read_[b] == Want(k) && !IsMarker(static_cast<unsigned char>(b));
@@ -172,11 +185,22 @@ class HitFinder {
     return at ? static_cast<std::size_t>(static_cast<const unsigned char*>(at) - data_) : n_;
   }
 
-  // Past a heading line: the index just after its CR (the hunt goes on at the
-  // LF), or the end.
-  std::size_t PassHeading(std::size_t from) const {
-    const std::size_t cr = Find('\r', from);
-    return cr < n_ ? cr + 1 : n_;
+  // The marker at m, met in the hunt or by an attempt (the same): a heading is
+  // passed over to just after its CR (the hunt goes on at the LF); a "+" is
+  // passed, or ends an Old-Testament scan (false). A marker inside a heading
+  // already passed over does nothing.
+  bool PassMarker(std::size_t m, std::size_t& hunt, std::size_t& passed) const {
+    if (m < passed) return true;
+    if (data_[m] == kHeadingMarker) {
+      const std::size_t cr = Find('\r', m + 1);
+      passed = cr < n_ ? cr + 1 : n_;
+      hunt = std::max(hunt, passed);
+      return true;
+    }
+    if (settings_.SearchScope == Scope::OldTestament)
+      return false;  // the New Testament is not scanned
+    hunt = std::max(hunt, m + 1);
+    return true;
   }
 
   // Whether the whole word lies at p: it may complete no later than the byte
@@ -200,23 +224,16 @@ class HitFinder {
     return j;
   }
 
-  // The hunt from pos over bytes with no marker before limit; returns where it
-  // stands at limit (limit itself, or the end of the text).
-  std::size_t HitsBefore(std::size_t pos, std::size_t limit) {
-    std::size_t hunt = pos;  // the hunt is known to stand at this index
-    candidates_.clear();
-    FindCandidates(probe_, data_, pos, limit, n_, candidates_);
-    for (const std::size_t p : candidates_) {
-      if (p < hunt || !WholeWordAt(p)) continue;  // used up, or no match here
-      // Walk the rules up to p from where no attempt can be under way.
-      std::size_t i = SettledBefore(hunt, p);
-      while (i < p) i = start_[data_[i]] ? AttemptEnd(i) + 1 : i + 1;
-      hunt = i;
-      if (i > p) continue;  // an attempt used p up
-      Record(p);
-      hunt = p + length_;
-    }
-    return limit;
+  // A place the probe let through, with no marker between the hunt and it.
+  void TryAt(std::size_t p, std::size_t& hunt) {
+    if (p < hunt || !WholeWordAt(p)) return;  // used up, or no match here
+    // Walk the rules up to p from where no attempt can be under way.
+    std::size_t i = SettledBefore(hunt, p);
+    while (i < p) i = start_[data_[i]] ? AttemptEnd(i) + 1 : i + 1;
+    hunt = i;
+    if (i > p) return;  // an attempt used p up
+    Record(p);
+    hunt = p + length_;
   }
 
   // The nearest index at or before p, not before hunt, that follows length - 1
@@ -254,13 +271,15 @@ class HitFinder {
   const ScanSettings& settings_;
   ScanResults& results_;
   std::string_view text_;
+  HeadingList& headings_;
   std::array<bool, 256> start_{};
   WordProbe probe_;
-  std::vector<std::size_t> candidates_;  // of the chapter at hand
+  ProbeFinds finds_;  // of the stretch at hand
 };
 
 void FindHits(std::string_view text, std::size_t& scanPos, const std::string& w,
-              const ScanSettings& settings, ScanResults& results, ScanProgress* progress) {
+              const ScanSettings& settings, ScanResults& results, HeadingList& headings,
+              ScanProgress* progress) {
   const std::size_t n = text.size();
   if (progress) {
     progress->Show(1, n);
@@ -268,14 +287,67 @@ void FindHits(std::string_view text, std::size_t& scanPos, const std::string& w,
   }
   const std::size_t pos =
       settings.SearchScope == Scope::NewTestament ? NewTestamentScanStart(text) : 0;
-  HitFinder(text, w, settings, results).Run(pos, progress);
+  HitFinder(text, w, settings, results, headings).Run(pos, progress);
   scanPos = n;  // the hunt always runs to the end
   if (progress) progress->Move(1, n);
 }
 
+// The headings of the text as the rows meet them, asked for ever later
+// positions: from the scan's list where it covers them, else from the text.
+class HeadingWalk {
+ public:
+  HeadingWalk(std::string_view text, const HeadingList& list) : text_(text), list_(list) {}
+
+  // The last ">" before the 0-based index bound, npos when none.
+  std::size_t LastBefore(std::size_t bound) {
+    while (next_ < list_.At.size() && list_.At[next_] < bound) ++next_;
+    if (next_ > 0) return list_.At[next_ - 1];
+    // None listed before bound: the nearest one before the stretch the scan read.
+    const std::size_t upTo = std::min(bound, list_.From);
+    if (upTo != searchedUpTo_) {
+      const void* at = memrchr(text_.data(), '>', upTo);
+      before_ = at ? static_cast<std::size_t>(static_cast<const char*>(at) - text_.data())
+                   : std::string_view::npos;
+      searchedUpTo_ = upTo;
+    }
+    return before_;
+  }
+
+ private:
+  std::string_view text_;
+  const HeadingList& list_;
+  std::size_t next_ = 0;  // list entries before it lie before the last bound
+  std::size_t searchedUpTo_ = std::string_view::npos;
+  std::size_t before_ = std::string_view::npos;
+};
+
+// The 0-based index of the last digit in [from, to), npos when none: the walk
+// back from a hit to its verse number, sixteen bytes at a time.
+std::size_t LastDigitIn(std::string_view text, std::size_t from, std::size_t to) {
+  const char* data = text.data();
+#if defined(__SSE2__)
+  const __m128i zero = _mm_set1_epi8('0');
+  const __m128i nine = _mm_set1_epi8(9);
+  while (to - from >= 16) {
+    const __m128i bytes =
+        _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + to - 16)), zero);
+    // A digit is a byte whose distance from "0" is at most 9, unsigned.
+    const auto digits =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(bytes, nine), bytes)));
+    if (digits != 0) return to - 16 + static_cast<std::size_t>(31 - __builtin_clz(digits));
+    to -= 16;
+  }
+#endif
+  while (to > from) {
+    --to;
+    if (IsDigit(data[to])) return to;
+  }
+  return std::string_view::npos;
+}
+
 // Search mode, part B: one row per verse hit.
 void BuildRows(std::string_view text, const ScanSettings& settings, ScanResults& results,
-               int wordNumber, ScanProgress* progress) {
+               const HeadingList& headingList, int wordNumber, ScanProgress* progress) {
   const auto& hits = results.HitPositions;
   if (hits.empty()) return;
   if (progress) progress->Show(2, hits.size() - 1);
@@ -289,8 +361,8 @@ void BuildRows(std::string_view text, const ScanSettings& settings, ScanResults&
   // the previous hit at most (beyond it the answer is the previous hit's), and
   // the end of its line is found once per line. A verse line of a megabyte
   // full of hits thus costs what its length costs, not its length per hit.
-  std::size_t headingPos = 0;                // 1-based position of the current ">", 0 before any
-  std::size_t nextHeading = text.find('>');  // 0-based, npos when none is left
+  HeadingWalk headings(text, headingList);
+  std::size_t headingPos = 0;  // 1-based position of the current ">", 0 before any
   std::string heading;
   std::string ref;
   std::size_t lastHit = 0;         // 1-based, 0 before the first hit
@@ -304,8 +376,8 @@ void BuildRows(std::string_view text, const ScanSettings& settings, ScanResults&
     const std::size_t hit = hits[index];
 
     // Back to the nearest digit: the end of the verse number.
-    std::size_t q = hit;
-    while (q > lastHit && !IsDigit(At(text, q))) --q;
+    const std::size_t digit = LastDigitIn(text, lastHit, hit);
+    std::size_t q = digit == std::string_view::npos ? lastHit : digit + 1;
     std::size_t verseStart = lastVerseStart;
     if (q == lastHit) {
       q = lastDigit;
@@ -320,13 +392,10 @@ void BuildRows(std::string_view text, const ScanSettings& settings, ScanResults&
         q >= 1 ? text.substr(verseStart - 1, q - verseStart + 1) : std::string_view();
     if (q == 0) verseStart = 1;
 
-    bool headingMoved = false;
-    while (nextHeading != std::string_view::npos && nextHeading + 1 < verseStart) {
-      headingPos = nextHeading + 1;
-      nextHeading = text.find('>', headingPos);
-      headingMoved = true;
-    }
-    if (headingMoved) {
+    // The heading is the last ">" before the verse number.
+    const std::size_t last = headings.LastBefore(verseStart - 1);
+    if (last != std::string_view::npos && last + 1 > headingPos) {
+      headingPos = last + 1;
       // The heading line after its ">", less its closing character.
       std::size_t cr = text.find('\r', headingPos);
       if (cr == std::string_view::npos) cr = text.size();
@@ -440,8 +509,9 @@ bool ScanScripture(std::string_view text, std::size_t& scanPos, std::string_view
   const std::string w = settings.ExactMode ? std::string(word) : FoldText(word);
   if (settings.FirstHitMode) return FindFirstHit(text, scanPos, w, settings, results);
   scanPos = 0;
-  FindHits(text, scanPos, w, settings, results, progress);
-  BuildRows(text, settings, results, wordNumber, progress);
+  HeadingList headings;
+  FindHits(text, scanPos, w, settings, results, headings, progress);
+  BuildRows(text, settings, results, headings, wordNumber, progress);
   return !results.HitPositions.empty();
 }
 

@@ -320,7 +320,9 @@ TEST(ScanScripture, FindsWhatTheByteByByteRulesFindOnRandomTexts) {
   std::mt19937 random(2026);
   for (int round = 0; round < 400; ++round) {
     std::string text;
-    const std::size_t length = 1 + random() % 300;
+    // A few texts longer than the stretch the scanner reads at a time, so a
+    // heading or an attempt may run across from one stretch into the next.
+    const std::size_t length = round < 3 ? 70000 + random() % 30000 : 1 + random() % 300;
     while (text.size() < length) text += alphabet[random() % alphabet.size()];
     for (const std::string& word : words) {
       for (int modes = 0; modes < 16; ++modes) {

@@ -12,16 +12,22 @@
 // UTF-8. Exit status: 0 shown, 1 nothing to show (with the reason on standard
 // error) or an error, 2 a bad command line.
 
+#include <array>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <new>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "base/command_line.h"
 #include "base/cp1252.h"
@@ -50,13 +56,25 @@ struct CliState {
   LanguageState Language;
 };
 
-int Usage(std::ostream& out = std::cerr) {
-  out << "usage: lumeira-cli ref REF [--edition 1|2|3] [--appdir DIR]\n"
-         "       lumeira-cli ref REF --edition E,E[,E] [--appdir DIR]"
-         "   (two or three editions side by side)\n"
-         "       lumeira-cli search QUERY [--scope ot|nt|all] [--exact] [--whole]"
-         " [--highlight] [--edition 1|2|3] [--appdir DIR]\n"
-         "Options take their value after a blank or an \"=\"; each may be given once.\n";
+// Output goes through stdio alone: the tool does without the iostreams and the
+// locale they set up before main(), which a short run would pay for.
+void Write(std::FILE* stream, std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+void WriteLine(std::FILE* stream, std::string_view text) {
+  Write(stream, text);
+  std::fputc('\n', stream);
+}
+
+int Usage(std::FILE* out = stderr) {
+  Write(out,
+        "usage: lumeira-cli ref REF [--edition 1|2|3] [--appdir DIR]\n"
+        "       lumeira-cli ref REF --edition E,E[,E] [--appdir DIR]"
+        "   (two or three editions side by side)\n"
+        "       lumeira-cli search QUERY [--scope ot|nt|all] [--exact] [--whole]"
+        " [--highlight] [--edition 1|2|3] [--appdir DIR]\n"
+        "Options take their value after a blank or an \"=\"; each may be given once.\n");
   return 2;
 }
 
@@ -75,15 +93,40 @@ std::string UnixLineEnds(const std::string& text) {
   return out;
 }
 
-// Bible text: Windows-1252 to UTF-8.
-std::string ForTerminal(const std::string& cp1252) {
-  return Cp1252ToUtf8(UnixLineEnds(cp1252));
+// Bible text to standard output: CR LF line ends to LF and Windows-1252 to
+// UTF-8 in one pass, through a buffer of fixed size, so that a large result
+// costs no copies of itself.
+void WriteForTerminal(std::string_view cp1252) {
+  static const auto utf8 = [] {
+    std::array<std::string, 256> table;
+    for (int b = 0; b < 256; ++b) table[b] = Cp1252ToUtf8(std::string(1, static_cast<char>(b)));
+    table['\r'] = "\n";
+    return table;
+  }();
+  char buffer[1 << 14];
+  std::size_t used = 0;
+  for (std::size_t i = 0; i < cp1252.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(cp1252[i]);
+    if (used + 4 > sizeof buffer) {
+      std::fwrite(buffer, 1, used, stdout);
+      used = 0;
+    }
+    if (byte < 0x80 && byte != '\r') {
+      buffer[used++] = static_cast<char>(byte);
+      continue;
+    }
+    const std::string& bytes = utf8[byte];
+    std::memcpy(buffer + used, bytes.data(), bytes.size());
+    used += bytes.size();
+    if (byte == '\r' && i + 1 < cp1252.size() && cp1252[i + 1] == '\n') ++i;
+  }
+  std::fwrite(buffer, 1, used, stdout);
 }
 
 // A message on standard error. Core's messages are Windows-1252 but may carry a
 // path from outside in UTF-8.
 void SayError(const std::string& message) {
-  std::cerr << MessageToUtf8(UnixLineEnds(message)) << "\n";
+  WriteLine(stderr, MessageToUtf8(UnixLineEnds(message)));
 }
 
 // The window stays silent when there is nothing to search; here a line says why.
@@ -179,7 +222,7 @@ int ShowReference(CliState& state, const std::string& reference) {
       LookupReferenceList(state.Navigation, state.Scripture, state.Search);
   for (const auto& message : passages.Outcome.Messages) SayError(message);
   if (!passages.Outcome.Found) return 1;
-  std::cout << ForTerminal(passages.DisplayText);
+  WriteForTerminal(passages.DisplayText);
   return 0;
 }
 
@@ -203,7 +246,7 @@ int ShowSideBySide(CliState& state, const std::vector<Edition>& editions,
   }
   const auto rows =
       AlignPassage(columns, SpanOfReference(state.Navigation.Reference, outcome.BookIndex));
-  std::cout << Cp1252ToUtf8(ParallelPlainText(rows));
+  Write(stdout, Cp1252ToUtf8(ParallelPlainText(rows)));
   return 0;
 }
 
@@ -240,7 +283,9 @@ int Search(CliState& state, const std::string& query) {
   }
   const SearchOutput output = BuildSearchOutput(state.Search, state.Language, outcome,
                                                 ElapsedSeconds(start, CurrentSecond()));
-  std::cout << ForTerminal(output.ResultsText) << ForTerminal(output.StatusText) << "\n";
+  WriteForTerminal(output.ResultsText);
+  WriteForTerminal(output.StatusText);
+  std::fputc('\n', stdout);
   CleanUpSearch(state.Search);
   return 0;
 }
@@ -248,10 +293,9 @@ int Search(CliState& state, const std::string& query) {
 // Whatever went to standard output must have reached it: a full disk or a
 // closed pipe is an error, not a success.
 int CheckOutput(int status) {
-  std::cout.flush();
-  if (std::fflush(stdout) != 0 || std::ferror(stdout) || !std::cout) {
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
     const int error = errno;
-    std::cerr << "lumeira-cli: cannot write the output: " << std::strerror(error) << "\n";
+    WriteLine(stderr, std::string("lumeira-cli: cannot write the output: ") + std::strerror(error));
     return 1;
   }
   return status;
@@ -262,11 +306,11 @@ int Run(int argc, char** argv) {
   try {
     options = ParseOptions(argc, argv);
   } catch (const UsageError& e) {
-    std::cerr << "lumeira-cli: " << e.what() << "\n";
+    WriteLine(stderr, std::string("lumeira-cli: ") + e.what());
     return Usage();
   }
   if (options.help) {
-    Usage(std::cout);
+    Usage(stdout);
     return 0;
   }
   CliState state;
@@ -293,9 +337,30 @@ int Run(int argc, char** argv) {
   return options.command == "ref" ? ShowReference(state, argument) : Search(state, argument);
 }
 
+// A short run's heap is touched page by page, and every first touch is a page
+// fault; on a virtual machine each costs tens of microseconds, more than the
+// search itself. The first megabyte of heap is therefore laid in with one
+// call, kept by malloc after it is freed, and the run's allocations find it
+// ready. Where the call is not known the heap simply grows as usual.
+void PrepareHeap() {
+#if defined(MADV_POPULATE_WRITE) && defined(M_TRIM_THRESHOLD)
+  constexpr std::size_t kHeapBytes = std::size_t{1} << 20;
+  mallopt(M_MMAP_THRESHOLD, 4 * kHeapBytes);  // from the heap, not a mapping of its own
+  mallopt(M_TRIM_THRESHOLD, 8 * kHeapBytes);  // kept when freed
+  void* block = std::malloc(kHeapBytes);
+  if (!block) return;
+  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto from = (reinterpret_cast<std::uintptr_t>(block) + page - 1) & ~(page - 1);
+  const auto to = (reinterpret_cast<std::uintptr_t>(block) + kHeapBytes) & ~(page - 1);
+  if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+  std::free(block);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  PrepareHeap();
   // Nothing may end the tool with an abort: every failure is a line on standard
   // error and status 1.
   try {
@@ -303,11 +368,11 @@ int main(int argc, char** argv) {
   } catch (const LumeiraError& e) {
     SayError(e.what());
   } catch (const std::bad_alloc&) {
-    std::cerr << "lumeira-cli: out of memory\n";
+    Write(stderr, "lumeira-cli: out of memory\n");
   } catch (const std::exception& e) {
-    std::cerr << "lumeira-cli: " << MessageToUtf8(e.what()) << "\n";
+    WriteLine(stderr, "lumeira-cli: " + MessageToUtf8(e.what()));
   } catch (...) {
-    std::cerr << "lumeira-cli: unexpected error\n";
+    Write(stderr, "lumeira-cli: unexpected error\n");
   }
   return 1;
 }

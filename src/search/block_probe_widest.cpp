@@ -1,0 +1,152 @@
+// The 64-byte form of FindCandidates, compiled for AVX-512 (BW) alone (see
+// CMakeLists.txt) and called only when the processor has it. Its compares give
+// bit masks directly, so a probe costs a compare or two per 64 bytes and the
+// landmarks ride along on the block already loaded.
+
+#include "search/block_probe.h"
+
+#if defined(LUMEIRA_WIDE_PROBE)
+
+#include <immintrin.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "search/block_probe_kernel.h"
+
+namespace lumeira::block_probe_detail {
+
+namespace {
+
+using Mask = std::uint64_t;
+constexpr std::size_t kWidth = 64;
+
+struct MaskProbe {
+  __m512i CaseLetter;
+  __m512i CaseBit;
+  __m512i Exact[3];
+  int ExactCount = 0;
+  bool HasLetter = false;
+  bool HighBytes = false;
+  bool Everything = false;
+
+  explicit MaskProbe(const ByteProbe& probe)
+      : CaseLetter(_mm512_set1_epi8(static_cast<char>(probe.CaseLetter))),
+        CaseBit(_mm512_set1_epi8(0x20)),
+        ExactCount(probe.ExactCount),
+        HasLetter(probe.CaseLetter != 0),
+        HighBytes(probe.HighBytes),
+        Everything(probe.Everything) {
+    for (int k = 0; k < 3; ++k) Exact[k] = _mm512_set1_epi8(static_cast<char>(probe.Exact[k]));
+  }
+
+  Mask Test(__m512i bytes) const {
+    if (Everything) return ~Mask{0};
+    Mask pass = HighBytes ? _mm512_movepi8_mask(bytes) : 0;
+    if (HasLetter) {
+      pass |= _mm512_cmpeq_epi8_mask(_mm512_or_si512(bytes, CaseBit), CaseLetter);
+    }
+    for (int k = 0; k < ExactCount; ++k) pass |= _mm512_cmpeq_epi8_mask(bytes, Exact[k]);
+    return pass;
+  }
+};
+
+inline __m512i Load(const unsigned char* p) {
+  return _mm512_loadu_si512(p);
+}
+
+}  // namespace
+
+// The blocks from i on, while the loop's condition holds: test gives a block's
+// candidate and landmark bits, and whether any is set. The search for the next block with a bit set
+// makes no call, so its vectors stay in registers.
+template <typename Test>
+inline void BlocksFrom(std::size_t& i, std::size_t limit, std::size_t last, Test test,
+                       ProbeFinds& finds) {
+  // last: the final block start whose probed bytes lie inside the text.
+  while (i < limit && i <= last) {
+    Mask pass = 0;
+    Mask marks = 0;
+    for (; i < limit && i <= last; i += kWidth) {
+      if (test(i, pass, marks)) break;
+    }
+    if (i >= limit || i > last) return;
+    if (!Append<kWidth>(i, pass, marks, limit, finds)) {
+      i = limit;
+      return;
+    }
+    i += kWidth;
+  }
+}
+
+void FindCandidatesWidest(const WordProbe& probe, const unsigned char* data, std::size_t from,
+                          std::size_t limit, std::size_t size, ProbeFinds& finds) {
+  const int count = probe.Count;
+  const std::size_t offset1 = count > 1 ? probe.Offsets[1] : 0;
+  const std::size_t offset2 = count > 2 ? probe.Offsets[2] : offset1;
+  const std::size_t reach = std::max(offset1, offset2);
+  const __m512i landmark0 = _mm512_set1_epi8(static_cast<char>(probe.Landmarks[0]));
+  const __m512i landmark1 = _mm512_set1_epi8(static_cast<char>(probe.Landmarks[1]));
+  std::size_t i = from;
+  if (size >= kWidth + reach) {
+    const std::size_t last = size - kWidth - reach;
+    const bool letters = count == 3 && LetterShaped(probe.Probes[0]) &&
+                         LetterShaped(probe.Probes[1]) && LetterShaped(probe.Probes[2]);
+    if (letters) {
+      const __m512i caseBit = _mm512_set1_epi8(0x20);
+      const __m512i letter0 = _mm512_set1_epi8(static_cast<char>(probe.Probes[0].CaseLetter));
+      const __m512i letter1 = _mm512_set1_epi8(static_cast<char>(probe.Probes[1].CaseLetter));
+      const __m512i letter2 = _mm512_set1_epi8(static_cast<char>(probe.Probes[2].CaseLetter));
+      const __mmask64 high0 = _cvtu64_mask64(probe.Probes[0].HighBytes ? ~Mask{0} : 0);
+      const __mmask64 high1 = _cvtu64_mask64(probe.Probes[1].HighBytes ? ~Mask{0} : 0);
+      const __mmask64 high2 = _cvtu64_mask64(probe.Probes[2].HighBytes ? ~Mask{0} : 0);
+      BlocksFrom(
+          i, limit, last,
+          [=](std::size_t at, Mask& pass, Mask& marks) -> bool {
+            const __m512i bytes0 = Load(data + at);
+            const __m512i bytes1 = Load(data + at + offset1);
+            const __m512i bytes2 = Load(data + at + offset2);
+            // In mask registers throughout: each letter test is one compare,
+            // the high bytes one move, joined by mask operations.
+            const __mmask64 first =
+                _kor_mask64(_mm512_cmpeq_epi8_mask(_mm512_or_si512(bytes0, caseBit), letter0),
+                            _kand_mask64(_mm512_movepi8_mask(bytes0), high0));
+            const __mmask64 second =
+                _kor_mask64(_mm512_cmpeq_epi8_mask(_mm512_or_si512(bytes1, caseBit), letter1),
+                            _kand_mask64(_mm512_movepi8_mask(bytes1), high1));
+            const __mmask64 third =
+                _kor_mask64(_mm512_cmpeq_epi8_mask(_mm512_or_si512(bytes2, caseBit), letter2),
+                            _kand_mask64(_mm512_movepi8_mask(bytes2), high2));
+            const __mmask64 found = _kand_mask64(_kand_mask64(first, second), third);
+            const __mmask64 landmarks = _kor_mask64(_mm512_cmpeq_epi8_mask(bytes0, landmark0),
+                                                    _mm512_cmpeq_epi8_mask(bytes0, landmark1));
+            if (_kortestz_mask64_u8(found, landmarks)) return false;
+            pass = _cvtmask64_u64(found);
+            marks = _cvtmask64_u64(landmarks);
+            return true;
+          },
+          finds);
+    } else {
+      const ByteProbe everything{0, {}, 0, false, true};
+      const MaskProbe first(probe.Probes[0]);
+      const MaskProbe second(count > 1 ? probe.Probes[1] : everything);
+      const MaskProbe third(count > 2 ? probe.Probes[2] : everything);
+      BlocksFrom(
+          i, limit, last,
+          [&](std::size_t at, Mask& pass, Mask& marks) -> bool {
+            const __m512i bytes = Load(data + at);
+            pass = first.Test(bytes) & second.Test(Load(data + at + offset1)) &
+                   third.Test(Load(data + at + offset2));
+            marks =
+                _mm512_cmpeq_epi8_mask(bytes, landmark0) | _mm512_cmpeq_epi8_mask(bytes, landmark1);
+            return (pass | marks) != 0;
+          },
+          finds);
+    }
+  }
+  TailIn(probe, data, i, limit, size, reach, finds);
+}
+
+}  // namespace lumeira::block_probe_detail
+
+#endif
