@@ -5,14 +5,12 @@
 # time on its corpus (build-fuzz/, scripts/fuzz.sh). Any failure, sanitizer
 # report or fuzz finding fails the run; every stage runs and the failed ones
 # are named at the end.
-#   LUMEIRA_TEST_STAGES="plain asan fuzz"   the stages to run (default: plain fuzz; the
-#                                           sanitizer stage is run by hand until the whole
-#                                           suite has had a clean run under it here)
+#   LUMEIRA_TEST_STAGES="plain asan fuzz"   the stages to run (default: all three)
 #   LUMEIRA_FUZZ_SECONDS=10                 the time of each fuzz target
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-stages=${LUMEIRA_TEST_STAGES:-plain fuzz}
+stages=${LUMEIRA_TEST_STAGES:-plain asan fuzz}
 # Where ccache is installed, the three builds share its cache.
 export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-$(command -v ccache || true)}
 jobs=$(nproc)

@@ -110,11 +110,14 @@ Strip StripOf(ProgramDir& program) {
           program.Child<QWidget>("seta2")->isEnabled()};
 }
 
-char* Describe(const Strip& strip) {
-  return QTest::toString(QStringList{strip.Previous, strip.Current, strip.Next, strip.Book,
-                                     strip.BackEnabled ? "back" : "-",
-                                     strip.ForwardEnabled ? "forward" : "-"}
-                             .join(" | "));
+QString Describe(const Strip& strip) {
+  return QStringList{strip.Previous,
+                     strip.Current,
+                     strip.Next,
+                     strip.Book,
+                     strip.BackEnabled ? "back" : "-",
+                     strip.ForwardEnabled ? "forward" : "-"}
+      .join(" | ");
 }
 
 #define COMPARE_STRIP(actual, expected) \

@@ -33,8 +33,10 @@ struct OfflineGate {
   std::function<bool(const QUrl&)> MayOpen;
   std::function<bool(const QUrl&)> MayLoad;
   std::function<void(const QUrl&)> NoteRefused;
-  // The last main-frame navigation let through, read on the GUI thread only.
+  // The last main-frame navigation let through, and how many main-frame
+  // navigations were decided (let through or refused); GUI thread only.
   QUrl LastAccepted;
+  int MainFrameDecisions = 0;
 
   bool Refused(const QUrl& url) const { return Offline.load() && !Openable(url); }
 };
@@ -48,6 +50,7 @@ class GatedPage : public QWebEnginePage {
 
  protected:
   bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
+    if (isMainFrame) ++gate_->MainFrameDecisions;
     if (gate_->MayOpen && !gate_->MayOpen(url)) {
       if (gate_->NoteRefused) {
         // Told after the decision, as the stand-in below.
@@ -132,6 +135,8 @@ class EngineBrowser : public QWebEngineView, public WebBrowser {
   bool Offline() const override { return gate_->Offline.load(); }
   void SetUrl(const QUrl& url) override {
     asked_ = url;
+    decisionsBeforeAsking_ = gate_->MainFrameDecisions;
+    retries_ = 0;
     setUrl(url);
   }
   QUrl Url() const override { return url(); }
@@ -141,19 +146,30 @@ class EngineBrowser : public QWebEngineView, public WebBrowser {
 
  private:
   // A page that was about to be shown when the reader asked for another one
-  // can still be committed by the engine, which then drops the newer request
-  // although it was already sent: the reader would be left on the old page.
-  // When a load ends elsewhere than the address asked for, and that address
-  // was the last one let through (no link, redirect or refusal since), it is
-  // asked once more.
+  // can still be committed by the engine, which then drops the newer request,
+  // whether or not it had reached the navigation decision yet: the reader
+  // would be left on the old page. When a load ends elsewhere than the
+  // address asked for, and that address was the last one let through or no
+  // navigation at all was decided since it was asked for (no link, redirect
+  // or refusal came in between), it is asked again, a few times at most.
   void KeepAskedAddress() {
+    constexpr int kMaxRetries = 3;
     if (asked_.isEmpty()) return;
-    const QUrl asked = std::exchange(asked_, QUrl());
-    if (url() != asked && gate_->LastAccepted == asked) setUrl(asked);
+    const bool stillOurs =
+        gate_->LastAccepted == asked_ || gate_->MainFrameDecisions == decisionsBeforeAsking_;
+    if (url() == asked_ || !stillOurs || retries_ >= kMaxRetries) {
+      asked_.clear();
+      return;
+    }
+    ++retries_;
+    decisionsBeforeAsking_ = gate_->MainFrameDecisions;
+    setUrl(asked_);
   }
 
   std::shared_ptr<OfflineGate> gate_;
   QUrl asked_;
+  int decisionsBeforeAsking_ = 0;
+  int retries_ = 0;
 };
 
 }  // namespace
