@@ -25,7 +25,7 @@
 #include "platform/ui/text_codec.h"
 #include "search/saved_slots.h"
 #include "search/search_command.h"
-#include "search/ui/after_paint.h"
+#include "platform/ui/after_paint.h"
 #include "search/ui/search_strip.h"
 #include "support/scripted_platform.h"
 

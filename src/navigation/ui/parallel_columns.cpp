@@ -14,12 +14,12 @@
 
 #include "i18n/language_lines.h"
 #include "platform/platform.h"
+#include "platform/ui/after_paint.h"
 #include "platform/ui/form_controls.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/text_codec.h"
 #include "scripture/book_tables.h"
 #include "scripture/edition_texts.h"
-#include "search/ui/after_paint.h"
 
 namespace lumeira {
 
@@ -250,11 +250,7 @@ void ParallelColumns::Render() {
   document->setUndoRedoEnabled(false);
   FillColumns(*document, rows, static_cast<int>(columns.size()),
               ToQString(host_.UiText(lang_line::kParallelChapterMissing)));
-  // The pane deletes a document it made itself; ours goes once the new one is seen.
-  QTextDocument* old = memoParalelo->document();
-  const bool ours = old->parent() == memoParalelo;
-  memoParalelo->setDocument(document);
-  if (ours) AfterPendingPaint(memoParalelo, [old] { delete old; });
+  TakeDocumentWhole(*memoParalelo, document);
   memoParalelo->moveCursor(QTextCursor::Start);
 }
 

@@ -28,6 +28,7 @@
 #include "navigation/ui/reading_pane_text.h"
 #include "navigation/verse_copy.h"
 #include "platform/platform.h"
+#include "platform/ui/after_paint.h"
 #include "platform/ui/form_controls.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/text_codec.h"
@@ -35,7 +36,6 @@
 #include "scripture/loader.h"
 #include "search/result_hit.h"
 #include "search/saved_slots.h"
-#include "search/ui/after_paint.h"
 #include "search/ui/hit_marker.h"
 
 namespace lumeira {
@@ -251,13 +251,7 @@ void ReadingView::TakeMemoDocument(std::unique_ptr<QTextDocument> document) {
   // The reader may have changed the pane's font while the document was made.
   const QFont font = memo1->document()->defaultFont();
   if (document->defaultFont() != font) document->setDefaultFont(font);
-  // The pane deletes a document it made itself; one we gave it is ours to
-  // delete, once the new one is seen.
-  QTextDocument* old = memo1->document();
-  const bool ours = old->parent() == memo1;
-  document->setParent(memo1);
-  memo1->setDocument(document.release());
-  if (ours) AfterPendingPaint(memo1, [old] { delete old; });
+  TakeDocumentWhole(*memo1, document.release());
 }
 
 void ReadingView::ShowFromStart() {

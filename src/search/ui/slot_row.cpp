@@ -6,12 +6,12 @@
 
 #include "i18n/language_lines.h"
 #include "platform/platform.h"
+#include "platform/ui/after_paint.h"
 #include "platform/ui/form_controls.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/text_codec.h"
 #include "platform/ui/view_host.h"
 #include "search/search_state.h"
-#include "search/ui/after_paint.h"
 #include "search/ui/search_strip.h"
 
 namespace lumeira {

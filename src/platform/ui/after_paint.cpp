@@ -1,4 +1,4 @@
-#include "search/ui/after_paint.h"
+#include "platform/ui/after_paint.h"
 
 #include <malloc.h>
 
