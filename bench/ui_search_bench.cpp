@@ -22,10 +22,10 @@
 #include "app/ui/main_window.h"
 #include "bench_window.h"
 #include "navigation/ui/reading_pane_text.h"
+#include "platform/ui/after_paint.h"
 #include "platform/ui/text_codec.h"
 #include "search/saved_slots.h"
 #include "search/search_command.h"
-#include "platform/ui/after_paint.h"
 #include "search/ui/search_strip.h"
 #include "support/scripted_platform.h"
 
@@ -45,20 +45,31 @@ class Reader {
   }
 
   // Types the query and presses Enter; returns once the window has painted
-  // what the search shows (what it leaves for after the repaint may wait:
-  // Settle).
+  // what the search shows, of a long results text its first part (the whole
+  // text and what the window leaves for after the repaint may wait: Settle).
   void Search(const char* query) {
     window_.PressEnter(QString::fromLatin1(query));
     // The scan runs on a worker; its results arrive as a queued call.
-    auto* strip = dynamic_cast<SearchStrip*>(Child<QWidget>("SearchStrip"));
-    while (strip->Searching()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (Strip()->Searching()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     window_.Window().repaint();
   }
-  // What the window left for after the repaint (the old results freed and the
-  // memory handed back) done.
-  void Settle() { QCoreApplication::processEvents(); }
+  // Returns once the whole results text is in the pane and painted.
+  void WaitForWholePane() {
+    if (!Strip()->WholePanePending()) return;
+    while (Strip()->WholePanePending()) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    window_.Window().repaint();
+  }
+  // The whole results text in place, and what the window left for after the
+  // repaint (the old results freed and the memory handed back) done.
+  void Settle() {
+    WaitForWholePane();
+    QCoreApplication::processEvents();
+  }
   void Paint() { window_.Paint(); }
 
+  SearchStrip* Strip() { return dynamic_cast<SearchStrip*>(Child<QWidget>("SearchStrip")); }
   const std::string& AppDir() const { return window_.AppDir(); }
   MainWindow& Window() { return window_.Window(); }
   ScriptedPlatform& Platform() { return window_.Platform(); }
@@ -94,8 +105,9 @@ void BM_MemoryAfterSearches(benchmark::State& state) {
 }
 BENCHMARK(BM_MemoryAfterSearches)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Enter to the list filled and the first screen of results painted; what the
-// window does after that repaint is left out of the time.
+// Enter to the list filled, the count in the status bar and the first screen
+// of results painted (a long results text's first part); what the window does
+// after that repaint, the whole text's document among it, is left out.
 void BM_EnterToResultsShown(benchmark::State& state, const char* query) {
   Reader& reader = SharedReader();
   reader.Search(query);
@@ -119,7 +131,27 @@ BENCHMARK_CAPTURE(BM_EnterToResultsShown, love, "love")
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
-// The same, with what the window does after the repaint counted in.
+// Enter to the whole results text in the pane and painted.
+void BM_EnterToWholeResults(benchmark::State& state, const char* query) {
+  Reader& reader = SharedReader();
+  reader.Search(query);
+  reader.Settle();
+  for (auto _ : state) {
+    reader.Search(query);
+    reader.WaitForWholePane();
+    state.PauseTiming();
+    reader.Settle();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK_CAPTURE(BM_EnterToWholeResults, the, "the")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// Enter to the whole results text in place and what the window does after
+// its repaint done.
 void BM_EnterToResultsSettled(benchmark::State& state, const char* query) {
   Reader& reader = SharedReader();
   reader.Search(query);

@@ -100,10 +100,11 @@ class ProgramDir {
   void Close() { window_.reset(); }
 
   // A search of the box scans on a worker thread: waits until it has ended and
-  // its results (or its message) are in place.
+  // its results (or its message) are in place, a long results text whole.
   void WaitForSearch() {
     auto* strip = dynamic_cast<SearchStrip*>(Child<QWidget>("SearchStrip"));
-    if (!QTest::qWaitFor([strip] { return !strip->Searching(); }, 20000)) {
+    if (!QTest::qWaitFor([strip] { return !strip->Searching() && !strip->WholePanePending(); },
+                         20000)) {
       qFatal("the search did not end");
     }
   }

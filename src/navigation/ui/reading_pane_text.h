@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <memory>
 #include <string_view>
 
@@ -23,5 +24,16 @@ QString ToReadingPaneText(std::string_view cp1252);
 // no undo history. It touches nothing of the window, so a search's worker
 // makes it beside the scan. The document lives in the calling thread.
 std::unique_ptr<QTextDocument> MakeReadingPaneDocument(std::string_view cp1252, const QFont& font);
+
+// Where the leading part of a long text ends that holds at least `lines`
+// lines and ends where one of the pane's paragraphs ends: the offset of that
+// line's CR, or npos when the part would be the whole text.
+std::size_t LeadingPartEnd(std::string_view cp1252, std::size_t lines);
+
+// The document of the text's part before `end` (LeadingPartEnd), laid out as
+// in the whole text's document: its text and positions are exactly the start
+// of the whole one's, paragraph for paragraph.
+std::unique_ptr<QTextDocument> MakeLeadingPaneDocument(std::string_view cp1252, std::size_t end,
+                                                       const QFont& font);
 
 }  // namespace lumeira

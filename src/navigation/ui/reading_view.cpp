@@ -243,11 +243,13 @@ void ReadingView::ShowMessages(const std::vector<std::string>& messages) {
 
 void ReadingView::SetMemoText(std::string_view text) {
   FlagGuard guard(settingMemoText_);
+  firstPart_ = nullptr;
   memo1->setPlainText(ToReadingPaneText(text));
 }
 
 void ReadingView::TakeMemoDocument(std::unique_ptr<QTextDocument> document) {
   FlagGuard guard(settingMemoText_);
+  firstPart_ = nullptr;
   // The reader may have changed the pane's font while the document was made.
   const QFont font = memo1->document()->defaultFont();
   if (document->defaultFont() != font) document->setDefaultFont(font);
@@ -343,31 +345,6 @@ QTextEdit* ReadingView::ParallelPane() const {
 
 void ReadingView::PlaceParallel(bool parallel) {
   readingStack_->setCurrentWidget(parallel ? static_cast<QWidget*>(parallel_) : memo1);
-}
-
-SearchResultsTarget::PaneMaker ReadingView::ResultsPaneMaker() const {
-  return [font = memo1->document()->defaultFont()](std::string_view resultsText) {
-    return MakeReadingPaneDocument(resultsText, font);
-  };
-}
-
-void ReadingView::ShowSearchResults(std::vector<std::string> rows, std::string_view resultsText,
-                                    std::unique_ptr<QTextDocument> pane) {
-  // The results text is read in memo1, also while the editions are side by
-  // side; a row opened from the list brings them back.
-  PlaceParallel(false);
-  SetListRows(std::move(rows));
-  dl4->setEnabled(true);
-  Host().ShowReadingView();
-  if (pane) {
-    TakeMemoDocument(std::move(pane));
-  } else {
-    SetMemoText(resultsText);
-  }
-  shownPassage_.reset();
-  emit PassageLeft();
-  ShowFromStart();
-  memo1->ensureCursorVisible();
 }
 
 const std::vector<std::string>& ReadingView::ListRows() const {

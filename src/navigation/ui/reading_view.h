@@ -87,9 +87,10 @@ class ReadingView : public View, public SearchResultsTarget, public PassageOpene
   // SearchResultsTarget
   void StartFreshReference() override;
   void OpenTypedReference(const std::string& reference) override;
-  PaneMaker ResultsPaneMaker() const override;
+  PaneMakers ResultsPaneMakers() const override;
   void ShowSearchResults(std::vector<std::string> rows, std::string_view resultsText,
-                         std::unique_ptr<QTextDocument> pane) override;
+                         std::unique_ptr<QTextDocument> pane, bool wholeFollows) override;
+  void CompleteSearchResults(std::unique_ptr<QTextDocument> whole) override;
   const std::vector<std::string>& ListRows() const override;
 
   // The list ListBox1, for every list the reading view shows (search results,
@@ -150,6 +151,9 @@ class ReadingView : public View, public SearchResultsTarget, public PassageOpene
   bool settingMemoText_ = false;
   bool readerChoice_ = true;  // false while the edition switch opens Psalm 1
   std::optional<PassageRef> shownPassage_;
+  // The first part of search results while memo1 shows it unchanged, waiting
+  // for the whole document.
+  QTextDocument* firstPart_ = nullptr;
   QHBoxLayout* strip_ = nullptr;
 
   QPushButton* seta1 = nullptr;

@@ -1,5 +1,7 @@
 #include "search/ui/search_job.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMetaObject>
 #include <QPointer>
 #include <exception>
@@ -15,6 +17,28 @@ namespace {
 struct SearchCancelled {};
 
 constexpr std::size_t kSteps = 1000;
+
+// The events by which the reader acts on the window; moving the pointer is not
+// one of them.
+bool ReaderActs(QEvent::Type type) {
+  switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::Drop:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+      return true;
+    default:
+      return false;
+  }
+}
 
 }  // namespace
 
@@ -71,24 +95,71 @@ class SearchJob::QueuedProgress : public ScanProgress {
 };
 
 SearchJob::SearchJob(Request request, ScanProgressBars& bars, std::function<void(Finished&)> done,
-                     QObject* parent)
+                     WholeDone wholeDone, QObject* parent)
     : QObject(parent),
       window_(thread()),
       bars_(bars),
       done_(std::move(done)),
+      wholeDone_(std::move(wholeDone)),
       cancel_(std::make_shared<std::atomic<bool>>(false)) {
   worker_ =
       std::thread([this, request = std::move(request)]() mutable { Run(std::move(request)); });
 }
 
 SearchJob::~SearchJob() {
+  if (QCoreApplication* application = QCoreApplication::instance()) {
+    application->removeEventFilter(this);
+  }
   Cancel();
   if (worker_.joinable()) worker_.join();
 }
 
 void SearchJob::Cancel() {
-  cancel_->store(true);
+  {
+    // Under the lock, so that a worker waiting for the results text wakes.
+    std::lock_guard lock(mutex_);
+    cancel_->store(true);
+  }
+  changed_.notify_all();
   running_ = false;
+}
+
+void SearchJob::MakeWhole(std::string_view resultsText) {
+  {
+    std::lock_guard lock(mutex_);
+    wholeText_ = resultsText;
+  }
+  changed_.notify_all();
+  QCoreApplication::instance()->installEventFilter(this);
+}
+
+void SearchJob::FinishWhole() {
+  {
+    std::unique_lock lock(mutex_);
+    if (!wholeText_) return;
+    changed_.wait(lock, [this] { return wholeMade_; });
+  }
+  LandWhole();
+}
+
+bool SearchJob::eventFilter(QObject* watched, QEvent* event) {
+  if (ReaderActs(event->type())) FinishWhole();
+  return QObject::eventFilter(watched, event);
+}
+
+void SearchJob::LandWhole() {
+  std::unique_ptr<QTextDocument> whole;
+  std::string error;
+  {
+    std::lock_guard lock(mutex_);
+    if (landed_ || !wholeMade_) return;
+    landed_ = true;
+    whole = std::move(whole_);
+    error = std::move(wholeError_);
+  }
+  QCoreApplication::instance()->removeEventFilter(this);
+  if (worker_.joinable()) worker_.join();
+  wholeDone_(std::move(whole), error);
 }
 
 void SearchJob::Run(Request request) {
@@ -103,10 +174,15 @@ void SearchJob::Run(Request request) {
       const int elapsed = ElapsedSeconds(request.StartSecond, request.NowSecond());
       finished->Output =
           BuildSearchOutput(search, request.Language, finished->Outcome, elapsed, &progress);
-      if (request.PreparePane && !cancel_->load()) {
-        finished->Pane = request.PreparePane(finished->Output.ResultsText);
-        finished->Pane->moveToThread(window_);
+      const std::string_view text = finished->Output.ResultsText;
+      if (request.PrepareFirstPart && !cancel_->load()) {
+        finished->Pane = request.PrepareFirstPart(text);
+        finished->WholeFollows = finished->Pane != nullptr;
       }
+      if (!finished->Pane && request.PreparePane && !cancel_->load()) {
+        finished->Pane = request.PreparePane(text);
+      }
+      if (finished->Pane) finished->Pane->moveToThread(window_);
     }
   } catch (const SearchCancelled&) {
     finished->Cancelled = true;
@@ -117,14 +193,50 @@ void SearchJob::Run(Request request) {
   }
   // The worker keeps no share of what it hands over: the pane, which belongs
   // to the window's thread now, must go there, also when the job is cancelled.
+  const bool wholeFollows = finished->WholeFollows;
   auto cancel = cancel_;
   QMetaObject::invokeMethod(
       this,
       [this, cancel, finished = std::move(finished)] {
         if (cancel->load()) return;
         running_ = false;
-        if (worker_.joinable()) worker_.join();
+        if (!finished->WholeFollows && worker_.joinable()) worker_.join();
         done_(*finished);
+      },
+      Qt::QueuedConnection);
+  if (wholeFollows) RunWhole(request);
+}
+
+void SearchJob::RunWhole(const Request& request) {
+  std::string_view text;
+  {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return wholeText_.has_value() || cancel_->load(); });
+    if (cancel_->load()) return;
+    text = *wholeText_;
+  }
+  std::unique_ptr<QTextDocument> whole;
+  std::string error;
+  try {
+    whole = request.PreparePane(text);
+    if (whole) whole->moveToThread(window_);
+  } catch (const std::exception& failure) {
+    error = failure.what();
+  } catch (...) {
+    error = "Unknown error";
+  }
+  {
+    std::lock_guard lock(mutex_);
+    whole_ = std::move(whole);
+    wholeError_ = std::move(error);
+    wholeMade_ = true;
+  }
+  changed_.notify_all();
+  auto cancel = cancel_;
+  QMetaObject::invokeMethod(
+      this,
+      [this, cancel] {
+        if (!cancel->load()) LandWhole();
       },
       Qt::QueuedConnection);
 }

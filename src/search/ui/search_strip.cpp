@@ -124,7 +124,7 @@ SearchStrip::SearchStrip(ViewHost& host, SearchState& search, const ScriptureSto
     button->setToolTip(U("Vazio - Vacío - Empty"));
     pes.push_back(button);
   }
-  slotRow_ = new SlotRow(host, search_, results_, cb4, pes);
+  slotRow_ = new SlotRow(host, search_, results_, cb4, pes, [this] { DropWholePane(); });
   host.AddStartupStep(StartupStep::RestoreSavedSearches,
                       [this] { slotRow_->RestoreSavedSearches(); });
 
@@ -167,9 +167,10 @@ SearchStrip::SearchStrip(ViewHost& host, SearchState& search, const ScriptureSto
 }
 
 SearchStrip::~SearchStrip() {
-  // The worker goes first: its queued steps name the bars.
+  // The workers go first: their queued steps name the bars.
   delete job_;
   job_ = nullptr;
+  DropWholePane();
 }
 
 bool SearchStrip::eventFilter(QObject* watched, QEvent* event) {
@@ -263,15 +264,17 @@ void SearchStrip::RunBoxSearch(const std::string& query, const std::string& boxT
   request.Language = language_;
   request.StartSecond = startSecond;
   request.NowSecond = [&platform] { return platform.Now().Second; };
-  request.PreparePane = results_.ResultsPaneMaker();
+  SearchResultsTarget::PaneMakers panes = results_.ResultsPaneMakers();
+  request.PrepareFirstPart = std::move(panes.FirstPart);
+  request.PreparePane = std::move(panes.Whole);
   job_ = new SearchJob(
       std::move(request), *bars_,
       [this](SearchJob::Finished& finished) {
         SearchJob* job = job_;
         job_ = nullptr;
         escape_->setEnabled(false);
-        job->deleteLater();
         if (!finished.Error.empty()) {
+          job->deleteLater();
           CleanUpSearch(search_, bars_.get());
           ReportError(finished.Error);
           return;
@@ -279,17 +282,22 @@ void SearchStrip::RunBoxSearch(const std::string& query, const std::string& boxT
         // Queued from the worker, not a signal of a control: errors are
         // caught here.
         try {
-          SearchEnded(finished.Outcome, finished.Output, std::move(finished.Pane));
+          SearchEnded(finished.Outcome, finished.Output, std::move(finished.Pane),
+                      finished.WholeFollows ? job : nullptr);
         } catch (const std::exception& error) {
           ReportError(error.what());
         }
+        if (job != finishing_) job->deleteLater();
+      },
+      [this](std::unique_ptr<QTextDocument> whole, const std::string& error) {
+        WholePaneReady(std::move(whole), error);
       },
       this);
   escape_->setEnabled(true);
 }
 
 void SearchStrip::SearchEnded(SearchOutcome& outcome, SearchOutput& output,
-                              std::unique_ptr<QTextDocument> pane) {
+                              std::unique_ptr<QTextDocument> pane, SearchJob* finishing) {
   Platform& platform = Host().HostPlatform();
   if (outcome.SearchStatus != SearchOutcome::Status::Found) {
     CleanUpSearch(search_, bars_.get());
@@ -303,18 +311,44 @@ void SearchStrip::SearchEnded(SearchOutcome& outcome, SearchOutput& output,
     // The results go in place whole before any other handler runs.
     BusyScope busy;
     // The results text is kept once, for a save into a slot; the pane has its own.
+    DropWholePane();
     search_.SearchBuffer = std::move(output.ResultsText);
+    if (finishing != nullptr) {
+      // The whole pane is made from the text kept, beside what follows.
+      finishing_ = finishing;
+      finishing_->MakeWhole(search_.SearchBuffer);
+    }
     statusBeforeCount_.reset();
     Host().SetStatusText(StatusPanel::Summary, output.StatusText);
     search_.SearchTitle = output.SearchTitle;
     search_.ListPrefixWidth = output.ListPrefixWidth;
     search_.Words = std::move(runningWords_);
-    results_.ShowSearchResults(std::move(output.Rows), search_.SearchBuffer, std::move(pane));
+    results_.ShowSearchResults(std::move(output.Rows), search_.SearchBuffer, std::move(pane),
+                               finishing != nullptr);
     CleanUpSearch(search_, bars_.get());
   }
-  // What the results replaced goes once the reader sees them.
-  AfterPendingPaint(this, ReleaseFreedMemory);
+  // What the results replaced goes once the reader sees them; with a whole
+  // pane to come, once that is seen, so that making it reuses the memory.
+  if (finishing == nullptr) AfterPendingPaint(this, ReleaseFreedMemory);
   slotRow_->SaveIfTicked(output.StatusText, search_.SearchBuffer, results_.ListRows());
+}
+
+void SearchStrip::WholePaneReady(std::unique_ptr<QTextDocument> whole, const std::string& error) {
+  SearchJob* job = finishing_;
+  finishing_ = nullptr;
+  if (job != nullptr) job->deleteLater();
+  if (!error.empty()) {
+    ReportError(error);
+    return;
+  }
+  if (whole) results_.CompleteSearchResults(std::move(whole));
+  AfterPendingPaint(this, ReleaseFreedMemory);
+}
+
+void SearchStrip::DropWholePane() {
+  if (finishing_ == nullptr) return;
+  delete finishing_;  // waits for the document under way
+  finishing_ = nullptr;
 }
 
 void SearchStrip::StopSearch() {

@@ -33,15 +33,27 @@ class SearchResultsTarget {
   virtual void StartFreshReference() = 0;
   // The reference lookup on a typed reference, shown in the reading pane.
   virtual void OpenTypedReference(const std::string& reference) = 0;
-  // Makes the reading pane's document for a results text. It is called on the
-  // search's worker, so it must not read anything the window may change.
+  // Make the reading pane's documents for a results text. They are called on
+  // the search's worker, so they must not read anything the window may change.
   using PaneMaker = std::function<std::unique_ptr<QTextDocument>(std::string_view resultsText)>;
-  virtual PaneMaker ResultsPaneMaker() const = 0;
+  struct PaneMakers {
+    // A document of only the leading rows of a long results text, enough to
+    // fill a tall pane twice, whose text is exactly the start of the whole
+    // one's; none when the results are short enough to show whole at once.
+    PaneMaker FirstPart;
+    PaneMaker Whole;
+  };
+  virtual PaneMakers ResultsPaneMakers() const = 0;
   // The result rows in the list and the results text in the reading pane,
   // with the reading view in front and the list copy enabled. `pane`, when
-  // given, is the results text's document already made (ResultsPaneMaker).
+  // given, is the results text's document already made (ResultsPaneMakers):
+  // the whole one, or the first part when `wholeFollows`.
   virtual void ShowSearchResults(std::vector<std::string> rows, std::string_view resultsText,
-                                 std::unique_ptr<QTextDocument> pane) = 0;
+                                 std::unique_ptr<QTextDocument> pane, bool wholeFollows) = 0;
+  // The whole document of the results whose first part the pane shows: it
+  // takes the first part's place, the reader's scroll position, caret and
+  // selection kept. Dropped when the pane has shown anything else since.
+  virtual void CompleteSearchResults(std::unique_ptr<QTextDocument> whole) = 0;
   // The rows the list shows.
   virtual const std::vector<std::string>& ListRows() const = 0;
   // A search that found nothing disables the list copy.
@@ -78,6 +90,9 @@ class SearchStrip : public View {
   bool Counting() const;
   // Escape: the running search stops and what was shown stays.
   void CancelSearch();
+  // The pane shows the first part of the last search's results while the
+  // whole document is still being made.
+  bool WholePanePending() const { return finishing_ != nullptr; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -88,8 +103,13 @@ class SearchStrip : public View {
   void Button1Click();
   void HandleBoxRequest();
   void RunBoxSearch(const std::string& query, const std::string& boxText, int startSecond);
+  // With `finishing`, the pane is the first part and that job makes the whole.
   void SearchEnded(SearchOutcome& outcome, SearchOutput& output,
-                   std::unique_ptr<QTextDocument> pane);
+                   std::unique_ptr<QTextDocument> pane, SearchJob* finishing);
+  void WholePaneReady(std::unique_ptr<QTextDocument> whole, const std::string& error);
+  // The whole document still being made is no longer wanted: before the
+  // results text it reads is replaced.
+  void DropWholePane();
   void StopSearch();
   // The count of the box's query with the current modes and scope.
   void CountLive();
@@ -109,6 +129,9 @@ class SearchStrip : public View {
   EditionTexts& editions_;
   std::unique_ptr<ScanProgressBars> bars_;
   SearchJob* job_ = nullptr;  // the running search
+  // The search whose first part is shown, making the whole pane document
+  // from SearchBuffer, which stays as it is until that job goes.
+  SearchJob* finishing_ = nullptr;
   LiveCounter* counter_ = nullptr;
   // Status panel 3 as it was before the live count took it, given back when
   // the box no longer holds a query.

@@ -34,13 +34,15 @@ void SetCaptionColour(QToolButton* button, const QColor& colour) {
 }  // namespace
 
 SlotRow::SlotRow(ViewHost& host, SearchState& search, SearchResultsTarget& results,
-                 QCheckBox* saveBox, std::vector<QToolButton*> buttons)
+                 QCheckBox* saveBox, std::vector<QToolButton*> buttons,
+                 std::function<void()> beforeLoad)
     : QObject(saveBox),
       host_(host),
       search_(search),
       results_(results),
       cb4(saveBox),
-      pes(std::move(buttons)) {
+      pes(std::move(buttons)),
+      beforeLoad_(std::move(beforeLoad)) {
   GuardedConnect(cb4, &QCheckBox::clicked, this, &SlotRow::cb4Click);
   for (int slot = 0; slot < kSlotCount; ++slot) {
     GuardedConnect(pes[slot], &QToolButton::clicked, this, [this, slot] { pesClick(slot); });
@@ -83,8 +85,9 @@ void SlotRow::pesClick(int slot) {
   host_.SetStatusText(StatusPanel::Summary, search.StatusText);
   search_.ListPrefixWidth = search.ListPrefixWidth;
   search_.Words = {};  // a slot keeps no words to mark
+  if (beforeLoad_) beforeLoad_();
   search_.SearchBuffer = std::move(search.ResultsText);
-  results_.ShowSearchResults(std::move(search.Rows), search_.SearchBuffer, nullptr);
+  results_.ShowSearchResults(std::move(search.Rows), search_.SearchBuffer, nullptr, false);
   SavedSlots& saved = search_.Slots;
   MarkCurrentSlot(saved, slot, saved.Titles[slot]);
   ShowSlots();

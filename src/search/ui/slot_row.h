@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,8 +22,9 @@ struct SearchState;
 // search that finds something is saved into the save slot.
 class SlotRow : public QObject {
  public:
+  // `beforeLoad` runs before a saved search replaces the results text.
   SlotRow(ViewHost& host, SearchState& search, SearchResultsTarget& results, QCheckBox* saveBox,
-          std::vector<QToolButton*> buttons);
+          std::vector<QToolButton*> buttons, std::function<void()> beforeLoad);
 
   // Start-up: which slots hold a search, the current one and the save slot.
   void RestoreSavedSearches();
@@ -44,6 +46,7 @@ class SlotRow : public QObject {
   SearchResultsTarget& results_;
   QCheckBox* cb4;
   std::vector<QToolButton*> pes;
+  std::function<void()> beforeLoad_;
 };
 
 }  // namespace lumeira
