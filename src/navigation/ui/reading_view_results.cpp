@@ -1,13 +1,12 @@
 // The reading view showing search results: the list, and the results text in
 // memo1, a long one first in part and whole a moment later.
 
+#include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextLayout>
 #include <QToolButton>
-#include <algorithm>
 
 #include "navigation/ui/reading_pane_text.h"
 #include "navigation/ui/reading_view.h"
@@ -19,6 +18,13 @@ namespace {
 // The first part holds this many lines of the results text (more, to the end
 // of a paragraph): a tall pane filled twice over.
 constexpr std::size_t kFirstPartLines = 400;
+
+// Where the line at the top of a pane starts.
+int TopLineStart(const QPlainTextEdit& pane) {
+  QTextCursor top = pane.cursorForPosition(QPoint(0, 0));
+  top.movePosition(QTextCursor::StartOfLine);
+  return top.position();
+}
 
 }  // namespace
 
@@ -68,14 +74,13 @@ void ReadingView::CompleteSearchResults(std::unique_ptr<QTextDocument> whole) {
   if (firstPart_ == nullptr || memo1->document() != firstPart_) return;
   firstPart_ = nullptr;
   // Where the reader is: the caret and selection, and the line at the top of
-  // the pane (its paragraph and the line within it). Paragraphs are the same
-  // in both documents.
+  // the pane, as its paragraph and the line within it (the pane scrolls by
+  // lines; paragraphs are the same in both documents).
   const QTextCursor caret = memo1->textCursor();
-  const QTextCursor top = memo1->cursorForPosition(QPoint(0, 0));
-  int topLine = 0;
-  if (const QTextLayout* layout = top.block().layout(); layout && layout->lineCount() > 0) {
-    topLine = layout->lineForTextPosition(top.positionInBlock()).lineNumber();
-  }
+  const int topLine = memo1->verticalScrollBar()->value();
+  const QTextBlock top = memo1->document()->findBlockByLineNumber(topLine);
+  const int lineInTop = topLine - top.firstLineNumber();
+  const int topStart = TopLineStart(*memo1);
   const int across = memo1->horizontalScrollBar()->value();
 
   TakeMemoDocument(std::move(whole));
@@ -84,8 +89,19 @@ void ReadingView::CompleteSearchResults(std::unique_ptr<QTextDocument> whole) {
   kept.setPosition(caret.anchor());
   kept.setPosition(caret.position(), QTextCursor::KeepAnchor);
   memo1->setTextCursor(kept);
+  // That paragraph laid out first, so that the line within it is counted as
+  // the pane will count it.
   const QTextBlock block = memo1->document()->findBlockByNumber(top.blockNumber());
-  memo1->verticalScrollBar()->setValue(block.firstLineNumber() + std::max(0, topLine));
+  memo1->document()->documentLayout()->blockBoundingRect(block);
+  QScrollBar* down = memo1->verticalScrollBar();
+  down->setValue(block.firstLineNumber() + lineInTop);
+  // The lines the paragraphs above it were counted as may still change by one
+  // as they are laid out: the same line is brought to the top.
+  for (int step = 0; step < 4; ++step) {
+    const int shown = TopLineStart(*memo1);
+    if (shown == topStart) break;
+    down->setValue(down->value() + (shown < topStart ? 1 : -1));
+  }
   memo1->horizontalScrollBar()->setValue(across);
 }
 
