@@ -134,24 +134,53 @@ void BM_LoadAndDescramble(benchmark::State& st) {
 }
 BENCHMARK(BM_LoadAndDescramble)->Unit(benchmark::kMillisecond);
 
-// A search as the box runs it: scan, rows, results text and list rows.
-void Search(benchmark::State& st, const char* query) {
+// Folding the text and listing its markers: what the window's first search
+// of an edition pays once.
+void BM_MakeIndex(benchmark::State& st) {
+  const std::string& text = KingJamesText();
+  for (auto _ : st) {
+    const TextIndex index = TextIndex::Of(text);
+    benchmark::DoNotOptimize(index.Folded.data());
+  }
+  st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * text.size());
+}
+BENCHMARK(BM_MakeIndex)->Unit(benchmark::kMillisecond);
+
+// A search as the box runs it: scan, rows, results text and list rows, on the
+// text with its index as the window holds it (made before the clock starts).
+// The OneOff forms scan without it, as the command-line tool does. The Scan
+// forms stop at the engine's part, the hits and their rows, which the window
+// and the tool share.
+enum class Reach { Scan, Shown };
+void Measure(benchmark::State& st, const char* query, bool indexed, Reach reach) {
   AppState state = KingJamesState();
+  const TextBuffer& text = state.Scripture.ScriptureText;
+  const ScanText scanned = indexed ? ScanText::Indexed(text) : ScanText(text);
   std::size_t rows = 0;
   LeastTime least;
   for (auto _ : st) {
     least.Start();
-    const SearchOutcome outcome =
-        RunSearch(state.Search, state.Scripture.ScriptureText, query, query);
-    const SearchOutput output = BuildSearchOutput(state.Search, state.Language, outcome, 1);
-    rows = output.Rows.size();
-    benchmark::DoNotOptimize(output.ResultsText.data());
+    const SearchOutcome outcome = RunSearch(state.Search, scanned, query, query);
+    rows = state.Search.Results.ResultRefs.size();
+    if (reach == Reach::Shown) {
+      const SearchOutput output = BuildSearchOutput(state.Search, state.Language, outcome, 1);
+      benchmark::DoNotOptimize(output.ResultsText.data());
+    }
     CleanUpSearch(state.Search);
     least.Stop();
   }
   st.counters["rows"] = static_cast<double>(rows);
   st.counters["least_ms"] = least.Seconds() * 1e3;
   st.counters["x_memory_pass"] = least.Seconds() / MemoryPassSeconds();
+}
+void Search(benchmark::State& st, const char* query) {
+  Measure(st, query, true, Reach::Shown);
+}
+void Scan(benchmark::State& st, const char* query) {
+  Measure(st, query, true, Reach::Scan);
+}
+void OneOff(benchmark::State& st, const char* query) {
+  Measure(st, query, false, Reach::Shown);
 }
 BENCHMARK_CAPTURE(Search, single_word_shepherd, "shepherd")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Search, single_word_love, "love")->Unit(benchmark::kMillisecond);
@@ -160,6 +189,12 @@ BENCHMARK_CAPTURE(Search, phrase, "the Lord is my shepherd")->Unit(benchmark::kM
 BENCHMARK_CAPTURE(Search, three_words, "faith/hope/charity")->Unit(benchmark::kMillisecond);
 // The largest results text a reader can ask for (about 3.5 MB).
 BENCHMARK_CAPTURE(Search, single_word_the, "the")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Scan, single_word_shepherd, "shepherd")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Scan, single_word_love, "love")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Scan, three_words, "faith/hope/charity")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Scan, single_word_the, "the")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OneOff, single_word_love, "love")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OneOff, single_word_the, "the")->Unit(benchmark::kMillisecond);
 
 // A data file with one verse line of the given size full of hits: building the
 // result rows must cost time in proportion to the text, not to the line's

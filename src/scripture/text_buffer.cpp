@@ -1,6 +1,7 @@
 #include "scripture/text_buffer.h"
 
 #include <cstring>
+#include <mutex>
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -25,10 +26,24 @@ struct Mapping {
 
 }  // namespace
 
-TextBuffer::TextBuffer(std::string text) {
+struct TextBuffer::IndexSlot {
+  std::once_flag Made;
+  TextIndex Index;
+};
+
+TextBuffer::TextBuffer(std::string text) : index_(std::make_shared<IndexSlot>()) {
   auto owned = std::make_shared<const std::string>(std::move(text));
   view_ = *owned;
   owner_ = std::move(owned);
+}
+
+const TextIndex& TextBuffer::Index() const {
+  if (!index_) {
+    static const TextIndex none;  // of the empty buffer
+    return none;
+  }
+  std::call_once(index_->Made, [this] { index_->Index = TextIndex::Of(view_); });
+  return index_->Index;
 }
 
 TextBuffer TextBuffer::MapFile(const std::string& path) {
@@ -64,6 +79,7 @@ TextBuffer TextBuffer::MapFile(const std::string& path) {
       zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - bytes) : mapping->length;
   buffer.view_ = std::string_view(bytes, length);
   buffer.owner_ = std::move(mapping);
+  buffer.index_ = std::make_shared<IndexSlot>();
   return buffer;
 }
 

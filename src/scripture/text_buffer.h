@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "scripture/text_index.h"
+
 namespace lumeira {
 
 // The text of one Bible edition, shared by every copy: either held in memory
@@ -29,8 +31,15 @@ class TextBuffer {
 
   friend bool operator==(const TextBuffer& a, std::string_view b) { return a.view_ == b; }
 
+  // The text's index, made on the first call from any thread (the others
+  // wait for it) and kept as long as a copy of the buffer lives: a text that
+  // is never searched pays nothing for it.
+  const TextIndex& Index() const;
+
  private:
+  struct IndexSlot;
   std::shared_ptr<const void> owner_;
+  std::shared_ptr<IndexSlot> index_;
   std::string_view view_;
 };
 

@@ -113,4 +113,33 @@ void FindCandidates(const WordProbe& probe, const unsigned char* data, std::size
   FindCandidatesAtWidth(UsableWidth(), probe, data, from, limit, size, finds);
 }
 
+void FindFoldedCandidatesAtWidth(LaneWidth width, const FoldedProbe& probe,
+                                 const unsigned char* data, std::size_t from, std::size_t limit,
+                                 std::size_t size, std::vector<std::size_t>& candidates) {
+  switch (width) {
+#if defined(LUMEIRA_WIDE_PROBE)
+    case LaneWidth::Widest:
+      block_probe_detail::FindFoldedCandidatesWidest(probe, data, from, limit, size, candidates);
+      return;
+    case LaneWidth::Wide:
+      block_probe_detail::FindFoldedCandidatesWide(probe, data, from, limit, size, candidates);
+      return;
+#endif
+#if defined(__SSE2__)
+    case LaneWidth::Narrow:
+      block_probe_detail::FoldedCandidatesIn<Sse2Lanes>(probe, data, from, limit, size, candidates);
+      return;
+#endif
+    default:
+      break;
+  }
+  block_probe_detail::FoldedTailIn(probe, data, from, limit, size, candidates);
+}
+
+void FindFoldedCandidates(const FoldedProbe& probe, const unsigned char* data, std::size_t from,
+                          std::size_t limit, std::size_t size,
+                          std::vector<std::size_t>& candidates) {
+  FindFoldedCandidatesAtWidth(UsableWidth(), probe, data, from, limit, size, candidates);
+}
+
 }  // namespace lumeira

@@ -51,6 +51,19 @@ struct ProbeFinds {
 void FindCandidates(const WordProbe& probe, const unsigned char* data, std::size_t from,
                     std::size_t limit, std::size_t size, ProbeFinds& finds);
 
+// Where a word may lie in a text folded byte for byte: the positions p in
+// [from, limit) at which the byte at p + Offsets[k] is Bytes[k] for every
+// k < Count (1 to 3), appended in order. Bytes are read below size
+// only; a position whose probed bytes would lie at or beyond it never passes.
+struct FoldedProbe {
+  std::array<unsigned char, 3> Bytes{};
+  std::array<std::size_t, 3> Offsets{};
+  int Count = 0;
+};
+void FindFoldedCandidates(const FoldedProbe& probe, const unsigned char* data, std::size_t from,
+                          std::size_t limit, std::size_t size,
+                          std::vector<std::size_t>& candidates);
+
 // The vector widths FindCandidates has forms for, and the widest this
 // processor runs (the one it uses). Every form finds the same; the tests hold
 // each narrower one to that.
@@ -59,6 +72,9 @@ LaneWidth UsableWidth();
 void FindCandidatesAtWidth(LaneWidth width, const WordProbe& probe, const unsigned char* data,
                            std::size_t from, std::size_t limit, std::size_t size,
                            ProbeFinds& finds);
+void FindFoldedCandidatesAtWidth(LaneWidth width, const FoldedProbe& probe,
+                                 const unsigned char* data, std::size_t from, std::size_t limit,
+                                 std::size_t size, std::vector<std::size_t>& candidates);
 
 namespace block_probe_detail {
 // The 32-byte and 64-byte forms, built for processors that have them (chosen at
@@ -67,6 +83,12 @@ void FindCandidatesWide(const WordProbe& probe, const unsigned char* data, std::
                         std::size_t limit, std::size_t size, ProbeFinds& finds);
 void FindCandidatesWidest(const WordProbe& probe, const unsigned char* data, std::size_t from,
                           std::size_t limit, std::size_t size, ProbeFinds& finds);
+void FindFoldedCandidatesWide(const FoldedProbe& probe, const unsigned char* data, std::size_t from,
+                              std::size_t limit, std::size_t size,
+                              std::vector<std::size_t>& candidates);
+void FindFoldedCandidatesWidest(const FoldedProbe& probe, const unsigned char* data,
+                                std::size_t from, std::size_t limit, std::size_t size,
+                                std::vector<std::size_t>& candidates);
 }  // namespace block_probe_detail
 
 }  // namespace lumeira

@@ -27,21 +27,74 @@ inline std::size_t CountTrailingZeros(Bits bits) {
   }
 }
 
-// One block's bits (bit k for the byte at i + k) into finds, up to limit;
-// false when the block reached limit.
+// The bits of a block starting at i that lie below limit (bit k for the byte
+// at i + k).
+template <std::size_t kWidth, typename Bits>
+inline Bits BelowLimit(std::size_t i, Bits bits, std::size_t limit) {
+  if (i + kWidth <= limit) return bits;
+  const std::size_t keep = limit - i;  // fewer than the block holds
+  return static_cast<Bits>(bits & ((Bits{1} << keep) - 1));
+}
+
+template <typename Bits>
+inline void AppendBits(std::size_t i, Bits bits, std::vector<std::size_t>& to) {
+  for (; bits != 0; bits &= bits - 1) to.push_back(i + CountTrailingZeros(bits));
+}
+
+// One block's bits into finds, up to limit; false when the block reached limit.
 template <std::size_t kWidth, typename Bits>
 inline bool Append(std::size_t i, Bits pass, Bits marks, std::size_t limit, ProbeFinds& finds) {
-  bool inside = true;
-  if (i + kWidth > limit) {
-    const std::size_t keep = limit - i;  // fewer than the block holds
-    const Bits below = static_cast<Bits>((Bits{1} << keep) - 1);
-    pass &= below;
-    marks &= below;
-    inside = false;
+  AppendBits(i, BelowLimit<kWidth>(i, pass, limit), finds.Candidates);
+  AppendBits(i, BelowLimit<kWidth>(i, marks, limit), finds.Landmarks);
+  return i + kWidth <= limit;
+}
+
+// The folded probe's positions from i to limit, one byte at a time.
+inline void FoldedTailIn(const FoldedProbe& probe, const unsigned char* data, std::size_t i,
+                         std::size_t limit, std::size_t size, std::vector<std::size_t>& out) {
+  std::size_t reach = 0;
+  for (int k = 0; k < probe.Count; ++k) reach = std::max(reach, probe.Offsets[k]);
+  for (; i < limit && i + reach < size; ++i) {
+    bool passes = true;
+    for (int k = 0; k < probe.Count && passes; ++k) {
+      passes = data[i + probe.Offsets[k]] == probe.Bytes[k];
+    }
+    if (passes) out.push_back(i);
   }
-  for (; pass != 0; pass &= pass - 1) finds.Candidates.push_back(i + CountTrailingZeros(pass));
-  for (; marks != 0; marks &= marks - 1) finds.Landmarks.push_back(i + CountTrailingZeros(marks));
-  return inside;
+}
+
+// A probe's missing tests repeat its first one, which changes nothing.
+inline FoldedProbe ThreeTests(const FoldedProbe& probe) {
+  FoldedProbe three = probe;
+  for (int k = probe.Count; k < 3; ++k) {
+    three.Bytes[k] = probe.Bytes[0];
+    three.Offsets[k] = probe.Offsets[0];
+  }
+  three.Count = 3;
+  return three;
+}
+
+// The folded form: one compare a probed byte.
+template <typename Lanes>
+void FoldedCandidatesIn(const FoldedProbe& probe, const unsigned char* data, std::size_t from,
+                        std::size_t limit, std::size_t size, std::vector<std::size_t>& out) {
+  const FoldedProbe three = ThreeTests(probe);
+  const std::size_t offset0 = three.Offsets[0];
+  const std::size_t offset1 = three.Offsets[1];
+  const std::size_t offset2 = three.Offsets[2];
+  const std::size_t reach = std::max({offset0, offset1, offset2});
+  const typename Lanes::Vector byte0 = Lanes::Splat(three.Bytes[0]);
+  const typename Lanes::Vector byte1 = Lanes::Splat(three.Bytes[1]);
+  const typename Lanes::Vector byte2 = Lanes::Splat(three.Bytes[2]);
+  std::size_t i = from;
+  for (; i < limit && i + Lanes::kWidth + reach <= size; i += Lanes::kWidth) {
+    const unsigned pass =
+        Lanes::SignBits(Lanes::And(Lanes::And(Lanes::Equal(Lanes::Load(data + i + offset0), byte0),
+                                              Lanes::Equal(Lanes::Load(data + i + offset1), byte1)),
+                                   Lanes::Equal(Lanes::Load(data + i + offset2), byte2)));
+    if (pass != 0) AppendBits(i, BelowLimit<Lanes::kWidth>(i, pass, limit), out);
+  }
+  if (i < limit) FoldedTailIn(probe, data, i, limit, size, out);
 }
 
 // The bytes after the last whole block, one at a time with the same tests.

@@ -35,6 +35,12 @@ void FindCandidatesWide(const WordProbe& probe, const unsigned char* data, std::
   CandidatesIn<Avx2Lanes>(probe, data, from, limit, size, finds);
 }
 
+void FindFoldedCandidatesWide(const FoldedProbe& probe, const unsigned char* data, std::size_t from,
+                              std::size_t limit, std::size_t size,
+                              std::vector<std::size_t>& candidates) {
+  FoldedCandidatesIn<Avx2Lanes>(probe, data, from, limit, size, candidates);
+}
+
 }  // namespace lumeira::block_probe_detail
 
 #endif

@@ -147,6 +147,61 @@ void FindCandidatesWidest(const WordProbe& probe, const unsigned char* data, std
   TailIn(probe, data, i, limit, size, reach, finds);
 }
 
+// Each compare after the first tests only the bytes that passed so far, so a
+// block costs a compare a test and a test of the mask; two blocks go in one
+// step, to keep the loads ahead of the compares.
+template <int kTests>
+void FoldedWidest(const FoldedProbe& probe, const unsigned char* data, std::size_t from,
+                  std::size_t limit, std::size_t size, std::vector<std::size_t>& candidates) {
+  const FoldedProbe three = ThreeTests(probe);
+  const std::size_t offset0 = three.Offsets[0];
+  const std::size_t offset1 = three.Offsets[1];
+  const std::size_t offset2 = three.Offsets[2];
+  const std::size_t reach = std::max({offset0, offset1, offset2});
+  const __m512i byte0 = _mm512_set1_epi8(static_cast<char>(three.Bytes[0]));
+  const __m512i byte1 = _mm512_set1_epi8(static_cast<char>(three.Bytes[1]));
+  const __m512i byte2 = _mm512_set1_epi8(static_cast<char>(three.Bytes[2]));
+  const auto test = [=](std::size_t at) {
+    __mmask64 pass = _mm512_cmpeq_epi8_mask(Load(data + at + offset0), byte0);
+    if constexpr (kTests >= 2) {
+      pass = _mm512_mask_cmpeq_epi8_mask(pass, Load(data + at + offset1), byte1);
+    }
+    if constexpr (kTests >= 3) {
+      pass = _mm512_mask_cmpeq_epi8_mask(pass, Load(data + at + offset2), byte2);
+    }
+    return pass;
+  };
+  std::size_t i = from;
+  const std::size_t end = std::min(limit, size >= reach ? size - reach : 0);  // blocks end here
+  for (; i + 2 * kWidth <= end; i += 2 * kWidth) {
+    const __mmask64 low = test(i);
+    const __mmask64 high = test(i + kWidth);
+    if (_kortestz_mask64_u8(low, high)) continue;
+    AppendBits(i, _cvtmask64_u64(low), candidates);
+    AppendBits(i + kWidth, _cvtmask64_u64(high), candidates);
+  }
+  for (; i < limit && i + kWidth + reach <= size; i += kWidth) {
+    AppendBits(i, BelowLimit<kWidth>(i, _cvtmask64_u64(test(i)), limit), candidates);
+  }
+  if (i < limit) FoldedTailIn(probe, data, i, limit, size, candidates);
+}
+
+void FindFoldedCandidatesWidest(const FoldedProbe& probe, const unsigned char* data,
+                                std::size_t from, std::size_t limit, std::size_t size,
+                                std::vector<std::size_t>& candidates) {
+  switch (probe.Count) {
+    case 1:
+      FoldedWidest<1>(probe, data, from, limit, size, candidates);
+      return;
+    case 2:
+      FoldedWidest<2>(probe, data, from, limit, size, candidates);
+      return;
+    default:
+      FoldedWidest<3>(probe, data, from, limit, size, candidates);
+      return;
+  }
+}
+
 }  // namespace lumeira::block_probe_detail
 
 #endif

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "base/folding.h"
@@ -112,16 +113,16 @@ struct HeadingList {
 // them a start.
 class HitFinder {
  public:
-  HitFinder(std::string_view text, const std::string& w, const ScanSettings& settings,
-            ScanResults& results, HeadingList& headings)
-      : data_(reinterpret_cast<const unsigned char*>(text.data())),
-        n_(text.size()),
+  HitFinder(ScanText text, const std::string& w, const ScanSettings& settings, ScanResults& results,
+            HeadingList& headings)
+      : data_(reinterpret_cast<const unsigned char*>(text.Text.data())),
+        n_(text.Text.size()),
         w_(w),
         length_(w.size()),
         read_(ReadTable(settings.ExactMode)),
         settings_(settings),
         results_(results),
-        text_(text),
+        text_(text.Text),
         headings_(headings) {
     for (int b = 0; b < 256; ++b) {
       const auto c = static_cast<unsigned char>(b);
@@ -138,6 +139,13 @@ class HitFinder {
     }
     probe_.Count = count;
     probe_.Landmarks = {kHeadingMarker, kNewTestamentMarker};
+    // In the folded copy a byte reads as a character of the word exactly when
+    // it is that character, markers and digits aside, which the checks of
+    // each candidate turn away.
+    if (text.Index != nullptr && !settings.ExactMode && text.Index->Folded.size() == n_) {
+      index_ = text.Index;
+      foldedProbe_ = RarestOf(text.Index->Sampled);
+    }
   }
 
   // From the 0-based index where the hunt begins; every hit goes into the
@@ -152,15 +160,34 @@ class HitFinder {
     for (std::size_t from = pos; from < end; from += kStretch) {
       const std::size_t to = std::min(end, from + kStretch);
       finds_.Clear();
-      FindCandidates(probe_, data_, from, to, n_, finds_);
-      for (const std::size_t m : finds_.Landmarks) {
-        if (data_[m] == kHeadingMarker) headings_.At.push_back(m);
+      const TextMarker* marker = nullptr;  // the stretch's markers, in order
+      const TextMarker* markersEnd = nullptr;
+      if (index_ != nullptr) {
+        FindFoldedCandidates(foldedProbe_,
+                             reinterpret_cast<const unsigned char*>(index_->Folded.data()), from,
+                             to, n_, finds_.Candidates);
+        const auto& markers = index_->Markers;
+        const auto before = [](const TextMarker& m, std::size_t at) { return m.At < at; };
+        marker = markers.data() +
+                 (std::lower_bound(markers.begin(), markers.end(), from, before) - markers.begin());
+        markersEnd =
+            markers.data() +
+            (std::lower_bound(markers.begin(), markers.end(), to, before) - markers.begin());
+      } else {
+        FindCandidates(probe_, data_, from, to, n_, finds_);
+        markers_.clear();
+        for (const std::size_t m : finds_.Landmarks) {
+          markers_.push_back({m, data_[m] == kHeadingMarker, kLineEndUnknown});
+        }
+        marker = markers_.data();
+        markersEnd = markers_.data() + markers_.size();
+      }
+      for (const TextMarker* m = marker; m != markersEnd; ++m) {
+        if (m->Heading) headings_.At.push_back(m->At);
       }
       headings_.To = to;
-      auto marker = finds_.Landmarks.begin();
-      const auto markersEnd = finds_.Landmarks.end();
       for (const std::size_t p : finds_.Candidates) {
-        for (; marker != markersEnd && *marker <= p; ++marker) {
+        for (; marker != markersEnd && marker->At <= p; ++marker) {
           if (!PassMarker(*marker, hunt, passed)) return;
         }
         TryAt(p, hunt);
@@ -174,8 +201,28 @@ class HitFinder {
 
  private:
   static constexpr std::size_t kStretch = std::size_t{1} << 15;
+  static constexpr std::size_t kLineEndUnknown = static_cast<std::size_t>(-1);
 
   unsigned char Want(std::size_t k) const { return static_cast<unsigned char>(w_[k]); }
+
+  // The word's characters that occur least in the text, up to kFoldedTests of
+  // them, at their places in the word.
+  static constexpr int kFoldedTests = 3;
+  FoldedProbe RarestOf(const std::array<std::uint32_t, 256>& sampled) const {
+    std::vector<std::size_t> places(length_);
+    for (std::size_t k = 0; k < length_; ++k) places[k] = k;
+    std::stable_sort(places.begin(), places.end(), [&](std::size_t a, std::size_t b) {
+      return sampled[Want(a)] < sampled[Want(b)];
+    });
+    FoldedProbe probe;
+    for (const std::size_t k : places) {
+      if (probe.Count == kFoldedTests) break;
+      probe.Bytes[probe.Count] = Want(k);
+      probe.Offsets[probe.Count] = k;
+      ++probe.Count;
+    }
+    return probe;
+  }
   bool Matches(int b, std::size_t k) const {
     return read_[b] == Want(k) && !IsMarker(static_cast<unsigned char>(b));
   }
@@ -189,10 +236,11 @@ class HitFinder {
   // passed over to just after its CR (the hunt goes on at the LF); a "+" is
   // passed, or ends an Old-Testament scan (false). A marker inside a heading
   // already passed over does nothing.
-  bool PassMarker(std::size_t m, std::size_t& hunt, std::size_t& passed) const {
+  bool PassMarker(const TextMarker& marker, std::size_t& hunt, std::size_t& passed) const {
+    const std::size_t m = marker.At;
     if (m < passed) return true;
-    if (data_[m] == kHeadingMarker) {
-      const std::size_t cr = Find('\r', m + 1);
+    if (marker.Heading) {
+      const std::size_t cr = marker.LineEnd == kLineEndUnknown ? Find('\r', m + 1) : marker.LineEnd;
       passed = cr < n_ ? cr + 1 : n_;
       hunt = std::max(hunt, passed);
       return true;
@@ -274,19 +322,22 @@ class HitFinder {
   HeadingList& headings_;
   std::array<bool, 256> start_{};
   WordProbe probe_;
-  ProbeFinds finds_;  // of the stretch at hand
+  const TextIndex* index_ = nullptr;  // when the scan reads the folded copy
+  FoldedProbe foldedProbe_;
+  std::vector<TextMarker> markers_;  // of the stretch at hand, without the index
+  ProbeFinds finds_;                 // of the stretch at hand
 };
 
-void FindHits(std::string_view text, std::size_t& scanPos, const std::string& w,
+void FindHits(ScanText text, std::size_t& scanPos, const std::string& w,
               const ScanSettings& settings, ScanResults& results, HeadingList& headings,
               ScanProgress* progress) {
-  const std::size_t n = text.size();
+  const std::size_t n = text.Text.size();
   if (progress) {
     progress->Show(1, n);
     progress->Move(1, 0);
   }
   const std::size_t pos =
-      settings.SearchScope == Scope::NewTestament ? NewTestamentScanStart(text) : 0;
+      settings.SearchScope == Scope::NewTestament ? NewTestamentScanStart(text.Text) : 0;
   HitFinder(text, w, settings, results, headings).Run(pos, progress);
   scanPos = n;  // the hunt always runs to the end
   if (progress) progress->Move(1, n);
@@ -501,17 +552,17 @@ void HighlightForm(std::string& text, std::string_view form, std::string_view up
   }
 }
 
-bool ScanScripture(std::string_view text, std::size_t& scanPos, std::string_view word,
+bool ScanScripture(ScanText text, std::size_t& scanPos, std::string_view word,
                    const ScanSettings& settings, ScanResults& results, int wordNumber,
                    ScanProgress* progress) {
   results.Clear();
   if (word.empty()) return false;
   const std::string w = settings.ExactMode ? std::string(word) : FoldText(word);
-  if (settings.FirstHitMode) return FindFirstHit(text, scanPos, w, settings, results);
+  if (settings.FirstHitMode) return FindFirstHit(text.Text, scanPos, w, settings, results);
   scanPos = 0;
   HeadingList headings;
   FindHits(text, scanPos, w, settings, results, headings, progress);
-  BuildRows(text, settings, results, headings, wordNumber, progress);
+  BuildRows(text.Text, settings, results, headings, wordNumber, progress);
   return !results.HitPositions.empty();
 }
 

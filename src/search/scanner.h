@@ -5,6 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "scripture/text_buffer.h"
+#include "scripture/text_index.h"
+
 namespace lumeira {
 
 // The part of the Bible a search walks. The numbers are what a saved search
@@ -46,13 +49,34 @@ class ScanProgress {
   virtual void Hide(int bar) = 0;
 };
 
+// The text a scan reads, and its index when the caller has made one: with it a
+// scan that folds finds its candidates in the folded copy, one compare a byte,
+// and takes the markers from the list (what it finds is the same). A one-off
+// scan, as a command-line search, is quicker without: making the index costs
+// more than one scan saves.
+struct ScanText {
+  std::string_view Text;
+  const TextIndex* Index = nullptr;
+
+  // NOLINTBEGIN(google-explicit-constructor): any text is a text to scan
+  ScanText(std::string_view text) : Text(text) {}
+  ScanText(const std::string& text) : Text(text) {}
+  ScanText(const char* text) : Text(text) {}
+  ScanText(const TextBuffer& text) : Text(text.View()) {}
+  // NOLINTEND(google-explicit-constructor)
+  ScanText(std::string_view text, const TextIndex& index) : Text(text), Index(&index) {}
+
+  // The buffer with its index, made now if it was not yet.
+  static ScanText Indexed(const TextBuffer& text) { return {text.View(), text.Index()}; }
+};
+
 // Walks ScriptureText for one word. In search mode it records every hit and
 // builds one result row per verse hit; wordNumber (1..3) tells a several-word
 // search which word this is, since only the first one takes verse texts. In
 // first-hit mode it stops at the first full match from scanPos on, each attempt
 // starting at a chapter heading. scanPos is 1-based: the last byte read.
 // Returns whether a hit was recorded.
-bool ScanScripture(std::string_view text, std::size_t& scanPos, std::string_view word,
+bool ScanScripture(ScanText text, std::size_t& scanPos, std::string_view word,
                    const ScanSettings& settings, ScanResults& results, int wordNumber = 1,
                    ScanProgress* progress = nullptr);
 

@@ -101,7 +101,7 @@ QueryWords SplitQuery(std::string_view query) {
   return result;
 }
 
-SearchOutcome RunSearch(SearchState& search, std::string_view text, std::string_view query,
+SearchOutcome RunSearch(SearchState& search, ScanText text, std::string_view query,
                         std::string_view boxText, ScanProgress* progress) {
   SearchOutcome outcome;
   search.Scan.MultiWordMode = false;

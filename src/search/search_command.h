@@ -50,7 +50,7 @@ struct SearchOutcome {
 // search.Results (several words: the rows of word 1 whose verse the other words
 // hit too). boxText is the search box as typed, shown as the query of a
 // several-word search.
-SearchOutcome RunSearch(SearchState& search, std::string_view text, std::string_view query,
+SearchOutcome RunSearch(SearchState& search, ScanText text, std::string_view query,
                         std::string_view boxText, ScanProgress* progress = nullptr);
 
 // What a successful search shows.

@@ -69,5 +69,42 @@ TEST(FindCandidates, EveryWidthFindsWhatTheBytesSay) {
   }
 }
 
+// The folded probe likewise: one to three bytes at any places in the word,
+// over texts of every length, from and to anywhere.
+TEST(FindFoldedCandidates, EveryWidthFindsWhatTheBytesSay) {
+  const std::string alphabet = "abloe \r\n>+1";
+  std::mt19937 random(16);
+  const auto usable = static_cast<int>(UsableWidth());
+  for (int round = 0; round < 500; ++round) {
+    std::string text;
+    const std::size_t length = 1 + random() % 700;
+    while (text.size() < length) text += alphabet[random() % alphabet.size()];
+    FoldedProbe probe;
+    probe.Count = 1 + static_cast<int>(random() % 3);
+    for (int k = 0; k < probe.Count; ++k) {
+      probe.Bytes[k] = static_cast<unsigned char>(alphabet[random() % 5]);
+      probe.Offsets[k] = random() % 9;
+    }
+    const std::size_t from = random() % (length + 1);
+    const std::size_t limit = from + random() % (length - from + 1);
+    std::vector<std::size_t> expected;
+    for (std::size_t i = from; i < limit; ++i) {
+      bool passes = true;
+      for (int k = 0; k < probe.Count && passes; ++k) {
+        const std::size_t at = i + probe.Offsets[k];
+        passes = at < text.size() && static_cast<unsigned char>(text[at]) == probe.Bytes[k];
+      }
+      if (passes) expected.push_back(i);
+    }
+    for (int width = 0; width <= usable; ++width) {
+      std::vector<std::size_t> found;
+      FindFoldedCandidatesAtWidth(static_cast<LaneWidth>(width), probe,
+                                  reinterpret_cast<const unsigned char*>(text.data()), from, limit,
+                                  text.size(), found);
+      ASSERT_EQ(found, expected) << "width " << width << ", round " << round;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lumeira

@@ -47,6 +47,17 @@ ScanResults ScanFor(const std::string& text, const Scan& s) {
   std::size_t pos = 0;
   ScanScripture(text, pos, W(s.word), settings, results);
   EXPECT_LE(pos, text.size());
+  // The window scans with the text's index: every result must be the same.
+  const TextIndex index = TextIndex::Of(text);
+  ScanResults indexed;
+  std::size_t indexedPos = 0;
+  ScanScripture(ScanText(text, index), indexedPos, W(s.word), settings, indexed);
+  EXPECT_EQ(indexedPos, pos) << s.word;
+  EXPECT_EQ(indexed.HitPositions, results.HitPositions) << s.word;
+  EXPECT_EQ(indexed.ResultRefs, results.ResultRefs) << s.word;
+  EXPECT_EQ(indexed.ResultVerses, results.ResultVerses) << s.word;
+  EXPECT_EQ(indexed.ResultExtra, results.ResultExtra) << s.word;
+  EXPECT_EQ(indexed.MatchedForm, results.MatchedForm) << s.word;
   return results;
 }
 
@@ -324,6 +335,7 @@ TEST(ScanScripture, FindsWhatTheByteByByteRulesFindOnRandomTexts) {
     // heading or an attempt may run across from one stretch into the next.
     const std::size_t length = round < 3 ? 70000 + random() % 30000 : 1 + random() % 300;
     while (text.size() < length) text += alphabet[random() % alphabet.size()];
+    const TextIndex index = TextIndex::Of(text);
     for (const std::string& word : words) {
       for (int modes = 0; modes < 16; ++modes) {
         ScanSettings settings;
@@ -332,11 +344,16 @@ TEST(ScanScripture, FindsWhatTheByteByByteRulesFindOnRandomTexts) {
         settings.SearchScope = (modes & 4) != 0   ? Scope::OldTestament
                                : (modes & 8) != 0 ? Scope::NewTestament
                                                   : Scope::WholeBible;
-        ScanResults results;
-        std::size_t pos = 0;
-        ScanScripture(text, pos, W(word), settings, results);
-        ASSERT_EQ(results.HitPositions, HitsByTheRules(text, W(word), settings))
-            << "word \"" << word << "\", modes " << modes << ", text \"" << text << "\"";
+        const std::vector<std::size_t> expected = HitsByTheRules(text, W(word), settings);
+        // Alone, and with the index the window makes: the same hits.
+        for (const ScanText scanned : {ScanText(text), ScanText(text, index)}) {
+          ScanResults results;
+          std::size_t pos = 0;
+          ScanScripture(scanned, pos, W(word), settings, results);
+          ASSERT_EQ(results.HitPositions, expected)
+              << "word \"" << word << "\", modes " << modes << ", indexed "
+              << (scanned.Index != nullptr) << ", text \"" << text << "\"";
+        }
       }
     }
   }

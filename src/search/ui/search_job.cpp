@@ -168,8 +168,8 @@ void SearchJob::Run(Request request) {
   try {
     SearchState search;
     search.Scan = request.Settings;
-    finished->Outcome =
-        RunSearch(search, request.Text.View(), request.Query, request.BoxText, &progress);
+    finished->Outcome = RunSearch(search, ScanText::Indexed(request.Text), request.Query,
+                                  request.BoxText, &progress);
     if (finished->Outcome.SearchStatus == SearchOutcome::Status::Found) {
       const int elapsed = ElapsedSeconds(request.StartSecond, request.NowSecond());
       finished->Output =
