@@ -279,6 +279,8 @@ void SearchStrip::RunBoxSearch(const std::string& query, const std::string& boxT
           ReportError(finished.Error);
           return;
         }
+        // A job with a whole pane to come stays until that lands.
+        if (!finished.WholeFollows) job->deleteLater();
         // Queued from the worker, not a signal of a control: errors are
         // caught here.
         try {
@@ -287,7 +289,7 @@ void SearchStrip::RunBoxSearch(const std::string& query, const std::string& boxT
         } catch (const std::exception& error) {
           ReportError(error.what());
         }
-        if (job != finishing_) job->deleteLater();
+        if (finished.WholeFollows && job != finishing_) job->deleteLater();
       },
       [this](std::unique_ptr<QTextDocument> whole, const std::string& error) {
         WholePaneReady(std::move(whole), error);
@@ -327,9 +329,9 @@ void SearchStrip::SearchEnded(SearchOutcome& outcome, SearchOutput& output,
                                finishing != nullptr);
     CleanUpSearch(search_, bars_.get());
   }
-  // What the results replaced goes once the reader sees them; with a whole
-  // pane to come, once that is seen, so that making it reuses the memory.
-  if (finishing == nullptr) AfterPendingPaint(this, ReleaseFreedMemory);
+  // What the results replaced goes once the reader sees them (and once more
+  // after a whole pane to come is seen).
+  AfterPendingPaint(this, ReleaseFreedMemory);
   slotRow_->SaveIfTicked(output.StatusText, search_.SearchBuffer, results_.ListRows());
 }
 
