@@ -223,7 +223,10 @@ void LongResultsTest::readerWaitsForTheWholeDocument() {
       QCOMPARE(whole->thread(), memo->thread());
       delete job;
     } else {
-      if (step == 2) job->MakeWhole(resultsText);
+      if (step == 2) {
+        job->MakeWhole(resultsText);
+        job->StartWhole();
+      }
       delete job;
       QTest::qWait(400);
       QVERIFY(whole == nullptr);

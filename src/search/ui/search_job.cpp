@@ -129,11 +129,20 @@ void SearchJob::MakeWhole(std::string_view resultsText) {
     std::lock_guard lock(mutex_);
     wholeText_ = resultsText;
   }
-  changed_.notify_all();
   QCoreApplication::instance()->installEventFilter(this);
 }
 
+void SearchJob::StartWhole() {
+  {
+    std::lock_guard lock(mutex_);
+    if (!wholeText_) return;
+    wholeStarted_ = true;
+  }
+  changed_.notify_all();
+}
+
 void SearchJob::FinishWhole() {
+  StartWhole();
   {
     std::unique_lock lock(mutex_);
     if (!wholeText_) return;
@@ -211,7 +220,7 @@ void SearchJob::RunWhole(const Request& request) {
   std::string_view text;
   {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return wholeText_.has_value() || cancel_->load(); });
+    changed_.wait(lock, [this] { return wholeStarted_ || cancel_->load(); });
     if (cancel_->load()) return;
     text = *wholeText_;
   }

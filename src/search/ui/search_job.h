@@ -76,10 +76,11 @@ class SearchJob : public QObject {
   void Cancel();
   bool Running() const { return running_; }
 
-  // After a first part: the worker makes the whole document from
-  // `resultsText`, which the caller keeps unchanged until wholeDone has run
-  // or the job is gone.
+  // After a first part: the whole document is to be made from `resultsText`,
+  // which the caller keeps unchanged until wholeDone has run or the job is
+  // gone. The worker starts on it at StartWhole (or FinishWhole).
   void MakeWhole(std::string_view resultsText);
+  void StartWhole();
   // Waits for the whole document and hands it over now.
   void FinishWhole();
 
@@ -105,6 +106,7 @@ class SearchJob : public QObject {
   std::mutex mutex_;
   std::condition_variable changed_;
   std::optional<std::string_view> wholeText_;  // given by MakeWhole
+  bool wholeStarted_ = false;
   bool wholeMade_ = false;
   std::unique_ptr<QTextDocument> whole_;
   std::string wholeError_;

@@ -316,7 +316,7 @@ void SearchStrip::SearchEnded(SearchOutcome& outcome, SearchOutput& output,
     DropWholePane();
     search_.SearchBuffer = std::move(output.ResultsText);
     if (finishing != nullptr) {
-      // The whole pane is made from the text kept, beside what follows.
+      // The whole pane is made from the text kept.
       finishing_ = finishing;
       finishing_->MakeWhole(search_.SearchBuffer);
     }
@@ -329,9 +329,17 @@ void SearchStrip::SearchEnded(SearchOutcome& outcome, SearchOutput& output,
                                finishing != nullptr);
     CleanUpSearch(search_, bars_.get());
   }
-  // What the results replaced goes once the reader sees them (and once more
-  // after a whole pane to come is seen).
-  AfterPendingPaint(this, ReleaseFreedMemory);
+  // What the results replaced goes once the reader sees them. With a whole
+  // pane to come, that is made only then, in the memory just freed (made
+  // beside it, the two would mix and leave the heap in pieces), and the
+  // memory is handed back once the whole is seen.
+  if (finishing == nullptr) {
+    AfterPendingPaint(this, ReleaseFreedMemory);
+  } else {
+    AfterPendingPaint(this, [this, finishing] {
+      if (finishing_ == finishing) finishing->StartWhole();
+    });
+  }
   slotRow_->SaveIfTicked(output.StatusText, search_.SearchBuffer, results_.ListRows());
 }
 
