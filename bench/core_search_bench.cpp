@@ -140,7 +140,7 @@ void BM_MakeIndex(benchmark::State& st) {
   const std::string& text = KingJamesText();
   for (auto _ : st) {
     const TextIndex index = TextIndex::Of(text);
-    benchmark::DoNotOptimize(index.Folded.data());
+    benchmark::DoNotOptimize(index.Folded().data());
   }
   st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * text.size());
 }

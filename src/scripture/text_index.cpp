@@ -1,18 +1,30 @@
 #include "scripture/text_index.h"
 
+#include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "base/folding.h"
 #include "scripture/layout_markers.h"
 
 namespace lumeira {
 
+namespace {
+constexpr std::size_t kLine = 64;
+}  // namespace
+
+void TextIndex::AlignedFree::operator()(char* bytes) const {
+  ::operator delete[](bytes, std::align_val_t{kLine});
+}
+
 TextIndex TextIndex::Of(std::string_view text) {
   TextIndex index;
-  index.Folded.resize(text.size());
+  index.size_ = text.size();
+  index.folded_.reset(static_cast<char*>(
+      ::operator new[](std::max<std::size_t>(text.size(), 1), std::align_val_t{kLine})));
   const auto& fold = FoldTable();
   const auto* in = reinterpret_cast<const unsigned char*>(text.data());
-  auto* out = reinterpret_cast<unsigned char*>(index.Folded.data());
+  auto* out = reinterpret_cast<unsigned char*>(index.folded_.get());
   for (std::size_t i = 0; i < text.size(); ++i) out[i] = fold[in[i]];
   // One byte in 61: a stride that no line or verse length repeats.
   for (std::size_t i = 0; i < text.size(); i += 61) ++index.Sampled[out[i]];

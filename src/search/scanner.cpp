@@ -142,7 +142,7 @@ class HitFinder {
     // In the folded copy a byte reads as a character of the word exactly when
     // it is that character, markers and digits aside, which the checks of
     // each candidate turn away.
-    if (text.Index != nullptr && !settings.ExactMode && text.Index->Folded.size() == n_) {
+    if (text.Index != nullptr && !settings.ExactMode && text.Index->Folded().size() == n_) {
       index_ = text.Index;
       foldedProbe_ = RarestOf(text.Index->Sampled);
     }
@@ -164,7 +164,7 @@ class HitFinder {
       const TextMarker* markersEnd = nullptr;
       if (index_ != nullptr) {
         FindFoldedCandidates(foldedProbe_,
-                             reinterpret_cast<const unsigned char*>(index_->Folded.data()), from,
+                             reinterpret_cast<const unsigned char*>(index_->Folded().data()), from,
                              to, n_, finds_.Candidates);
         const auto& markers = index_->Markers;
         const auto before = [](const TextMarker& m, std::size_t at) { return m.At < at; };

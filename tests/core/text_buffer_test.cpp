@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
+#include "base/cp1252.h"
 #include "base/errors.h"
 #include "base/file_io.h"
+#include "base/folding.h"
 #include "support/temp_dir.h"
 
 namespace lumeira {
@@ -31,6 +36,33 @@ TEST(TextBuffer, CopiesShareTheTextAndOutliveAReplacedFile) {
   mapped = TextBuffer("other");
   EXPECT_EQ(copy, "old text");
   EXPECT_EQ(mapped, "other");
+}
+
+// The search asks for the index from its worker while the window may copy the
+// buffer: one index is made, whoever asks first, and every copy reads it. A
+// buffer of another text has its own.
+TEST(TextBuffer, CopiesShareOneIndexMadeOnce) {
+  const TextBuffer text(W(">Gênesis 1 \r\n1 No PRINCÍPIO\r\n+\r\n>Mateus 1 \r\n"));
+  const TextBuffer copy = text;
+  std::vector<const TextIndex*> seen(4);
+  std::vector<std::thread> askers;
+  for (std::size_t k = 0; k < seen.size(); ++k) {
+    askers.emplace_back([&, k] { seen[k] = &(k % 2 ? copy : text).Index(); });
+  }
+  for (std::thread& asker : askers) asker.join();
+  for (const TextIndex* index : seen) EXPECT_EQ(index, seen[0]);
+  const TextIndex& index = text.Index();
+  EXPECT_EQ(index.Folded(), FoldText(text.View()));
+  // Both headings with the ends of their lines, and the "+" line between them.
+  ASSERT_EQ(index.Markers.size(), 3u);
+  EXPECT_EQ(index.Markers[0].At, 0u);
+  EXPECT_TRUE(index.Markers[0].Heading);
+  EXPECT_EQ(text[index.Markers[0].LineEnd], '\r');
+  EXPECT_FALSE(index.Markers[1].Heading);
+  EXPECT_EQ(text[index.Markers[1].At], '+');
+  EXPECT_TRUE(index.Markers[2].Heading);
+  EXPECT_NE(&TextBuffer(std::string("other")).Index(), &index);
+  EXPECT_TRUE(TextBuffer().Index().Folded().empty());
 }
 
 }  // namespace
