@@ -146,7 +146,8 @@ void SearchJob::FinishWhole() {
   {
     std::unique_lock lock(mutex_);
     if (!wholeText_) return;
-    changed_.wait(lock, [this] { return wholeMade_; });
+    // A cancelled worker may never make it.
+    changed_.wait(lock, [this] { return wholeMade_ || cancel_->load(); });
   }
   LandWhole();
 }
