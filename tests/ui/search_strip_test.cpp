@@ -265,8 +265,9 @@ void SearchStripTest::resultsPaneDocumentHoldsTheWholeText() {
     std::string text;
     for (int i = 1; i <= lines; ++i) {
       text += std::to_string(i) + "-Salmos 119." + std::to_string(i) +
-              "\r\n\x93Bem-aventurados\x94 os que trilham caminhos retos (" + std::to_string(i) +
-              ")\r\n";
+              "\r\n\x93"
+              "Bem-aventurados\x94 os que trilham caminhos retos (" +
+              std::to_string(i) + ")\r\n";
     }
     std::unique_ptr<QTextDocument> document =
         lumeira::MakeReadingPaneDocument(text, QFont("Sans Serif", 13));
