@@ -8,6 +8,7 @@
 // its own "passes" mask for the wholesale high-byte test.
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -63,29 +64,35 @@ inline void FoldedTailIn(const FoldedProbe& probe, const unsigned char* data, st
   }
 }
 
-// A probe's missing tests repeat its first one, which changes nothing.
-inline FoldedProbe ThreeTests(const FoldedProbe& probe) {
-  FoldedProbe three = probe;
-  for (int k = probe.Count; k < 3; ++k) {
-    three.Bytes[k] = probe.Bytes[0];
-    three.Offsets[k] = probe.Offsets[0];
+// A folded probe as the vector loops read it: three tests (the missing ones
+// repeat the first, which changes nothing) and the farthest byte they read.
+struct FoldedTests {
+  std::array<unsigned char, 3> Bytes{};
+  std::array<std::size_t, 3> Offsets{};
+  std::size_t Reach = 0;
+
+  explicit FoldedTests(const FoldedProbe& probe) {
+    for (int k = 0; k < 3; ++k) {
+      const int from = k < probe.Count ? k : 0;
+      Bytes[k] = probe.Bytes[from];
+      Offsets[k] = probe.Offsets[from];
+      Reach = std::max(Reach, Offsets[k]);
+    }
   }
-  three.Count = 3;
-  return three;
-}
+};
 
 // The folded form: one compare a probed byte.
 template <typename Lanes>
 void FoldedCandidatesIn(const FoldedProbe& probe, const unsigned char* data, std::size_t from,
                         std::size_t limit, std::size_t size, std::vector<std::size_t>& out) {
-  const FoldedProbe three = ThreeTests(probe);
-  const std::size_t offset0 = three.Offsets[0];
-  const std::size_t offset1 = three.Offsets[1];
-  const std::size_t offset2 = three.Offsets[2];
-  const std::size_t reach = std::max({offset0, offset1, offset2});
-  const typename Lanes::Vector byte0 = Lanes::Splat(three.Bytes[0]);
-  const typename Lanes::Vector byte1 = Lanes::Splat(three.Bytes[1]);
-  const typename Lanes::Vector byte2 = Lanes::Splat(three.Bytes[2]);
+  const FoldedTests tests(probe);
+  const std::size_t offset0 = tests.Offsets[0];
+  const std::size_t offset1 = tests.Offsets[1];
+  const std::size_t offset2 = tests.Offsets[2];
+  const std::size_t reach = tests.Reach;
+  const typename Lanes::Vector byte0 = Lanes::Splat(tests.Bytes[0]);
+  const typename Lanes::Vector byte1 = Lanes::Splat(tests.Bytes[1]);
+  const typename Lanes::Vector byte2 = Lanes::Splat(tests.Bytes[2]);
   std::size_t i = from;
   for (; i < limit && i + Lanes::kWidth + reach <= size; i += Lanes::kWidth) {
     const unsigned pass =

@@ -153,14 +153,14 @@ void FindCandidatesWidest(const WordProbe& probe, const unsigned char* data, std
 template <int kTests>
 void FoldedWidest(const FoldedProbe& probe, const unsigned char* data, std::size_t from,
                   std::size_t limit, std::size_t size, std::vector<std::size_t>& candidates) {
-  const FoldedProbe three = ThreeTests(probe);
-  const std::size_t offset0 = three.Offsets[0];
-  const std::size_t offset1 = three.Offsets[1];
-  const std::size_t offset2 = three.Offsets[2];
-  const std::size_t reach = std::max({offset0, offset1, offset2});
-  const __m512i byte0 = _mm512_set1_epi8(static_cast<char>(three.Bytes[0]));
-  const __m512i byte1 = _mm512_set1_epi8(static_cast<char>(three.Bytes[1]));
-  const __m512i byte2 = _mm512_set1_epi8(static_cast<char>(three.Bytes[2]));
+  const FoldedTests tests(probe);
+  const std::size_t offset0 = tests.Offsets[0];
+  const std::size_t offset1 = tests.Offsets[1];
+  const std::size_t offset2 = tests.Offsets[2];
+  const std::size_t reach = tests.Reach;
+  const __m512i byte0 = _mm512_set1_epi8(static_cast<char>(tests.Bytes[0]));
+  const __m512i byte1 = _mm512_set1_epi8(static_cast<char>(tests.Bytes[1]));
+  const __m512i byte2 = _mm512_set1_epi8(static_cast<char>(tests.Bytes[2]));
   const auto test = [=](std::size_t at) {
     __mmask64 pass = _mm512_cmpeq_epi8_mask(Load(data + at + offset0), byte0);
     if constexpr (kTests >= 2) {
