@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <new>
+#include <queue>
+#include <utility>
 
 #include "base/folding.h"
 #include "scripture/layout_markers.h"
@@ -11,7 +14,65 @@ namespace lumeira {
 
 namespace {
 constexpr std::size_t kLine = 64;
+constexpr int kPairBits = 127;  // the last bit stands for every other pair
+
+bool IsLetter(unsigned char c) {
+  return (c >= 'a' && c <= 'z') || c >= 0x80;
+}
+
+std::size_t PairOf(unsigned char first, unsigned char second) {
+  return std::size_t{first} << 8 | second;
+}
+
+// The bit of every pair of letters: the pairs met in a sample of the text, most
+// frequent first, each go to the bit that holds the fewest so far, so that a
+// frequent pair shares its bit with few others; pairs the sample lacks are
+// hashed.
+std::vector<std::uint8_t> SpreadPairs(const unsigned char* folded, std::size_t size,
+                                      std::uint8_t noPair) {
+  std::vector<std::uint32_t> count(1 << 16);
+  // One pair in seven: a stride that no word length repeats.
+  for (std::size_t i = 0; i + 1 < size; i += 7) ++count[PairOf(folded[i], folded[i + 1])];
+  std::vector<std::uint8_t> bit(1 << 16, noPair);
+  std::vector<std::uint16_t> seen;
+  for (int first = 0; first < 256; ++first) {
+    for (int second = 0; second < 256; ++second) {
+      const auto a = static_cast<unsigned char>(first);
+      const auto b = static_cast<unsigned char>(second);
+      if (!IsLetter(a) || !IsLetter(b)) continue;
+      const std::size_t pair = PairOf(a, b);
+      if (count[pair] > 0) {
+        seen.push_back(static_cast<std::uint16_t>(pair));
+      } else {
+        bit[pair] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(pair) * 0x9E3779B1u % kPairBits);
+      }
+    }
+  }
+  std::stable_sort(seen.begin(), seen.end(),
+                   [&](std::uint16_t x, std::uint16_t y) { return count[x] > count[y]; });
+  using Load = std::pair<std::uint64_t, int>;  // pairs' count on a bit, the bit
+  std::priority_queue<Load, std::vector<Load>, std::greater<>> least;
+  for (int b = 0; b < kPairBits; ++b) least.emplace(0, b);
+  for (const std::uint16_t pair : seen) {
+    auto [load, b] = least.top();
+    least.pop();
+    bit[pair] = static_cast<std::uint8_t>(b);
+    least.emplace(load + count[pair], b);
+  }
+  return bit;
+}
 }  // namespace
+
+LetterPairs TextIndex::PairsOf(std::string_view foldedWord) const {
+  LetterPairs pairs;
+  if (pairBit_.empty()) return pairs;
+  const auto* w = reinterpret_cast<const unsigned char*>(foldedWord.data());
+  for (std::size_t k = 0; k + 1 < foldedWord.size() && k <= kPairReach; ++k) {
+    const std::uint8_t b = pairBit_[PairOf(w[k], w[k + 1])];
+    if (b != kNoPair) pairs.Bits[b >> 6] |= std::uint64_t{1} << (b & 63);
+  }
+  return pairs;
+}
 
 void TextIndex::AlignedFree::operator()(char* bytes) const {
   ::operator delete[](bytes, std::align_val_t{kLine});
@@ -28,6 +89,26 @@ TextIndex TextIndex::Of(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) out[i] = fold[in[i]];
   // One byte in 61: a stride that no line or verse length repeats.
   for (std::size_t i = 0; i < text.size(); i += 61) ++index.Sampled[out[i]];
+  index.pairBit_ = SpreadPairs(out, text.size(), kNoPair);
+  const std::uint8_t* bit = index.pairBit_.data();
+  index.Blocks.resize((text.size() + kBlock - 1) / kBlock);
+  for (std::size_t b = 0; b < index.Blocks.size(); ++b) {
+    // In one register pair, without branches: a pair that is not two letters
+    // sets the bit no word asks for.
+    unsigned __int128 bits = 0;
+    const std::size_t end = std::min(text.size() - 1, (b + 1) * kBlock);
+    for (std::size_t i = b * kBlock; i < end; ++i) {
+      bits |= static_cast<unsigned __int128>(1) << bit[PairOf(out[i], out[i + 1])];
+    }
+    const auto low = static_cast<std::uint64_t>(bits);
+    const auto high = static_cast<std::uint64_t>(bits >> 64);
+    index.Blocks[b].Bits = {low, high};
+  }
+  // Each block takes the pairs of the next as well: a word starting near its
+  // end reaches into it.
+  for (std::size_t b = 0; b + 1 < index.Blocks.size(); ++b) {
+    index.Blocks[b] = index.Blocks[b] | index.Blocks[b + 1];
+  }
   // Both markers in one walk: the next of each is found with memchr, which
   // passes over the long stretches between them many bytes at a time.
   const char* data = text.data();

@@ -116,6 +116,29 @@ void FindCandidates(const WordProbe& probe, const unsigned char* data, std::size
 void FindFoldedCandidatesAtWidth(LaneWidth width, const FoldedProbe& probe,
                                  const unsigned char* data, std::size_t from, std::size_t limit,
                                  std::size_t size, std::vector<std::size_t>& candidates) {
+#if defined(LUMEIRA_WIDE_PROBE)
+  const bool filtersItself = width == LaneWidth::Widest;  // a block at a time
+#else
+  const bool filtersItself = false;
+#endif
+  if (probe.Blocks != nullptr && !filtersItself && from < limit) {
+    // The runs of blocks that may hold the word, each read as a stretch.
+    FoldedProbe unfiltered = probe;
+    unfiltered.Blocks = nullptr;
+    constexpr std::size_t kBlock = TextIndex::kBlock;
+    const std::size_t last = (limit - 1) / kBlock;
+    for (std::size_t b = from / kBlock; b <= last;) {
+      if (!probe.Blocks[b].Holds(probe.Want)) {
+        ++b;
+        continue;
+      }
+      const std::size_t first = b;
+      while (b <= last && probe.Blocks[b].Holds(probe.Want)) ++b;
+      FindFoldedCandidatesAtWidth(width, unfiltered, data, std::max(from, first * kBlock),
+                                  std::min(limit, b * kBlock), size, candidates);
+    }
+    return;
+  }
   switch (width) {
 #if defined(LUMEIRA_WIDE_PROBE)
     case LaneWidth::Widest:

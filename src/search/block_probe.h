@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "scripture/text_index.h"
+
 namespace lumeira {
 
 // A byte class tested many bytes at a time: a letter compared without its case
@@ -55,10 +57,14 @@ void FindCandidates(const WordProbe& probe, const unsigned char* data, std::size
 // [from, limit) at which the byte at p + Offsets[k] is Bytes[k] for every
 // k < Count (1 to 3), appended in order. Bytes are read below size
 // only; a position whose probed bytes would lie at or beyond it never passes.
+// With Blocks, a position p is passed over unless Blocks[p / 64] holds every
+// pair of Want: a block whose pairs cannot hold the word is not read at all.
 struct FoldedProbe {
   std::array<unsigned char, 3> Bytes{};
   std::array<std::size_t, 3> Offsets{};
   int Count = 0;
+  const LetterPairs* Blocks = nullptr;  // one per 64 bytes of the text, when given
+  LetterPairs Want;
 };
 void FindFoldedCandidates(const FoldedProbe& probe, const unsigned char* data, std::size_t from,
                           std::size_t limit, std::size_t size,

@@ -10,6 +10,7 @@
 #include <immintrin.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "search/block_probe_kernel.h"
@@ -186,9 +187,92 @@ void FoldedWidest(const FoldedProbe& probe, const unsigned char* data, std::size
   if (i < limit) FoldedTailIn(probe, data, i, limit, size, candidates);
 }
 
+// With the blocks' letter pairs: four blocks' sets are tested against the word's
+// in one step, and only the blocks that may hold it are read, one compare a
+// test each.
+template <int kTests>
+void FoldedWidestInBlocks(const FoldedProbe& probe, const unsigned char* data, std::size_t from,
+                          std::size_t limit, std::size_t size,
+                          std::vector<std::size_t>& candidates) {
+  if (from >= limit) return;
+  const FoldedTests tests(probe);
+  const std::size_t offset0 = tests.Offsets[0];
+  const std::size_t offset1 = tests.Offsets[1];
+  const std::size_t offset2 = tests.Offsets[2];
+  const std::size_t reach = tests.Reach;
+  const __m512i byte0 = _mm512_set1_epi8(static_cast<char>(tests.Bytes[0]));
+  const __m512i byte1 = _mm512_set1_epi8(static_cast<char>(tests.Bytes[1]));
+  const __m512i byte2 = _mm512_set1_epi8(static_cast<char>(tests.Bytes[2]));
+  const auto block = [&](std::size_t b) {
+    const std::size_t at = b * kWidth;
+    if (at + kWidth + reach > size) {
+      FoldedTailIn(probe, data, std::max(at, from), std::min(limit, at + kWidth), size, candidates);
+      return;
+    }
+    __mmask64 pass = _mm512_cmpeq_epi8_mask(Load(data + at + offset0), byte0);
+    if constexpr (kTests >= 2) {
+      pass = _mm512_mask_cmpeq_epi8_mask(pass, Load(data + at + offset1), byte1);
+    }
+    if constexpr (kTests >= 3) {
+      pass = _mm512_mask_cmpeq_epi8_mask(pass, Load(data + at + offset2), byte2);
+    }
+    Mask bits = _cvtmask64_u64(pass);
+    if (at < from) bits &= ~Mask{0} << (from - at);
+    AppendBits(at, BelowLimit<kWidth>(at, bits, limit), candidates);
+  };
+  const LetterPairs* sets = probe.Blocks;
+  const auto low = static_cast<long long>(probe.Want.Bits[0]);
+  const auto high = static_cast<long long>(probe.Want.Bits[1]);
+  const __m512i want = _mm512_set_epi64(high, low, high, low, high, low, high, low);
+  // The blocks to read are few and far apart, so each would wait for memory
+  // in turn: they are gathered a batch at a time and fetched together first.
+  constexpr std::size_t kBatch = 16;
+  std::array<std::size_t, kBatch + 4> batch;
+  std::size_t gathered = 0;
+  const auto fetch = [&](std::size_t b) {
+    const unsigned char* at = data + b * kWidth + offset0;
+    _mm_prefetch(reinterpret_cast<const char*>(at), _MM_HINT_T0);
+    _mm_prefetch(reinterpret_cast<const char*>(at + kWidth - 1), _MM_HINT_T0);
+    batch[gathered++] = b;
+  };
+  const auto read = [&] {
+    for (std::size_t k = 0; k < gathered; ++k) block(batch[k]);
+    gathered = 0;
+  };
+  std::size_t b = from / kWidth;
+  const std::size_t end = (limit - 1) / kWidth + 1;  // past the last block
+  for (; b + 4 <= end; b += 4) {
+    // A set lacks a pair where the word's bits outside it are not all zero;
+    // a block may hold the word when neither of its two words lacks one.
+    const __m512i lacking = _mm512_andnot_si512(_mm512_loadu_si512(sets + b), want);
+    const auto lacks = static_cast<unsigned>(_mm512_test_epi64_mask(lacking, lacking));
+    unsigned holds = ~lacks & 0xFFu;
+    holds &= (holds >> 1) & 0x55u;
+    for (; holds != 0; holds &= holds - 1) fetch(b + static_cast<std::size_t>(__builtin_ctz(holds)) / 2);
+    if (gathered >= kBatch) read();
+  }
+  for (; b < end; ++b) {
+    if (sets[b].Holds(probe.Want)) fetch(b);
+  }
+  read();
+}
+
 void FindFoldedCandidatesWidest(const FoldedProbe& probe, const unsigned char* data,
                                 std::size_t from, std::size_t limit, std::size_t size,
                                 std::vector<std::size_t>& candidates) {
+  if (probe.Blocks != nullptr) {
+    switch (probe.Count) {
+      case 1:
+        FoldedWidestInBlocks<1>(probe, data, from, limit, size, candidates);
+        return;
+      case 2:
+        FoldedWidestInBlocks<2>(probe, data, from, limit, size, candidates);
+        return;
+      default:
+        FoldedWidestInBlocks<3>(probe, data, from, limit, size, candidates);
+        return;
+    }
+  }
   switch (probe.Count) {
     case 1:
       FoldedWidest<1>(probe, data, from, limit, size, candidates);

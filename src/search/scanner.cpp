@@ -125,10 +125,13 @@ class HitFinder {
     probe_.Landmarks = {kHeadingMarker, kNewTestamentMarker};
     // In the folded copy a byte reads as a character of the word exactly when
     // it is that character, markers and digits aside, which the checks of
-    // each candidate turn away.
+    // each candidate turn away; the blocks whose letter pairs cannot hold the
+    // word are passed over.
     if (text.Index != nullptr && !settings.ExactMode && text.Index->Folded().size() == n_) {
       index_ = text.Index;
       foldedProbe_ = RarestOf(text.Index->Sampled);
+      foldedProbe_.Want = text.Index->PairsOf(w_);
+      if (!foldedProbe_.Want.Empty()) foldedProbe_.Blocks = text.Index->Blocks.data();
     }
   }
 
@@ -170,6 +173,9 @@ class HitFinder {
         if (m->Heading) headings_.At.push_back(m->At);
       }
       headings_.To = to;
+      // Far apart, the candidates' bytes would each wait for memory in turn
+      // while they are checked: asked for all together first.
+      for (const std::size_t p : finds_.Candidates) __builtin_prefetch(data_ + p);
       for (const std::size_t p : finds_.Candidates) {
         for (; marker != markersEnd && marker->At <= p; ++marker) {
           if (!PassMarker(*marker, hunt, passed)) return;

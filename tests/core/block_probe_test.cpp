@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
 #include <string>
 
@@ -70,14 +71,16 @@ TEST(FindCandidates, EveryWidthFindsWhatTheBytesSay) {
 }
 
 // The folded probe likewise: one to three bytes at any places in the word,
-// over texts of every length, from and to anywhere.
+// over texts of every length, from and to anywhere; in every other round only
+// in the blocks whose letter pairs hold the word's, some blocks doing and some
+// not, in runs and alone.
 TEST(FindFoldedCandidates, EveryWidthFindsWhatTheBytesSay) {
   const std::string alphabet = "abloe \r\n>+1";
   std::mt19937 random(16);
   const auto usable = static_cast<int>(UsableWidth());
-  for (int round = 0; round < 500; ++round) {
+  for (int round = 0; round < 600; ++round) {
     std::string text;
-    const std::size_t length = 1 + random() % 700;
+    const std::size_t length = 1 + random() % (round % 2 ? 1500 : 700);
     while (text.size() < length) text += alphabet[random() % alphabet.size()];
     FoldedProbe probe;
     probe.Count = 1 + static_cast<int>(random() % 3);
@@ -85,10 +88,23 @@ TEST(FindFoldedCandidates, EveryWidthFindsWhatTheBytesSay) {
       probe.Bytes[k] = static_cast<unsigned char>(alphabet[random() % 5]);
       probe.Offsets[k] = random() % 9;
     }
+    std::vector<LetterPairs> blocks((length + 63) / 64);
+    if (round % 2 != 0) {
+      probe.Want.Bits = {0x0101, std::uint64_t{1} << 63};
+      const unsigned holding = random() % 4;  // in a quarter to all of the blocks
+      for (LetterPairs& block : blocks) {
+        // Lacking a bit of the word's in the one word of the set, the other, or both.
+        const unsigned lacks = random() % 4 <= holding ? 0 : 1 + random() % 3;
+        block.Bits = {lacks & 1 ? 0x0100 : ~std::uint64_t{0},
+                      lacks & 2 ? std::uint64_t{1} << 62 : ~std::uint64_t{0}};
+      }
+      probe.Blocks = blocks.data();
+    }
     const std::size_t from = random() % (length + 1);
     const std::size_t limit = from + random() % (length - from + 1);
     std::vector<std::size_t> expected;
     for (std::size_t i = from; i < limit; ++i) {
+      if (probe.Blocks != nullptr && !blocks[i / 64].Holds(probe.Want)) continue;
       bool passes = true;
       for (int k = 0; k < probe.Count && passes; ++k) {
         const std::size_t at = i + probe.Offsets[k];

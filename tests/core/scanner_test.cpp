@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -328,13 +329,26 @@ TEST(ScanScripture, FindsWhatTheByteByByteRulesFindOnRandomTexts) {
   const std::string alphabet = W("aAáãbBcllLLoOóvVeEéê1 .:,;?!\r\n>>+");
   const std::string words[] = {"la",  "ll", "lo",  "love", "LOVE", "lla", "ala", "aa",
                                "aaa", "vé", "a b", "o",    "e.",   "lol", "a1"};
+  // Texts of whole words as well, where most blocks of the index lack some
+  // letter pair of the word and the scan passes over them.
+  const std::string pieces[] = {"love", "Lové", "lord", "shepherd", "ab", "vé", "lo", "vel", "la",
+                                " ",    " ",    ". ",   "\r\n",     "1 ", "\r\n>Lo 1 \r\n", "\r\n+\r\n"};
   std::mt19937 random(2026);
-  for (int round = 0; round < 400; ++round) {
+  for (int round = 0; round < 500; ++round) {
     std::string text;
     // A few texts longer than the stretch the scanner reads at a time, so a
     // heading or an attempt may run across from one stretch into the next.
-    const std::size_t length = round < 3 ? 70000 + random() % 30000 : 1 + random() % 300;
-    while (text.size() < length) text += alphabet[random() % alphabet.size()];
+    const bool ofWords = round >= 400;
+    const std::size_t length = round % 400 < 3 ? 70000 + random() % 30000
+                               : ofWords       ? 1 + random() % 2000
+                                               : 1 + random() % 300;
+    while (text.size() < length) {
+      if (ofWords) {
+        text += W(pieces[random() % std::size(pieces)]);
+      } else {
+        text += alphabet[random() % alphabet.size()];
+      }
+    }
     const TextIndex index = TextIndex::Of(text);
     for (const std::string& word : words) {
       for (int modes = 0; modes < 16; ++modes) {
