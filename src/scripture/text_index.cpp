@@ -96,18 +96,13 @@ TextIndex TextIndex::Of(std::string_view text) {
     // In one register pair, without branches: a pair that is not two letters
     // sets the bit no word asks for.
     unsigned __int128 bits = 0;
-    const std::size_t end = std::min(text.size() - 1, (b + 1) * kBlock);
+    const std::size_t end = std::min(text.size() - 1, (b + 1) * kBlock + kPairReach);
     for (std::size_t i = b * kBlock; i < end; ++i) {
       bits |= static_cast<unsigned __int128>(1) << bit[PairOf(out[i], out[i + 1])];
     }
     const auto low = static_cast<std::uint64_t>(bits);
     const auto high = static_cast<std::uint64_t>(bits >> 64);
     index.Blocks[b].Bits = {low, high};
-  }
-  // Each block takes the pairs of the next as well: a word starting near its
-  // end reaches into it.
-  for (std::size_t b = 0; b + 1 < index.Blocks.size(); ++b) {
-    index.Blocks[b] = index.Blocks[b] | index.Blocks[b + 1];
   }
   // Both markers in one walk: the next of each is found with memchr, which
   // passes over the long stretches between them many bytes at a time.

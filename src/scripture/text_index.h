@@ -47,13 +47,16 @@ struct TextIndex {
   std::array<std::uint32_t, 256> Sampled{};
 
   // Which letter pairs may lie where a word starts, per block of 64 bytes of
-  // the folded copy: Blocks[b] holds those that start in [64b, 64b + 128). A
-  // letter is a byte from "a" to "z" or from 0x80 on, as the folded copy has
-  // them. The pairs of a word starting in block b that PairsOf takes, those
-  // within its first kPairReach + 1 bytes, all start there; a block that lacks
-  // any cannot hold the word. A word without a pair of letters passes every block.
+  // the folded copy: Blocks[b] holds those that start in [64b, 64b + 64 +
+  // kPairReach). A letter is a byte from "a" to "z" or from 0x80 on, as the
+  // folded copy has them. The pairs of a word starting in block b that PairsOf
+  // takes, those within its first kPairReach + 2 bytes, all start there; a
+  // block that lacks any cannot hold the word. A word without a pair of
+  // letters passes every block. Reaching a few bytes past the block, and not
+  // through the next, keeps the sets sparse: a word is known by its first
+  // pairs well enough.
   static constexpr std::size_t kBlock = 64;
-  static constexpr std::size_t kPairReach = kBlock;
+  static constexpr std::size_t kPairReach = 8;
   std::vector<LetterPairs> Blocks;
   LetterPairs PairsOf(std::string_view foldedWord) const;
 
