@@ -93,15 +93,25 @@ TextIndex TextIndex::Of(std::string_view text) {
   const std::uint8_t* bit = index.pairBit_.data();
   index.Blocks.resize((text.size() + kBlock - 1) / kBlock);
   for (std::size_t b = 0; b < index.Blocks.size(); ++b) {
-    // In one register pair, without branches: a pair that is not two letters
-    // sets the bit no word asks for.
-    unsigned __int128 bits = 0;
+    // Bit k of a set is bit k % 64 of word k / 64; a pair that is not two
+    // letters sets the bit no word asks for. Two sets, of the even and the odd
+    // pairs, so that each update need not wait for the one before.
+    std::uint64_t even[2] = {0, 0};
+    std::uint64_t odd[2] = {0, 0};
     const std::size_t end = std::min(text.size() - 1, (b + 1) * kBlock + kPairReach);
-    for (std::size_t i = b * kBlock; i < end; ++i) {
-      bits |= static_cast<unsigned __int128>(1) << bit[PairOf(out[i], out[i + 1])];
+    std::size_t i = b * kBlock;
+    for (; i + 1 < end; i += 2) {
+      const std::uint8_t first = bit[PairOf(out[i], out[i + 1])];
+      const std::uint8_t second = bit[PairOf(out[i + 1], out[i + 2])];
+      even[first >> 6] |= std::uint64_t{1} << (first & 63);
+      odd[second >> 6] |= std::uint64_t{1} << (second & 63);
     }
-    const auto low = static_cast<std::uint64_t>(bits);
-    const auto high = static_cast<std::uint64_t>(bits >> 64);
+    if (i < end) {
+      const std::uint8_t last = bit[PairOf(out[i], out[i + 1])];
+      even[last >> 6] |= std::uint64_t{1} << (last & 63);
+    }
+    const std::uint64_t low = even[0] | odd[0];
+    const std::uint64_t high = even[1] | odd[1];
     index.Blocks[b].Bits = {low, high};
   }
   // Both markers in one walk: the next of each is found with memchr, which
