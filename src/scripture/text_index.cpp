@@ -78,6 +78,17 @@ void TextIndex::AlignedFree::operator()(char* bytes) const {
   ::operator delete[](bytes, std::align_val_t{kLine});
 }
 
+double TextIndex::ShareHolding(const LetterPairs& want) const {
+  std::size_t sampled = 0;
+  std::size_t holding = 0;
+  const std::size_t step = 1 + Blocks.size() / 1024;  // a thousand blocks or so
+  for (std::size_t b = 0; b < Blocks.size(); b += step) {
+    ++sampled;
+    holding += Blocks[b].Holds(want) ? 1 : 0;
+  }
+  return sampled == 0 ? 1.0 : static_cast<double>(holding) / static_cast<double>(sampled);
+}
+
 TextIndex TextIndex::Of(std::string_view text) {
   TextIndex index;
   index.size_ = text.size();

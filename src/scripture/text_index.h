@@ -59,6 +59,9 @@ struct TextIndex {
   static constexpr std::size_t kPairReach = 8;
   std::vector<LetterPairs> Blocks;
   LetterPairs PairsOf(std::string_view foldedWord) const;
+  // About how many of the blocks hold want, as a share of them: counted in a
+  // sample of a thousand blocks or so, spread over the text.
+  double ShareHolding(const LetterPairs& want) const;
 
   static TextIndex Of(std::string_view text);
 

@@ -125,13 +125,17 @@ class HitFinder {
     probe_.Landmarks = {kHeadingMarker, kNewTestamentMarker};
     // In the folded copy a byte reads as a character of the word exactly when
     // it is that character, markers and digits aside, which the checks of
-    // each candidate turn away; the blocks whose letter pairs cannot hold the
-    // word are passed over.
+    // each candidate turn away. The blocks whose letter pairs cannot hold the
+    // word are passed over, when they are many: read one by one, the blocks
+    // left cost more each than a pass over all of them.
     if (text.Index != nullptr && !settings.ExactMode && text.Index->Folded().size() == n_) {
       index_ = text.Index;
       foldedProbe_ = RarestOf(text.Index->Sampled);
       foldedProbe_.Want = text.Index->PairsOf(w_);
-      if (!foldedProbe_.Want.Empty()) foldedProbe_.Blocks = text.Index->Blocks.data();
+      if (!foldedProbe_.Want.Empty() &&
+          text.Index->ShareHolding(foldedProbe_.Want) < kMostBlocksToRead) {
+        foldedProbe_.Blocks = text.Index->Blocks.data();
+      }
     }
   }
 
@@ -191,6 +195,7 @@ class HitFinder {
 
  private:
   static constexpr std::size_t kStretch = std::size_t{1} << 15;
+  static constexpr double kMostBlocksToRead = 0.125;  // share of the blocks, to read one by one
   static constexpr std::size_t kLineEndUnknown = static_cast<std::size_t>(-1);
 
   unsigned char Want(std::size_t k) const { return static_cast<unsigned char>(w_[k]); }

@@ -329,10 +329,12 @@ TEST(ScanScripture, FindsWhatTheByteByByteRulesFindOnRandomTexts) {
   const std::string alphabet = W("aAáãbBcllLLoOóvVeEéê1 .:,;?!\r\n>>+");
   const std::string words[] = {"la",  "ll", "lo",  "love", "LOVE", "lla", "ala", "aa",
                                "aaa", "vé", "a b", "o",    "e.",   "lol", "a1"};
-  // Texts of whole words as well, where most blocks of the index lack some
-  // letter pair of the word and the scan passes over them.
-  const std::string pieces[] = {"love", "Lové", "lord", "shepherd", "ab", "vé", "lo", "vel", "la",
-                                " ",    " ",    ". ",   "\r\n",     "1 ", "\r\n>Lo 1 \r\n", "\r\n+\r\n"};
+  // Texts of whole words as well, a few of them among much else, where most
+  // blocks of the index lack some letter pair of the word and the scan passes
+  // over them.
+  const std::string pieces[] = {"love", "Lové", "lord", "shepherd", "vé", "lo", "vel", "la",
+                                "\r\n>Lo 1 \r\n", "\r\n+\r\n"};
+  const std::string filler[] = {"ab ab ab ab ", "cd. cd ", "1 ", "\r\n"};
   std::mt19937 random(2026);
   for (int round = 0; round < 500; ++round) {
     std::string text;
@@ -344,7 +346,8 @@ TEST(ScanScripture, FindsWhatTheByteByByteRulesFindOnRandomTexts) {
                                                : 1 + random() % 300;
     while (text.size() < length) {
       if (ofWords) {
-        text += W(pieces[random() % std::size(pieces)]);
+        text += random() % 16 == 0 ? W(pieces[random() % std::size(pieces)])
+                                   : filler[random() % std::size(filler)];
       } else {
         text += alphabet[random() % alphabet.size()];
       }
