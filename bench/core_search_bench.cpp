@@ -135,8 +135,7 @@ void BM_LoadAndDescramble(benchmark::State& st) {
 BENCHMARK(BM_LoadAndDescramble)->Unit(benchmark::kMillisecond);
 
 // Folding the text, listing its markers and the letter pairs of each block:
-// what the window's first search
-// of an edition pays once.
+// what the window's first search of an edition pays once.
 void BM_MakeIndex(benchmark::State& st) {
   const std::string& text = KingJamesText();
   for (auto _ : st) {
