@@ -44,7 +44,8 @@ std::vector<std::uint8_t> SpreadPairs(const unsigned char* folded, std::size_t s
       if (count[pair] > 0) {
         seen.push_back(static_cast<std::uint16_t>(pair));
       } else {
-        bit[pair] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(pair) * 0x9E3779B1u % kPairBits);
+        bit[pair] =
+            static_cast<std::uint8_t>(static_cast<std::uint32_t>(pair) * 0x9E3779B1u % kPairBits);
       }
     }
   }

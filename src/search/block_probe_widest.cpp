@@ -148,30 +148,47 @@ void FindCandidatesWidest(const WordProbe& probe, const unsigned char* data, std
   TailIn(probe, data, i, limit, size, reach, finds);
 }
 
-// Each compare after the first tests only the bytes that passed so far, so a
-// block costs a compare a test and a test of the mask; two blocks go in one
-// step, to keep the loads ahead of the compares.
+// A folded probe's test of one block: the positions from at on where every
+// probed byte is the word's. Each compare after the first tests only the bytes
+// that passed so far, so a block costs a compare a test.
+template <int kTests>
+class FoldedBlockTest {
+ public:
+  FoldedBlockTest(const FoldedProbe& probe, const unsigned char* data) : data_(data) {
+    const FoldedTests tests(probe);
+    for (int k = 0; k < 3; ++k) {
+      offsets_[k] = tests.Offsets[k];
+      bytes_[k] = _mm512_set1_epi8(static_cast<char>(tests.Bytes[k]));
+    }
+    Reach = tests.Reach;
+  }
+
+  __mmask64 operator()(std::size_t at) const {
+    __mmask64 pass = _mm512_cmpeq_epi8_mask(Load(data_ + at + offsets_[0]), bytes_[0]);
+    if constexpr (kTests >= 2) {
+      pass = _mm512_mask_cmpeq_epi8_mask(pass, Load(data_ + at + offsets_[1]), bytes_[1]);
+    }
+    if constexpr (kTests >= 3) {
+      pass = _mm512_mask_cmpeq_epi8_mask(pass, Load(data_ + at + offsets_[2]), bytes_[2]);
+    }
+    return pass;
+  }
+
+  std::size_t Reach = 0;  // the furthest probed byte from a position
+
+ private:
+  const unsigned char* data_;
+  std::array<std::size_t, 3> offsets_{};
+  std::array<__m512i, 3> bytes_{};
+};
+
+// Every block of the stretch, two in one step to keep the loads ahead of the
+// compares.
 template <int kTests>
 void FoldedWidest(const FoldedProbe& probe, const unsigned char* data, std::size_t from,
                   std::size_t limit, std::size_t size, std::vector<std::size_t>& candidates) {
-  const FoldedTests tests(probe);
-  const std::size_t offset0 = tests.Offsets[0];
-  const std::size_t offset1 = tests.Offsets[1];
-  const std::size_t offset2 = tests.Offsets[2];
-  const std::size_t reach = tests.Reach;
-  const __m512i byte0 = _mm512_set1_epi8(static_cast<char>(tests.Bytes[0]));
-  const __m512i byte1 = _mm512_set1_epi8(static_cast<char>(tests.Bytes[1]));
-  const __m512i byte2 = _mm512_set1_epi8(static_cast<char>(tests.Bytes[2]));
-  const auto test = [=](std::size_t at) {
-    __mmask64 pass = _mm512_cmpeq_epi8_mask(Load(data + at + offset0), byte0);
-    if constexpr (kTests >= 2) {
-      pass = _mm512_mask_cmpeq_epi8_mask(pass, Load(data + at + offset1), byte1);
-    }
-    if constexpr (kTests >= 3) {
-      pass = _mm512_mask_cmpeq_epi8_mask(pass, Load(data + at + offset2), byte2);
-    }
-    return pass;
-  };
+  const FoldedBlockTest<kTests> test(probe, data);
+  const std::size_t reach = test.Reach;
   std::size_t i = from;
   const std::size_t end = std::min(limit, size >= reach ? size - reach : 0);  // blocks end here
   for (; i + 2 * kWidth <= end; i += 2 * kWidth) {
@@ -187,36 +204,21 @@ void FoldedWidest(const FoldedProbe& probe, const unsigned char* data, std::size
   if (i < limit) FoldedTailIn(probe, data, i, limit, size, candidates);
 }
 
-// With the blocks' letter pairs: four blocks' sets are tested against the word's
-// in one step, and only the blocks that may hold it are read, one compare a
-// test each.
+// With the blocks' letter pairs: four blocks' sets are tested against the
+// word's in one step, and only the blocks that may hold it are read.
 template <int kTests>
 void FoldedWidestInBlocks(const FoldedProbe& probe, const unsigned char* data, std::size_t from,
                           std::size_t limit, std::size_t size,
                           std::vector<std::size_t>& candidates) {
   if (from >= limit) return;
-  const FoldedTests tests(probe);
-  const std::size_t offset0 = tests.Offsets[0];
-  const std::size_t offset1 = tests.Offsets[1];
-  const std::size_t offset2 = tests.Offsets[2];
-  const std::size_t reach = tests.Reach;
-  const __m512i byte0 = _mm512_set1_epi8(static_cast<char>(tests.Bytes[0]));
-  const __m512i byte1 = _mm512_set1_epi8(static_cast<char>(tests.Bytes[1]));
-  const __m512i byte2 = _mm512_set1_epi8(static_cast<char>(tests.Bytes[2]));
+  const FoldedBlockTest<kTests> test(probe, data);
   const auto block = [&](std::size_t b) {
     const std::size_t at = b * kWidth;
-    if (at + kWidth + reach > size) {
+    if (at + kWidth + test.Reach > size) {
       FoldedTailIn(probe, data, std::max(at, from), std::min(limit, at + kWidth), size, candidates);
       return;
     }
-    __mmask64 pass = _mm512_cmpeq_epi8_mask(Load(data + at + offset0), byte0);
-    if constexpr (kTests >= 2) {
-      pass = _mm512_mask_cmpeq_epi8_mask(pass, Load(data + at + offset1), byte1);
-    }
-    if constexpr (kTests >= 3) {
-      pass = _mm512_mask_cmpeq_epi8_mask(pass, Load(data + at + offset2), byte2);
-    }
-    Mask bits = _cvtmask64_u64(pass);
+    Mask bits = _cvtmask64_u64(test(at));
     if (at < from) bits &= ~Mask{0} << (from - at);
     AppendBits(at, BelowLimit<kWidth>(at, bits, limit), candidates);
   };
@@ -229,8 +231,9 @@ void FoldedWidestInBlocks(const FoldedProbe& probe, const unsigned char* data, s
   constexpr std::size_t kBatch = 16;
   std::array<std::size_t, kBatch + 4> batch;
   std::size_t gathered = 0;
+  const std::size_t firstProbed = FoldedTests(probe).Offsets[0];
   const auto fetch = [&](std::size_t b) {
-    const unsigned char* at = data + b * kWidth + offset0;
+    const unsigned char* at = data + b * kWidth + firstProbed;
     _mm_prefetch(reinterpret_cast<const char*>(at), _MM_HINT_T0);
     _mm_prefetch(reinterpret_cast<const char*>(at + kWidth - 1), _MM_HINT_T0);
     batch[gathered++] = b;
@@ -248,7 +251,9 @@ void FoldedWidestInBlocks(const FoldedProbe& probe, const unsigned char* data, s
     const auto lacks = static_cast<unsigned>(_mm512_test_epi64_mask(lacking, lacking));
     unsigned holds = ~lacks & 0xFFu;
     holds &= (holds >> 1) & 0x55u;
-    for (; holds != 0; holds &= holds - 1) fetch(b + static_cast<std::size_t>(__builtin_ctz(holds)) / 2);
+    for (; holds != 0; holds &= holds - 1) {
+      fetch(b + static_cast<std::size_t>(__builtin_ctz(holds)) / 2);
+    }
     if (gathered >= kBatch) read();
   }
   for (; b < end; ++b) {
@@ -257,31 +262,28 @@ void FoldedWidestInBlocks(const FoldedProbe& probe, const unsigned char* data, s
   read();
 }
 
+template <int kTests>
+void FoldedWidestWith(const FoldedProbe& probe, const unsigned char* data, std::size_t from,
+                      std::size_t limit, std::size_t size, std::vector<std::size_t>& candidates) {
+  if (probe.Blocks != nullptr) {
+    FoldedWidestInBlocks<kTests>(probe, data, from, limit, size, candidates);
+  } else {
+    FoldedWidest<kTests>(probe, data, from, limit, size, candidates);
+  }
+}
+
 void FindFoldedCandidatesWidest(const FoldedProbe& probe, const unsigned char* data,
                                 std::size_t from, std::size_t limit, std::size_t size,
                                 std::vector<std::size_t>& candidates) {
-  if (probe.Blocks != nullptr) {
-    switch (probe.Count) {
-      case 1:
-        FoldedWidestInBlocks<1>(probe, data, from, limit, size, candidates);
-        return;
-      case 2:
-        FoldedWidestInBlocks<2>(probe, data, from, limit, size, candidates);
-        return;
-      default:
-        FoldedWidestInBlocks<3>(probe, data, from, limit, size, candidates);
-        return;
-    }
-  }
   switch (probe.Count) {
     case 1:
-      FoldedWidest<1>(probe, data, from, limit, size, candidates);
+      FoldedWidestWith<1>(probe, data, from, limit, size, candidates);
       return;
     case 2:
-      FoldedWidest<2>(probe, data, from, limit, size, candidates);
+      FoldedWidestWith<2>(probe, data, from, limit, size, candidates);
       return;
     default:
-      FoldedWidest<3>(probe, data, from, limit, size, candidates);
+      FoldedWidestWith<3>(probe, data, from, limit, size, candidates);
       return;
   }
 }

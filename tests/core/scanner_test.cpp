@@ -332,8 +332,8 @@ TEST(ScanScripture, FindsWhatTheByteByByteRulesFindOnRandomTexts) {
   // Texts of whole words as well, a few of them among much else, where most
   // blocks of the index lack some letter pair of the word and the scan passes
   // over them.
-  const std::string pieces[] = {"love", "Lové", "lord", "shepherd", "vé", "lo", "vel", "la",
-                                "\r\n>Lo 1 \r\n", "\r\n+\r\n"};
+  const std::string pieces[] = {"love", "Lové", "lord", "shepherd",       "vé",
+                                "lo",   "vel",  "la",   "\r\n>Lo 1 \r\n", "\r\n+\r\n"};
   const std::string filler[] = {"ab ab ab ab ", "cd. cd ", "1 ", "\r\n"};
   std::mt19937 random(2026);
   for (int round = 0; round < 500; ++round) {

@@ -43,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)BuildSearchOutput(state.Search, state.Language, outcome, 1);
   const ScanResults alone = state.Search.Results;
   CleanUpSearch(state.Search);
-  const SearchOutcome indexed = RunSearch(
-      state.Search, ScanText::Indexed(state.Scripture.ScriptureText), request.Text, box);
+  const SearchOutcome indexed =
+      RunSearch(state.Search, ScanText::Indexed(state.Scripture.ScriptureText), request.Text, box);
   if (indexed.Hits != outcome.Hits || !SameResults(state.Search.Results, alone)) std::abort();
   CleanUpSearch(state.Search);
   return 0;
