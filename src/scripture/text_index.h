@@ -20,9 +20,6 @@ struct LetterPairs {
   bool Holds(const LetterPairs& want) const {
     return (want.Bits[0] & ~Bits[0]) == 0 && (want.Bits[1] & ~Bits[1]) == 0;
   }
-  LetterPairs operator|(const LetterPairs& other) const {
-    return {{Bits[0] | other.Bits[0], Bits[1] | other.Bits[1]}};
-  }
 };
 
 // A layout marker of a text.
