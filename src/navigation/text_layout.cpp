@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "base/folding.h"
+
 namespace lumeira {
 
 void FindBookStart(std::string_view text, std::string_view bookName, std::size_t& scanPos) {
@@ -12,16 +14,80 @@ void FindBookStart(std::string_view text, std::string_view bookName, std::size_t
   scanPos = p > 50 ? p - 50 : 0;
 }
 
+namespace {
+
+// The bytes that may follow a heading's chapter number: CR, space, "?", "!",
+// ":", ";", ",", ".". "Salmos 1" is then no prefix of "Salmos 10".
+bool EndsChapterNumber(char c) {
+  switch (c) {
+    case '\r':
+    case ' ':
+    case '?':
+    case '!':
+    case ':':
+    case ';':
+    case ',':
+    case '.':
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The first heading from scanPos on whose text, folded, begins with the folded
+// query ended by a delimiter. Every attempt starts at the next ">": its first
+// byte matching the query's starts it, and the bytes after it must match on.
+// On success scanPos stands on the match's last byte; else at the text's end.
+bool FindHeadingMatch(std::string_view text, std::size_t& scanPos, const std::string& w) {
+  const std::size_t n = text.size();
+  const std::size_t length = w.size();
+  const auto& read = FoldTable();
+  const auto folded = [&](std::size_t pos) {  // 1-based
+    return read[static_cast<unsigned char>(text[pos - 1])];
+  };
+  std::size_t pos = scanPos;
+  while (pos < n && length > 0) {
+    const std::size_t next = text.find('>', pos);  // 0-based index >= pos: position > pos
+    if (next == std::string_view::npos) break;
+    pos = next;  // just before the ">"
+    // Finding a start.
+    bool started = false;
+    while (++pos < n) {
+      if (folded(pos) == static_cast<unsigned char>(w[0])) {
+        started = true;
+        break;
+      }
+    }
+    if (!started) break;
+    std::size_t matched = 1;
+    while (matched < length) {
+      if (++pos >= n) {
+        scanPos = n;
+        return false;
+      }
+      if (folded(pos) != static_cast<unsigned char>(w[matched])) break;
+      ++matched;
+    }
+    if (matched == length) {
+      scanPos = pos;
+      return pos < n && EndsChapterNumber(text[pos]);
+    }
+  }
+  scanPos = n;
+  return false;
+}
+
+}  // namespace
+
 bool FindChapterHeading(std::string_view text, std::string_view bookName, int chapter,
                         std::size_t& scanPos, std::size_t& passageStart, ScanResults& results) {
-  const std::string query = std::string(bookName) + " " + std::to_string(chapter);
-  ScanSettings settings;
-  settings.SearchScope = Scope::WholeBible;
-  settings.ExactMode = false;
-  settings.WholeWordMode = true;
-  settings.FirstHitMode = true;
-  const bool found = ScanScripture(text, scanPos, query, settings, results);
-  if (found) passageStart = scanPos - query.size() + 1;
+  const std::string query = FoldText(std::string(bookName) + " " + std::to_string(chapter));
+  results.Clear();
+  const bool found = FindHeadingMatch(text, scanPos, query);
+  if (found) {
+    passageStart = scanPos - query.size() + 1;
+    results.HitPositions.push_back(passageStart);
+  }
   return found;
 }
 

@@ -31,7 +31,6 @@ QueryCount CountQuery(std::string_view text, const QueryWords& words, ScanSettin
   // As the second word of a several-word search the scanner lists the verses
   // but takes none of their texts: all a count needs.
   settings.HighlightMode = false;
-  settings.FirstHitMode = false;
   settings.MultiWordMode = true;
   std::size_t scanPos = 0;
   QueryCount count;

@@ -4,7 +4,7 @@
 
 #include "base/folding.h"
 #include "base/parsing.h"
-#include "search/scanner.h"
+#include "search/word_bounds.h"
 
 namespace lumeira {
 
@@ -19,18 +19,19 @@ int ResultRowVerse(std::string_view row, int listPrefixWidth) {
 
 std::vector<TextSpan> WordSpans(std::string_view line, const ListedWords& words) {
   const std::string haystack = words.Exact ? std::string(line) : FoldText(line);
-  const auto boundary = [&](std::size_t at) {
-    return at >= haystack.size() || IsWordDelimiter(haystack[at]);
-  };
   std::vector<TextSpan> spans;
   for (const std::string& word : words.Words) {
     if (word.empty()) continue;
     const std::string needle = words.Exact ? word : FoldText(word);
-    for (std::size_t at = haystack.find(needle); at != std::string::npos;
-         at = haystack.find(needle, at + 1)) {
-      const std::size_t end = at + needle.size();
-      if (words.WholeWord && !((at == 0 || boundary(at - 1)) && boundary(end))) continue;
+    // As the search counts them: left to right, the next after the end of the
+    // last, a match that is no whole word holding up nothing.
+    for (std::size_t at = haystack.find(needle); at != std::string::npos;) {
+      if (words.WholeWord && !IsWholeWordAt(haystack, at, needle.size())) {
+        at = haystack.find(needle, at + 1);
+        continue;
+      }
       spans.push_back({at, needle.size()});
+      at = haystack.find(needle, at + needle.size());
     }
   }
   std::sort(spans.begin(), spans.end(),

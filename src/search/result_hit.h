@@ -21,8 +21,8 @@ struct ListedWords {
 int ResultRowVerse(std::string_view row, int listPrefixWidth);
 
 // Where the words occur in a line, as byte offset and length, in the order of
-// the line: compared folded unless exact, and only as whole words (a space,
-// punctuation or either end on both sides) in whole-word mode.
+// the line: compared folded unless exact, and only as whole words (no letter
+// or digit on either side) in whole-word mode.
 struct TextSpan {
   std::size_t Start = 0;
   std::size_t Length = 0;

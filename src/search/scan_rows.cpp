@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "search/highlight.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif

@@ -9,6 +9,7 @@
 #include "scripture/layout_markers.h"
 #include "search/block_probe.h"
 #include "search/scan_rows.h"
+#include "search/word_bounds.h"
 
 namespace lumeira {
 
@@ -21,25 +22,8 @@ void ScanResults::Clear() {
   ResultExtra.clear();
 }
 
-bool IsWordDelimiter(char c) {
-  switch (c) {
-    case '\r':
-    case ' ':
-    case '?':
-    case '!':
-    case ':':
-    case ';':
-    case ',':
-    case '.':
-      return true;
-    default:
-      return false;
-  }
-}
-
 namespace {
 
-using scan_detail::At;
 using scan_detail::HeadingList;
 using scan_detail::IsDigit;
 
@@ -57,44 +41,19 @@ const std::array<unsigned char, 256>& ReadTable(bool exactMode) {
   return exactMode ? identity : FoldTable();
 }
 
-// Case table for the highlight comparison: every Windows-1252 letter to its
-// capital, so "Ã" matches "ã" but not "a".
-const std::array<unsigned char, 256>& CaseTable() {
-  static const std::array<unsigned char, 256> table = [] {
-    std::array<unsigned char, 256> t{};
-    for (int i = 0; i < 256; ++i) t[i] = static_cast<unsigned char>(i);
-    for (int c = 'a'; c <= 'z'; ++c) t[c] = static_cast<unsigned char>(c - 32);
-    for (int c = 0xE0; c <= 0xFE; ++c) {
-      if (c != 0xF7) t[c] = static_cast<unsigned char>(c - 32);
-    }
-    t[0x9A] = 0x8A;  // š
-    t[0x9C] = 0x8C;  // œ
-    t[0x9E] = 0x8E;  // ž
-    t[0xFF] = 0x9F;  // ÿ
-    return t;
-  }();
-  return table;
-}
-
-// Search mode, part A: the hits.
+// Finding the hits.
 //
-// The rules, byte by byte: the scanner hunts for a start, a byte read as the
-// word's first character (a digit never starts, a marker never matches); from
-// a start it reads on while the bytes match, and a byte that differs ends the
-// attempt and is used up, so it starts nothing itself; a full match is a hit,
-// and the hunt goes on after it. A heading line (from ">" to its CR) is passed
-// over, in the hunt or in an attempt alike; at "+" an Old-Testament scan ends.
-// The last byte of the text completes nothing.
+// The rules, byte by byte: the word is looked for left to right; a place where
+// it lies fully (no marker inside it, not starting on a digit) is an
+// occurrence, and the next one is looked for after its end; a place where it
+// does not lie uses nothing up, the next place is one byte on. A heading line
+// (from ">" to its CR) is passed over; at "+" an Old-Testament scan ends.
 //
 // Walking that byte by byte costs a stop at every byte that reads as the first
 // character. Instead one pass, many bytes at a time, finds the places where
 // the whole word may lie and every marker; they are then taken in text order.
 // A marker acts where it stands (a heading is passed over, a "+" ends an
-// Old-Testament scan), since no attempt runs across one. Whether the hunt
-// reaches a place where the word lies or an attempt uses it up is settled by
-// walking the rules from the nearest point before it where no attempt can be
-// under way: just after as many bytes as the word is long, less one, none of
-// them a start.
+// Old-Testament scan), since no occurrence runs across one.
 class HitFinder {
  public:
   HitFinder(ScanText text, const std::string& w, const ScanSettings& settings, ScanResults& results,
@@ -144,10 +103,10 @@ class HitFinder {
   void Run(std::size_t pos, ScanProgress* progress) {
     headings_.At.clear();
     headings_.From = headings_.To = pos;
-    if (n_ == 0 || pos + 1 >= n_) return;
-    const std::size_t end = n_ - 1;  // the last byte never starts anything
-    std::size_t hunt = pos;          // the hunt is known to stand at this index
-    std::size_t passed = pos;        // markers before this lie in a heading passed over
+    if (pos >= n_) return;
+    const std::size_t end = n_;
+    std::size_t hunt = pos;    // no occurrence starts before this index
+    std::size_t passed = pos;  // markers before this lie in a heading passed over
     for (std::size_t from = pos; from < end; from += kStretch) {
       const std::size_t to = std::min(end, from + kStretch);
       finds_.Clear();
@@ -227,10 +186,9 @@ class HitFinder {
     return at ? static_cast<std::size_t>(static_cast<const unsigned char*>(at) - data_) : n_;
   }
 
-  // The marker at m, met in the hunt or by an attempt (the same): a heading is
-  // passed over to just after its CR (the hunt goes on at the LF); a "+" is
-  // passed, or ends an Old-Testament scan (false). A marker inside a heading
-  // already passed over does nothing.
+  // The marker at m: a heading is passed over to just after its CR (the hunt
+  // goes on at the LF); a "+" is passed, or ends an Old-Testament scan (false).
+  // A marker inside a heading already passed over does nothing.
   bool PassMarker(const TextMarker& marker, std::size_t& hunt, std::size_t& passed) const {
     const std::size_t m = marker.At;
     if (m < passed) return true;
@@ -246,64 +204,26 @@ class HitFinder {
     return true;
   }
 
-  // Whether the whole word lies at p: it may complete no later than the byte
-  // before the last.
-  bool WholeWordAt(std::size_t p) const {
-    if (p + length_ > n_ - 1 || !start_[data_[p]]) return false;
+  // Whether the whole word lies at p.
+  bool WordLiesAt(std::size_t p) const {
+    if (p + length_ > n_ || !start_[data_[p]]) return false;
     for (std::size_t k = 1; k < length_; ++k) {
       if (!Matches(data_[p + k], k)) return false;
     }
     return true;
   }
 
-  // An attempt from the start at i: the index of the byte that ended it (the
-  // byte that differs, used up), or of the last byte it matched.
-  std::size_t AttemptEnd(std::size_t i) const {
-    std::size_t j = i;
-    for (std::size_t k = 1; k < length_; ++k) {
-      ++j;
-      if (!Matches(data_[j], k)) return j;
-    }
-    return j;
-  }
-
   // A place the probe let through, with no marker between the hunt and it.
   void TryAt(std::size_t p, std::size_t& hunt) {
-    if (p < hunt || !WholeWordAt(p)) return;  // used up, or no match here
-    // Walk the rules up to p from where no attempt can be under way.
-    std::size_t i = SettledBefore(hunt, p);
-    while (i < p) i = start_[data_[i]] ? AttemptEnd(i) + 1 : i + 1;
-    hunt = i;
-    if (i > p) return;  // an attempt used p up
-    Record(p);
-    hunt = p + length_;
-  }
-
-  // The nearest index at or before p, not before hunt, that follows length - 1
-  // bytes none of which starts the word (or hunt itself).
-  std::size_t SettledBefore(std::size_t hunt, std::size_t p) const {
-    std::size_t y = p;
-    std::size_t run = 0;
-    while (y > hunt && run + 1 < length_) {
-      --y;
-      run = start_[data_[y]] ? 0 : run + 1;
-    }
-    return run + 1 >= length_ ? y + run : hunt;
-  }
-
-  void Record(std::size_t p) {
-    // 1-based: the match runs from start to end.
-    const std::size_t start = p + 1;
-    const std::size_t end = p + length_;
+    if (p < hunt || !WordLiesAt(p)) return;  // inside the last occurrence, or no match here
+    // The first full match, whole word or not, is the form the highlight raises.
     if (settings_.HighlightMode && results_.MatchedForm.empty()) {
       results_.MatchedForm = std::string(text_.substr(p, length_));
       results_.MatchedUpper = RaiseText(results_.MatchedForm);
     }
-    if (settings_.WholeWordMode &&
-        !(start > 1 && At(text_, start - 1) == ' ' && IsWordDelimiter(At(text_, end + 1)))) {
-      return;
-    }
-    results_.HitPositions.push_back(start);
+    if (settings_.WholeWordMode && !IsWholeWordAt(text_, p, length_)) return;
+    results_.HitPositions.push_back(p + 1);  // 1-based
+    hunt = p + length_;
   }
 
   const unsigned char* data_;
@@ -338,78 +258,7 @@ void FindHits(ScanText text, std::size_t& scanPos, const std::string& w,
   if (progress) progress->Move(1, n);
 }
 
-// First-hit mode: the heading search of the reference lookup.
-bool FindFirstHit(std::string_view text, std::size_t& scanPos, const std::string& w,
-                  const ScanSettings& settings, ScanResults& results) {
-  const std::size_t n = text.size();
-  const std::size_t length = w.size();
-  const auto& read = ReadTable(settings.ExactMode);
-  std::size_t pos = scanPos;
-  while (pos < n) {
-    // Every attempt begins at the next heading.
-    const std::size_t next = text.find('>', pos);  // 0-based index >= pos: position > pos
-    if (next == std::string_view::npos) {
-      pos = n;
-      break;
-    }
-    pos = next;  // just before the ">"
-    // Finding a start.
-    bool started = false;
-    while (pos < n) {
-      ++pos;
-      if (pos >= n) break;
-      if (read[static_cast<unsigned char>(At(text, pos))] == static_cast<unsigned char>(w[0])) {
-        started = true;
-        break;
-      }
-    }
-    if (!started) break;
-    std::size_t matched = 1;
-    bool endOfText = false;
-    while (matched < length) {
-      ++pos;
-      if (pos >= n) {
-        endOfText = true;
-        break;
-      }
-      if (read[static_cast<unsigned char>(At(text, pos))] !=
-          static_cast<unsigned char>(w[matched])) {
-        break;
-      }
-      ++matched;
-    }
-    if (endOfText) break;
-    if (matched == length) {
-      scanPos = pos;
-      const bool hit = !settings.WholeWordMode || IsWordDelimiter(At(text, pos + 1));
-      if (hit) results.HitPositions.push_back(pos - length + 1);
-      return hit;
-    }
-  }
-  scanPos = n;
-  return false;
-}
-
 }  // namespace
-
-void HighlightForm(std::string& text, std::string_view form, std::string_view upper) {
-  if (form.empty() || form.size() > text.size()) return;
-  const auto& caseOf = CaseTable();
-  const std::size_t last = text.size() - form.size();
-  for (std::size_t i = 0; i <= last;) {
-    std::size_t k = 0;
-    while (k < form.size() && caseOf[static_cast<unsigned char>(text[i + k])] ==
-                                  caseOf[static_cast<unsigned char>(form[k])]) {
-      ++k;
-    }
-    if (k == form.size()) {
-      text.replace(i, form.size(), upper);
-      i += form.size();
-    } else {
-      ++i;
-    }
-  }
-}
 
 bool ScanScripture(ScanText text, std::size_t& scanPos, std::string_view word,
                    const ScanSettings& settings, ScanResults& results, int wordNumber,
@@ -417,7 +266,6 @@ bool ScanScripture(ScanText text, std::size_t& scanPos, std::string_view word,
   results.Clear();
   if (word.empty()) return false;
   const std::string w = settings.ExactMode ? std::string(word) : FoldText(word);
-  if (settings.FirstHitMode) return FindFirstHit(text.Text, scanPos, w, settings, results);
   scanPos = 0;
   HeadingList headings;
   FindHits(text, scanPos, w, settings, results, headings, progress);

@@ -21,7 +21,6 @@ struct ScanSettings {
   bool ExactMode = false;  // compare as written, without folding
   bool WholeWordMode = false;
   bool HighlightMode = false;
-  bool FirstHitMode = false;   // the reference lookup's heading search
   bool MultiWordMode = false;  // while a several-word search runs
 };
 
@@ -70,21 +69,22 @@ struct ScanText {
   static ScanText Indexed(const TextBuffer& text) { return {text.View(), text.Index()}; }
 };
 
-// Walks ScriptureText for one word. In search mode it records every hit and
-// builds one result row per verse hit; wordNumber (1..3) tells a several-word
-// search which word this is, since only the first one takes verse texts. In
-// first-hit mode it stops at the first full match from scanPos on, each attempt
-// starting at a chapter heading. scanPos is 1-based: the last byte read.
-// Returns whether a hit was recorded.
+// Walks ScriptureText for one word: records every occurrence and builds one
+// result row per verse hit; wordNumber (1..3) tells a several-word search which
+// word this is, since only the first one takes verse texts. scanPos is
+// 1-based, the last byte read: the scan leaves it at the text's end. Returns
+// whether a hit was recorded.
+//
+// An occurrence is the word, folded unless in exact mode, found left to right:
+// the next one is looked for after the end of the last, and a place where the
+// word does not lie holds up nothing. Heading lines (">" to their CR) are never
+// matched, nor is a marker byte; no occurrence starts on a digit; an
+// Old-Testament scan stops at the "+", a New-Testament one starts at it. In
+// whole-word mode an occurrence is a match with no letter or digit right
+// before or after it (word_bounds.h); a match that is not whole holds up
+// nothing either.
 bool ScanScripture(ScanText text, std::size_t& scanPos, std::string_view word,
                    const ScanSettings& settings, ScanResults& results, int wordNumber = 1,
                    ScanProgress* progress = nullptr);
-
-// Replaces every occurrence of form in the text, compared without regard to
-// letter case (accented letters included), by upper (same length).
-void HighlightForm(std::string& text, std::string_view form, std::string_view upper);
-
-// The bytes that may follow a whole word: CR, space, "?", "!", ":", ";", ",", ".".
-bool IsWordDelimiter(char c);
 
 }  // namespace lumeira

@@ -4,6 +4,7 @@
 
 #include "base/cp1252.h"
 #include "i18n/language_lines.h"
+#include "search/highlight.h"
 
 namespace lumeira {
 

@@ -150,6 +150,9 @@ TEST(LookupReference, RangesEndAtAWholeVerseNumberAndNeverRunBackward) {
       {"gn 1.11", true, verse(11) + "\r"},
       // From a list, where ranges may span chapters.
       {"gn 2-1", false, "Gênesis 2 \r\n" + Chapter(2, 12)},
+      // A range of one chapter is that chapter, typed or from a list.
+      {"gn 2-2", false, "Gênesis 2 \r\n" + Chapter(2, 12)},
+      {"gn 2-2", true, "Gênesis 2 \r\n" + Chapter(2, 12)},
       {"gn 2.3-1.1", false, verse(3, 2) + "\r"},
       {"gn 2.2-2.3", false, verse(2, 2) + "\r\n" + verse(3, 2) + "\r"},
   };

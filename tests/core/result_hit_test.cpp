@@ -40,5 +40,18 @@ TEST(WordSpans, FindsTheWordsAsTheSearchComparedThem) {
   EXPECT_TRUE(WordSpans(line, ListedWords{}).empty());
 }
 
+// The words marked in an opened chapter are the ones the search counted: every
+// occurrence left to right, and whole words bounded by anything but a letter
+// or a digit.
+TEST(WordSpans, MarksWhatTheSearchCounts) {
+  using Spans = std::vector<TextSpan>;
+  const std::string line = W("1 ¿Quién? (Deus) «quien» Jesús Immanuel aaaa");
+  EXPECT_EQ(WordSpans(line, {{W("quien"), "deus", ""}, false, true}),
+            (Spans{{3, 5}, {11, 4}, {18, 5}}));
+  EXPECT_EQ(WordSpans(line, {{"jes", "", ""}, false, true}), Spans{});
+  EXPECT_EQ(WordSpans(line, {{"manuel", "aa", ""}, false, false}),
+            (Spans{{33, 6}, {40, 2}, {42, 2}}));
+}
+
 }  // namespace
 }  // namespace lumeira

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <iterator>
 #include <random>
 #include <vector>
 
 #include "base/cp1252.h"
 #include "base/folding.h"
+#include "search/highlight.h"
 #include "support/fixture_bible.h"
 
 namespace lumeira {
@@ -25,6 +27,10 @@ std::string ScannerFixture() {
       .Verse("Gênesis", 1, 5, "Gênesis no texto")
       .Verse("Gênesis", 1, 6, "so velho em 2012")
       .Verse("Gênesis", 1, 7, "nassim. \"assim, (assim; assim!")
+      .Book("Isaías", 1, 3)
+      .Verse("Isaías", 1, 1, "Immanuel, e Emmanuel; o que seguiu followed")
+      .Verse("Isaías", 1, 2, "¿Quién es? (Deus) «quien» 'quien' quien-Deus deus2 Jesús jes")
+      .Verse("Isaías", 1, 3, "fimº fim× ªfim ÷fim")
       .Book("Mateus", 1, 1)
       .Verse("Mateus", 1, 1, "so novo e Mateus")
       .Build();
@@ -62,7 +68,7 @@ ScanResults ScanFor(const std::string& text, const Scan& s) {
   return results;
 }
 
-TEST(ScanScripture, CountsHitsByTheScannersRules) {
+TEST(ScanScripture, CountsEveryOccurrence) {
   const std::string text = ScannerFixture();
   struct Case {
     Scan scan;
@@ -70,8 +76,19 @@ TEST(ScanScripture, CountsHitsByTheScannersRules) {
     const char* why;
   };
   const Case cases[] = {
-      {{"ab"}, 0, "the second a of aab ends the failed attempt and is used up"},
+      {{"ab"}, 1, "in aab: a failed attempt at the first a uses nothing up"},
       {{"aa"}, 3, "aab once, aaaa twice: no match inside a completed one"},
+      {{"aaa"}, 1, "aaaa once"},
+      {{"manuel"}, 2, "the m that ends a failed attempt at mm starts the word"},
+      {{"lowed"}, 1, "followed"},
+      {{"followed", 3, 0, 1}, 1, "a whole word at the end of a verse line"},
+      {{"quien"}, 4, "folded: Quién and three quien"},
+      {{"quien", 3, 0, 1}, 4, "whole word after ¿, «, ' and before a hyphen"},
+      {{"deus", 3, 0, 1}, 2, "(Deus) and -Deus are whole; deus2 is not"},
+      {{"jes", 3, 0, 1}, 1, "an accented letter is part of a word: Jesús is not jes"},
+      {{"jes"}, 5, "Jesus, JESUS, jesús, Jesús and jes"},
+      {{"fim", 3, 0, 1}, 6, "quoted, in parentheses, before - . or ×, after ÷; not beside º or ª"},
+      {{"immanuel", 3, 0, 1}, 1, "a whole word right after the verse number"},
       {{"12"}, 0, "a digit never starts a match"},
       {{"a1b"}, 1, "digits inside a word compare normally"},
       {{"genesis"}, 1, "a book name matches verse text, never its heading"},
@@ -80,13 +97,12 @@ TEST(ScanScripture, CountsHitsByTheScannersRules) {
       {{"novo", 2}, 1, ""},
       {{"velho", 2}, 0, "the New Testament alone starts at the marker"},
       {{"velho", 3}, 1, ""},
-      {{"jesus"}, 3, "folded: JESUS, Jesus and jesús"},
+      {{"jesus"}, 4, "folded: JESUS, Jesus, jesús and Jesús"},
       {{"jesus", 3, 1}, 0, "exact: no form written exactly so"},
       {{"Jesus", 3, 1}, 1, ""},
-      {{"fim", 3, 0, 1}, 1, "whole word: not after a quote or parenthesis, not before a hyphen"},
       {{"palavra", 3, 0, 1}, 1, "whole word right after the verse number"},
-      {{"fim"}, 4, ""},
-      {{"assim", 3, 0, 1}, 1, "whole word: rejected by the character before it alone"},
+      {{"fim"}, 8, ""},
+      {{"assim", 3, 0, 1}, 3, "whole word after a quote or parenthesis; nassim is not"},
       {{"assim"}, 4, ""},
   };
   for (const auto& c : cases) {
@@ -242,40 +258,52 @@ TEST(ScanScripture, MovesTheProgressBarsToTheirEnds) {
   ScanScripture(text, pos, "fim", settings, results, 1, &progress);
   EXPECT_EQ(progress.shown[1], text.size());
   EXPECT_EQ(progress.last[1], text.size());
-  EXPECT_EQ(progress.shown[2], 3u);  // hits - 1
-  EXPECT_EQ(progress.last[2], 3u);
+  EXPECT_EQ(progress.shown[2], 7u);  // hits - 1
+  EXPECT_EQ(progress.last[2], 7u);
 }
 
-TEST(ScanScripture, FirstHitModeStopsAtTheFirstFullMatch) {
-  const std::string text = ScannerFixture();
-  ScanSettings settings;
-  settings.FirstHitMode = true;
-  settings.WholeWordMode = true;
-  ScanResults results;
-  std::size_t pos = 0;
-  EXPECT_TRUE(ScanScripture(text, pos, "mateus 1", settings, results));
-  EXPECT_EQ(text.substr(pos - 8, 8), "Mateus 1");
-  ASSERT_EQ(results.HitPositions.size(), 1u);
-
-  // Headings only: the verse text "Mateus" is never the start of an attempt
-  // unless a heading leads into it.
-  pos = 0;
-  EXPECT_FALSE(ScanScripture(text, pos, "mateus 2", settings, results));
-  EXPECT_EQ(pos, text.size());
+// Texts with no heading: a word at the very start and the very end is found,
+// and the text's ends bound a whole word.
+TEST(ScanScripture, FindsWordsAtTheTextsEnds) {
+  struct Case {
+    const char* text;
+    const char* word;
+    int whole;
+    std::vector<std::size_t> hits;  // 1-based
+  };
+  const Case cases[] = {
+      {"amor e amor", "amor", 0, {1, 8}},
+      {"amor e amor", "amor", 1, {1, 8}},
+      {"amores e amor", "amor", 1, {10}},
+      {"amor", "amor", 1, {1}},
+      {"amo", "amor", 0, {}},
+      {"aaaa", "aa", 0, {1, 3}},
+      {"aab", "ab", 0, {2}},
+  };
+  for (const auto& c : cases) {
+    const ScanResults r = ScanFor(c.text, {c.word, 3, 0, c.whole});
+    EXPECT_EQ(r.HitPositions, c.hits) << c.text << " / " << c.word;
+  }
 }
 
 // The scanner's rules walked one byte at a time, as plainly as they are said:
-// the hunt for a start, the attempt that uses up the byte that differs, the
-// heading passed over, the "+" that ends an Old-Testament scan, the last byte
-// that completes nothing. The scanner must find exactly these hits however it
-// gets there.
+// every place the word lies, left to right, the next looked for after the end
+// of the last; a heading passed over, the "+" that ends an Old-Testament scan;
+// no start on a digit; a whole word with no letter or digit beside it. The
+// scanner must find exactly these hits however it gets there.
+bool IsLetterOrDigit(unsigned char c) {
+  if (std::isalnum(c) && c < 0x80) return true;
+  if (c >= 0xC0) return c != 0xD7 && c != 0xF7;  // À..ÿ but × and ÷
+  const std::string others = "\x83\x8A\x8C\x8E\x9A\x9C\x9E\x9F\xAA\xB5\xBA";  // ƒŠŒŽšœžŸªµº
+  return others.find(static_cast<char>(c)) != std::string::npos;
+}
+
 std::vector<std::size_t> HitsByTheRules(const std::string& text, const std::string& word,
                                         const ScanSettings& settings) {
   const auto read = [&](char c) { return settings.ExactMode ? c : FoldChar(c); };
   const std::string w = settings.ExactMode ? word : FoldText(word);
   const std::size_t n = text.size();
-  std::vector<std::size_t> hits;
-  std::size_t i = 0;  // 0-based: the next byte of the hunt
+  std::size_t i = 0;  // 0-based: where the next occurrence may start
   if (settings.SearchScope == Scope::NewTestament) {
     const std::size_t plus = text.find('+');
     if (plus != std::string::npos) {
@@ -288,37 +316,33 @@ std::vector<std::size_t> HitsByTheRules(const std::string& text, const std::stri
       }
     }
   }
-  // What a marker does, in the hunt or in an attempt: the next byte to read.
-  const auto marker = [&](std::size_t at) -> std::size_t {
-    if (text[at] == '+') return settings.SearchScope == Scope::OldTestament ? n : at + 1;
-    const std::size_t cr = text.find('\r', at + 1);
-    return cr == std::string::npos ? n : cr + 1;
+  const auto isMarker = [](char c) { return c == '>' || c == '+'; };
+  const auto bounded = [&](std::size_t at) {
+    return at >= n || !IsLetterOrDigit(static_cast<unsigned char>(text[at]));
   };
-  while (i + 1 < n) {
-    const char c = text[i];
-    if (c == '>' || c == '+') {
-      i = marker(i);
-      continue;
-    }
-    if (read(c) != w[0] || (c >= '0' && c <= '9')) {
+  std::vector<std::size_t> hits;
+  while (i < n) {
+    if (text[i] == '+') {
+      if (settings.SearchScope == Scope::OldTestament) break;
       ++i;
       continue;
     }
-    const std::size_t start = i;
-    std::size_t k = 1;
-    for (; k < w.size(); ++k) {
-      ++i;
-      if (i + 1 >= n) return hits;  // the last byte completes nothing
-      if (text[i] == '>' || text[i] == '+') break;
-      if (read(text[i]) != w[k]) break;
-    }
-    if (k < w.size()) {
-      i = (text[i] == '>' || text[i] == '+') ? marker(i) : i + 1;
+    if (text[i] == '>') {  // the heading line, to its CR
+      const std::size_t cr = text.find('\r', i + 1);
+      i = cr == std::string::npos ? n : cr + 1;
       continue;
     }
-    const bool whole = start > 0 && text[start - 1] == ' ' && IsWordDelimiter(text[i + 1]);
-    if (!settings.WholeWordMode || whole) hits.push_back(start + 1);
-    ++i;
+    bool lies = i + w.size() <= n && !(text[i] >= '0' && text[i] <= '9');
+    for (std::size_t k = 0; lies && k < w.size(); ++k) {
+      lies = !isMarker(text[i + k]) && read(text[i + k]) == w[k];
+    }
+    const bool whole = (i == 0 || bounded(i - 1)) && bounded(i + w.size());
+    if (lies && (!settings.WholeWordMode || whole)) {
+      hits.push_back(i + 1);
+      i += w.size();
+    } else {
+      ++i;
+    }
   }
   return hits;
 }
@@ -326,9 +350,9 @@ std::vector<std::size_t> HitsByTheRules(const std::string& text, const std::stri
 TEST(ScanScripture, FindsWhatTheByteByByteRulesFindOnRandomTexts) {
   // Few letters, many of them the word's own, in runs, with accents, capitals,
   // digits, headings and the "+" line: where a fast scan could lose its place.
-  const std::string alphabet = W("aAáãbBcllLLoOóvVeEéê1 .:,;?!\r\n>>+");
+  const std::string alphabet = W("aAáãbBcllLLoOóvVeEéê1 .:,;?!\r\n>>+¿(-º×");
   const std::string words[] = {"la",  "ll", "lo",  "love", "LOVE", "lla", "ala", "aa",
-                               "aaa", "vé", "a b", "o",    "e.",   "lol", "a1"};
+                               "aaa", "vé", "a b", "o",    "e.",   "lol", "a1",  "l-a"};
   // Texts of whole words as well, a few of them among much else, where most
   // blocks of the index lack some letter pair of the word and the scan passes
   // over them.

@@ -49,6 +49,24 @@ TEST(FindChapterHeading, FindsTheHeadingAndNotALongerChapterNumber) {
   EXPECT_FALSE(FindChapterHeading(text, "Salmos", 13, pos, start, results));
 }
 
+// Every attempt starts at a heading: a verse that names the book and chapter
+// is never taken for one, and a missing chapter runs the walk to the end.
+TEST(FindChapterHeading, MatchesHeadingsOnly) {
+  const std::string text = testing::FixtureBible()
+                               .Book("Mateus", 1, 1)
+                               .Verse("Mateus", 1, 1, "Mateus 2 no texto")
+                               .Build();
+  ScanResults results;
+  std::size_t pos = 0, start = 0;
+  ASSERT_TRUE(FindChapterHeading(text, "mateus", 1, pos, start, results));
+  EXPECT_EQ(text.substr(pos - 8, 8), "Mateus 1");
+  EXPECT_EQ(results.HitPositions, std::vector<std::size_t>{start});
+  pos = 0;
+  EXPECT_FALSE(FindChapterHeading(text, "Mateus", 2, pos, start, results));
+  EXPECT_EQ(pos, text.size());
+  EXPECT_TRUE(results.HitPositions.empty());
+}
+
 TEST(FindVerse, StopsAtTheNextHeading) {
   const std::string text = PortugueseFixture().Build();
   ScanResults results;
