@@ -24,18 +24,22 @@ std::vector<std::string> ScriptedPlatform::TextsOf(Kind kind) const {
 
 void ScriptedPlatform::ShowMessage(const std::string& text) {
   Records.push_back({Kind::Message, text});
+  if (WhileBoxOpen) WhileBoxOpen();
 }
 
 void ScriptedPlatform::ShowWarning(const std::string& text) {
   Records.push_back({Kind::Warning, text});
+  if (WhileBoxOpen) WhileBoxOpen();
 }
 
 void ScriptedPlatform::ShowErrorBox(const std::string& text) {
   Records.push_back({Kind::ErrorBox, text});
+  if (WhileBoxOpen) WhileBoxOpen();
 }
 
 bool ScriptedPlatform::AskYesNo(const std::string& question) {
   Records.push_back({Kind::Question, question});
+  if (WhileBoxOpen) WhileBoxOpen();
   return TakeOr(YesNoAnswers, false);
 }
 

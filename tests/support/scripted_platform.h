@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ class ScriptedPlatform : public Platform {
   std::string Clipboard;
   bool ClipboardHasImage = false;  // a picture besides or instead of the text
   bool ProgramsSet = true;         // the desktop has a program for every file
+  // Runs while a message box or question is open, as a real modal box runs
+  // the window's events meanwhile (a test sets it to process them).
+  std::function<void()> WhileBoxOpen;
 
   // --- what the program did ---
   std::vector<Record> Records;

@@ -3,6 +3,8 @@
 // reader is; nothing the reader does meets the short pane, and a late whole
 // document never takes the place of what the pane shows since.
 
+#include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -70,6 +72,7 @@ class LongResultsTest : public QObject {
   void lateWholeDocumentNeverReplacesWhatWasShownSince();
   void readerWaitsForTheWholeDocument();
   void searchForACommonWordEndsWithTheWholeResults();
+  void failedSaveOfLongResultsKeepsTheWindowWhole();
 };
 
 // The first part ends where a paragraph of the whole ends, so that every
@@ -272,6 +275,36 @@ void LongResultsTest::searchForACommonWordEndsWithTheWholeResults() {
   QVERIFY(memo->toPlainText().startsWith(U("Busca : verso 7 - ")));
   QCOMPARE(memo->toPlainText(), wholeResults());
   QVERIFY(program.ListRows("ListBox1").size() < 3000);
+}
+
+// A save into a slot that fails shows its box while the results' first part is
+// up; a real box runs the window's events, in which the whole document lands
+// and its job goes. The search's own handler must not touch the job after.
+void LongResultsTest::failedSaveOfLongResultsKeepsTheWindowWhole() {
+  ProgramDir program;
+  WriteLongEdition(program);
+  // The tests run as root: a folder where a slot file goes makes the save fail.
+  QDir().mkpath(QString::fromStdString(program.AppDir() + "Pesquisa/pes0TL.txt/x"));
+  lumeira::MainWindow& window = program.Start();
+  auto* strip = dynamic_cast<SearchStrip*>(program.Child<QWidget>("SearchStrip"));
+  int boxes = 0;
+  program.platform.WhileBoxOpen = [&] {
+    ++boxes;
+    QTest::qWaitFor([strip] { return !strip->WholePanePending(); }, 5000);
+    QTest::qWait(50);
+  };
+  QTest::mouseClick(program.Child<QCheckBox>("cb4"), Qt::LeftButton);
+  program.SearchFor(U("capitulo"));
+  QTest::qWait(200);
+  program.platform.WhileBoxOpen = nullptr;
+  QCOMPARE(boxes, 1);
+  QVERIFY(QString::fromStdString(
+              program.platform.TextsOf(lumeira::ScriptedPlatform::Kind::ErrorBox).at(0))
+              .contains("pes0TL.txt"));
+  QCOMPARE(program.MemoText(), lumeira::ToPaneText(window.State().Search.SearchBuffer));
+  // The window goes on: the next search lands as any other.
+  program.SearchFor(U("verso 7"));
+  QVERIFY(program.MemoText().startsWith(U("Busca : verso 7 - ")));
 }
 
 static RegisterTests<LongResultsTest> registered;

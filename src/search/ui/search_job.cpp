@@ -152,9 +152,9 @@ void SearchJob::FinishWhole() {
   LandWhole();
 }
 
-bool SearchJob::eventFilter(QObject* watched, QEvent* event) {
-  if (ReaderActs(event->type())) FinishWhole();
-  return QObject::eventFilter(watched, event);
+bool SearchJob::eventFilter(QObject* /*watched*/, QEvent* event) {
+  if (ReaderActs(event->type())) FinishWhole();  // may delete this job
+  return false;
 }
 
 void SearchJob::LandWhole() {
@@ -169,7 +169,8 @@ void SearchJob::LandWhole() {
   }
   QCoreApplication::instance()->removeEventFilter(this);
   if (worker_.joinable()) worker_.join();
-  wholeDone_(std::move(whole), error);
+  const auto wholeDone = wholeDone_;  // the receiver may delete this job meanwhile
+  wholeDone(std::move(whole), error);
 }
 
 void SearchJob::Run(Request request) {
@@ -211,7 +212,10 @@ void SearchJob::Run(Request request) {
         if (cancel->load()) return;
         running_ = false;
         if (!finished->WholeFollows && worker_.joinable()) worker_.join();
-        done_(*finished);
+        // A box the receiver shows runs the window's events, in which it may
+        // delete this job: what is called must not live in it.
+        const auto done = done_;
+        done(*finished);
       },
       Qt::QueuedConnection);
   if (wholeFollows) RunWhole(request);

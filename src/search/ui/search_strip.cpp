@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -270,7 +271,9 @@ void SearchStrip::RunBoxSearch(const std::string& query, const std::string& boxT
   job_ = new SearchJob(
       std::move(request), *bars_,
       [this](SearchJob::Finished& finished) {
-        SearchJob* job = job_;
+        // A box shown below runs the window's events, in which the whole pane
+        // may land and its job go: the pointer is checked after.
+        const QPointer<SearchJob> job = job_;
         job_ = nullptr;
         escape_->setEnabled(false);
         if (!finished.Error.empty()) {
@@ -285,11 +288,11 @@ void SearchStrip::RunBoxSearch(const std::string& query, const std::string& boxT
         // caught here.
         try {
           SearchEnded(finished.Outcome, finished.Output, std::move(finished.Pane),
-                      finished.WholeFollows ? job : nullptr);
+                      finished.WholeFollows ? job.data() : nullptr);
         } catch (const std::exception& error) {
           ReportError(error.what());
         }
-        if (finished.WholeFollows && job != finishing_) job->deleteLater();
+        if (finished.WholeFollows && job && job != finishing_) job->deleteLater();
       },
       [this](std::unique_ptr<QTextDocument> whole, const std::string& error) {
         WholePaneReady(std::move(whole), error);
