@@ -134,24 +134,36 @@ void WebViewTest::addressBoxOffersTheHistoryAndOpensTypedAddresses() {
   QCOMPARE(box->itemText(0), U("a.org"));
   QCOMPARE(box->itemText(1), U("www.b.org/"));
 
-  // Enter in an empty box opens and records nothing; a letter opens the list.
+  // Enter in an empty box opens and records nothing.
   const std::string history = program.Read(lumeira::kAddressHistoryFileName);
   box->setEditText(QString());
   QTest::keyClick(box->lineEdit(), Qt::Key_Return);
   QCOMPARE(program.Read(lumeira::kAddressHistoryFileName), history);
-  QTest::keyClick(box->lineEdit(), Qt::Key_W);
+
+  // A page typed key by key opens on Enter, not an entry of the list, which
+  // stays closed while the reader types; Ctrl+A selects what is typed.
+  QVERIFY(LoadsPage(program, "/sol.htm"));  // the panel's own page first
+  QTest::qWait(100);
+  const QString page = QString::fromStdString(program.AppDir() + "ajuda_p.html");
+  box->lineEdit()->setFocus();
+  QTest::keyClick(box->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+  QVERIFY(box->lineEdit()->selectedText().endsWith(U("/sol.htm")));
+  QTest::keyClicks(box->lineEdit(), page);
+  QTest::qWait(50);  // what the keys set going has run
+  QVERIFY(!box->view()->isVisible());
+  QCOMPARE(box->currentText(), page);
+  QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+  QVERIFY(LoadsPage(program, "/ajuda_p.html"));
+  // The typed page is kept first in the history.
+  QCOMPARE(lumeira::ReadAddressHistory(program.AppDir()).front(), page.toStdString());
+
+  // Alt+Down opens the list; typing goes on into the box while it is open.
+  box->setEditText(U("w"));
+  QTest::keyClick(box->lineEdit(), Qt::Key_Down, Qt::AltModifier);
   QTRY_VERIFY(box->view()->isVisible());
-  // Typing goes on into the box while the list is open.
   QTest::keyClick(box->view(), Qt::Key_X);
   QCOMPARE(box->currentText(), U("wx"));
   box->hidePopup();
-
-  // A typed local page opens and is kept first in the history.
-  const QString page = QString::fromStdString(program.AppDir() + "sol.htm");
-  box->setEditText(page);
-  QTest::keyClick(box->lineEdit(), Qt::Key_Return);
-  QVERIFY(LoadsPage(program, "/sol.htm"));
-  QCOMPARE(lumeira::ReadAddressHistory(program.AppDir()).front(), page.toStdString());
 }
 
 static RegisterTests<WebViewTest> registered;

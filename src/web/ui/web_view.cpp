@@ -96,24 +96,6 @@ bool IsEnter(int key) {
   return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-// Keys that only move or modify leave the address box's list closed.
-bool OpensList(int key) {
-  switch (key) {
-    case Qt::Key_Escape:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_Meta:
-    case Qt::Key_AltGr:
-    case Qt::Key_CapsLock:
-      return false;
-    default:
-      return !IsEnter(key);
-  }
-}
-
 // Keys typed while the list is open that belong to the text, not to the list.
 bool BelongsToText(const QKeyEvent* key) {
   switch (key->key()) {
@@ -252,13 +234,12 @@ void WebView::dlbClick() {
   if (Open(FromQString(text))) RecordOpenedAddress(Host().Paths().UserDataDir, FromQString(text));
 }
 
+// Enter opens what is typed. The list opens on its arrow or Alt+Down only: one
+// that opened at every key took the Enter meant for the typed address.
 void WebView::ComboBox1KeyDown(int key) {
-  if (IsEnter(key)) {
-    const QString text = ComboBox1->currentText();
-    if (!text.isEmpty()) OpenTyped(text);
-  } else if (OpensList(key) && ComboBox1->count() > 0 && !ComboBox1->view()->isVisible()) {
-    ComboBox1->showPopup();
-  }
+  if (!IsEnter(key)) return;
+  const QString text = ComboBox1->currentText();
+  if (!text.isEmpty()) OpenTyped(text);
 }
 
 void WebView::ComboBox1Select(int index) {
@@ -301,10 +282,7 @@ bool WebView::eventFilter(QObject* watched, QEvent* event) {
       RunGuarded([this, code] { ComboBox1KeyDown(code); });
       return true;
     }
-    // The key reaches the text first; then the list opens.
-    QTimer::singleShot(0, this,
-                       [this, code] { RunGuarded([this, code] { ComboBox1KeyDown(code); }); });
-    return false;
+    return View::eventFilter(watched, event);
   }
   if (watched == ComboBox1->view() && BelongsToText(key)) {
     // While the list is open the reader goes on typing into the box.
