@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace lumeira {
 
@@ -20,5 +22,18 @@ constexpr std::size_t CharactersBeyondLimit(std::size_t before, std::size_t adde
 
 // What the reader is told when text was cut at the limit (Windows-1252).
 std::string NoteLimitMessage(std::size_t cut);
+
+// The largest note file read at all: an RTF of a million characters, each
+// written as a \u escape with its formatting, stays well below it. A larger
+// file is no note this program wrote, and laying it out would hold the window
+// for minutes.
+inline constexpr std::uintmax_t kLargestNoteFile = 32u << 20;
+
+// Whether a note's text is over the limit: its characters counted as the
+// editor counts them (UTF-8 code points).
+bool NoteTextTooLong(std::string_view utf8);
+
+// What the reader is told when a note is too large to open (Windows-1252).
+std::string NoteTooLargeMessage(const std::string& name);
 
 }  // namespace lumeira

@@ -1,9 +1,12 @@
 #include "notes/note_search.h"
 
+#include <filesystem>
+
 #include "base/cp1252.h"
 #include "base/errors.h"
 #include "base/file_io.h"
 #include "base/folding.h"
+#include "notes/note_limit.h"
 #include "notes/rtf_reader.h"
 #include "search/find_text.h"
 
@@ -18,6 +21,9 @@ std::vector<std::string> NotesContaining(const NotesState& notes, std::string_vi
   std::vector<std::string> found;
   if (word.empty()) return found;
   for (const std::string& name : ListNotes(notes)) {
+    // A file too large to be a note is not read: it would hold the window.
+    std::error_code ec;
+    if (std::filesystem::file_size(NotePath(notes, name), ec) > kLargestNoteFile || ec) continue;
     std::string text;
     try {
       text = Utf8ToCp1252(ReadRtf(ReadFileBytes(NotePath(notes, name))).PlainText());

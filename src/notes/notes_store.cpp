@@ -7,6 +7,7 @@
 #include "base/cp1252.h"
 #include "base/errors.h"
 #include "base/file_io.h"
+#include "notes/note_limit.h"
 #include "notes/rtf_reader.h"
 #include "notes/rtf_writer.h"
 
@@ -80,7 +81,18 @@ void OpenSelectedNote(NotesState& notes, NotesPanel& panel, Platform& platform,
     RefreshNoteList(notes, panel);  // removed behind our back
     return;
   }
+  // A note over the editor's limit is not opened: read and laid out whole it
+  // would hold the window for minutes.
+  std::error_code ec;
+  if (fs::file_size(path, ec) > kLargestNoteFile && !ec) {
+    platform.ShowMessage(NoteTooLargeMessage(name));
+    return;
+  }
   const NoteDocument note = ReadRtf(ReadFileBytes(path));
+  if (NoteTextTooLong(note.PlainText())) {
+    platform.ShowMessage(NoteTooLargeMessage(name));
+    return;
+  }
   notes.CurrentNoteName = name;
   panel.LoadEditor(note);
   panel.SetEditorModified(false);

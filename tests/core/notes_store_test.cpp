@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "base/cp1252.h"
 #include "base/errors.h"
 #include "base/file_io.h"
+#include "notes/note_limit.h"
+#include "notes/note_search.h"
 #include "notes/notes_store.h"
 #include "notes/rtf_reader.h"
 #include "notes/rtf_writer.h"
@@ -215,6 +218,39 @@ TEST_F(NotesStoreTest, OpenAsksOverUnsavedChangesAndRefreshesForAVanishedFile) {
   EXPECT_EQ(panel.Refreshes, refreshes + 1);
   EXPECT_EQ(notes.ListedNotes, (std::vector<std::string>{"a"}));
   EXPECT_EQ(notes.CurrentNoteName, "a");
+}
+
+// A note over the editor's limit, by its text or by the size of its file, is
+// not opened: the reader is told, the editor keeps what it had, and the notes
+// search passes the file over unread. One at the limit opens.
+TEST_F(NotesStoreTest, ANoteOverTheLimitIsNotOpened) {
+  WriteNote("at limit", std::string(999'999, 'a') + W("é"));
+  WriteNote("over", std::string(1'000'000, 'a') + "b");
+  CreateFolders(notes.Folder);
+  {
+    // Sparse: as large as a file of that size is to the program, at no cost.
+    std::ofstream huge(NotePath(notes, "huge"), std::ios::binary);
+    huge << "{\\rtf1 amor ";
+    huge.seekp(static_cast<std::streamoff>(kLargestNoteFile));
+    huge << "}";
+  }
+  panel.Text = "kept";
+  for (const char* name : {"over", "huge"}) {
+    Select(name);
+    platform.ClearRecords();
+    OpenSelectedNote(notes, panel, platform, {});
+    EXPECT_EQ(panel.Text, "kept") << name;
+    EXPECT_EQ(notes.CurrentNoteName, "") << name;
+    ASSERT_EQ(platform.TextsOf(Kind::Message).size(), 1u) << name;
+    EXPECT_EQ(platform.TextsOf(Kind::Message)[0], NoteTooLargeMessage(name));
+  }
+  Select("at limit");
+  OpenSelectedNote(notes, panel, platform, {});
+  EXPECT_EQ(panel.Text.size(), 1'000'001u);  // 999,999 letters and a two-byte é
+  EXPECT_EQ(notes.CurrentNoteName, "at limit");
+
+  EXPECT_EQ(NotesContaining(notes, "amor"), std::vector<std::string>{});
+  EXPECT_EQ(NotesContaining(notes, "aaab"), std::vector<std::string>{"over"});
 }
 
 TEST_F(NotesStoreTest, DeleteSelectsTheNextItemOrTheNewLast) {
