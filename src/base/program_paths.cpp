@@ -18,9 +18,33 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A program folder holding the interface language file holds the program's
-// data: the build's appdir, or a copy of it used as it is.
-constexpr const char* kPortableSign = "Portugues.txt";
+// A program folder holding any of the program's data, or the mark a reader
+// may leave there, is a portable folder: the build's appdir, or a copy of it
+// used as it is. Any one of them does, so that one file lost from such a
+// folder does not send the program, and the reader's saves, elsewhere (the
+// messages then name the file missing in that folder). An installed bin/
+// holds none of them.
+constexpr const char* kPortableSigns[] = {"lumeira.portable",
+                                          "Portugues.txt",
+                                          "English.txt",
+                                          "Spanish.txt",
+                                          "lang.txt",
+                                          "dic.dat",
+                                          "biblia_c.dat",
+                                          "biblia_ing.dat",
+                                          "biblia_es.dat",
+                                          "flags",
+                                          "Anotacoes_Biblia",
+                                          "Pesquisa",
+                                          "Font"};
+
+bool HoldsProgramData(const fs::path& folder) {
+  std::error_code ec;
+  for (const char* sign : kPortableSigns) {
+    if (fs::exists(folder / sign, ec)) return true;
+  }
+  return false;
+}
 
 std::string FolderPath(const fs::path& folder) {
   std::error_code ec;
@@ -55,8 +79,7 @@ ProgramPaths ResolveProgramPaths(const ProgramPathSources& sources) {
   if (!sources.AppDirOption.empty()) return PortablePaths(sources.AppDirOption);
   if (!sources.EnvironmentAppDir.empty()) return PortablePaths(sources.EnvironmentAppDir);
   const fs::path program(sources.ProgramFolder);
-  std::error_code ec;
-  if (fs::exists(program / kPortableSign, ec)) return PortablePaths(sources.ProgramFolder);
+  if (HoldsProgramData(program)) return PortablePaths(sources.ProgramFolder);
   return {FolderPath(program / LUMEIRA_DATA_FROM_BIN), FolderPath(sources.UserDataFolder),
           FolderPath(sources.UserConfigFolder)};
 }

@@ -46,6 +46,25 @@ TEST(ResolveProgramPaths, PortableByOptionEnvironmentOrDataBesideTheProgramElseI
   EXPECT_FALSE(installed.Portable());
 }
 
+// A portable folder that has lost a data file, even the language file, stays
+// portable: any of the program's files beside it, or its mark, says so.
+TEST(ResolveProgramPaths, APortableFolderLosingAFileStaysPortable) {
+  TempDir dir;
+  for (const char* kept : {"English.txt", "biblia_ing.dat", "lumeira.portable", "Pesquisa"}) {
+    const std::string folder = dir.File(std::string("p-") + kept);
+    std::filesystem::create_directories(folder);
+    if (std::string(kept) == "Pesquisa") {
+      std::filesystem::create_directories(folder + "/" + kept);
+    } else {
+      dir.Write(std::string("p-") + kept + "/" + kept, "x");
+    }
+    const ProgramPaths paths = ResolveProgramPaths(
+        {"", "", folder, "/home/r/.local/share/lumeira", "/home/r/.config/lumeira"});
+    EXPECT_TRUE(paths.Portable()) << kept;
+    EXPECT_EQ(paths.DataDir, folder + "/") << kept;
+  }
+}
+
 TEST(XdgUserFolder, TheVariableWhenAbsoluteElseUnderHome) {
   EXPECT_EQ(XdgUserFolder("/x/data", "/home/r", ".local/share"), "/x/data/lumeira");
   EXPECT_EQ(XdgUserFolder("", "/home/r", ".local/share"), "/home/r/.local/share/lumeira");
