@@ -88,7 +88,8 @@ void OpenSelectedNote(NotesState& notes, NotesPanel& panel, Platform& platform,
     platform.ShowMessage(NoteTooLargeMessage(name));
     return;
   }
-  const NoteDocument note = ReadRtf(ReadFileBytes(path));
+  const std::string bytes = ReadFileBytes(path);
+  const NoteDocument note = ReadRtf(bytes);
   if (NoteTextTooLong(note.PlainText())) {
     platform.ShowMessage(NoteTooLargeMessage(name));
     return;
@@ -96,6 +97,14 @@ void OpenSelectedNote(NotesState& notes, NotesPanel& panel, Platform& platform,
   notes.CurrentNoteName = name;
   panel.LoadEditor(note);
   panel.SetEditorModified(false);
+  if (NoteLooksDamaged(bytes)) {
+    platform.ShowWarning(
+        W("A anotação \"") + name +
+        W("\" está danificada: foi aberto o texto que se pôde ler. Salvá-la substitui o arquivo - "
+          "The note \"") +
+        name +
+        "\" is damaged: the text that could be read was opened. Saving it replaces the file");
+  }
 }
 
 void SaveNote(NotesState& notes, NotesPanel& panel, Platform& platform) {

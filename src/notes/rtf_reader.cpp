@@ -456,4 +456,27 @@ NoteDocument ReadRtf(std::string_view rtf) {
   return Reader(rtf.substr(start)).Run();
 }
 
+bool NoteLooksDamaged(std::string_view bytes) {
+  // \binN carries raw bytes: no control byte tells anything there.
+  const bool rawData = bytes.find("\\bin") != std::string_view::npos;
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 && c != '\r' && c != '\n' && c != '\t' && !rawData) return true;
+  }
+  const std::size_t start = bytes.find_first_not_of(" \t\r\n");
+  if (start == std::string_view::npos || bytes.compare(start, 5, "{\\rtf") != 0) return false;
+  std::size_t depth = 0;
+  for (std::size_t i = start; i < bytes.size(); ++i) {
+    if (bytes[i] == '\\') {
+      ++i;  // an escaped brace or backslash is text
+    } else if (bytes[i] == '{') {
+      ++depth;
+    } else if (bytes[i] == '}') {
+      if (depth == 0) return false;  // what follows the document is not read
+      if (--depth == 0) return false;
+    }
+  }
+  return true;  // the document never closed: cut short
+}
+
 }  // namespace lumeira

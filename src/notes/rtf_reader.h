@@ -14,4 +14,9 @@ namespace lumeira {
 // taken as plain Windows-1252 text.
 NoteDocument ReadRtf(std::string_view rtf);
 
+// Whether a note file is damaged: RTF that ends before its groups close (a
+// file cut short), or control bytes where text belongs (a binary file, or
+// bytes overwritten). ReadRtf still takes what it can read of it.
+bool NoteLooksDamaged(std::string_view bytes);
+
 }  // namespace lumeira

@@ -145,6 +145,34 @@ TEST(NotesRtf, ToleratesDamageAndPlainText) {
   EXPECT_EQ(ReadRtf("").PlainText(), "");
 }
 
+// A note cut short or holding binary bytes is damaged; our own notes, what
+// word processors write and plain text are not.
+TEST(NotesRtf, TellsADamagedNote) {
+  NoteDocument note;
+  note.Append("fé {e} \\ amor", CharFormat{});
+  const std::string ours = WriteRtf(note);
+  const struct {
+    std::string bytes;
+    bool damaged;
+  } cases[] = {
+      {ours, false},
+      {ours.substr(0, ours.rfind('}')), true},
+      {ours.substr(0, ours.size() / 2), true},
+      {"{\\rtf1 a\\{ b}", false},
+      {"{\\rtf1 a\\} {b}", true},
+      {"{\\rtf1 a}} b}", false},
+      {std::string("{\\rtf1 a\0b}", 11), true},
+      {"{\\rtf1 {\\pict\\bin4 \x01\x02\x03\x04}x}", false},
+      {"not rtf\r\nna\xe7\xe3o\tok", false},
+      {std::string("\x7f"
+                   "ELF\x02\x01\x01\0\0",
+                   9),
+       true},
+      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NoteLooksDamaged(c.bytes), c.damaged) << c.bytes;
+}
+
 // Long damaged shapes that once cost time or memory growing faster than their
 // size (bench/core_notes_rtf_bench.cpp times them): their result still holds.
 TEST(NotesRtf, LongDamagedShapesKeepTheirMeaning) {

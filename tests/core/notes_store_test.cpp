@@ -253,6 +253,23 @@ TEST_F(NotesStoreTest, ANoteOverTheLimitIsNotOpened) {
   EXPECT_EQ(NotesContaining(notes, "aaab"), std::vector<std::string>{"over"});
 }
 
+// A damaged note opens with what could be read of it, and the reader is told.
+TEST_F(NotesStoreTest, ADamagedNoteOpensWithAWarning) {
+  WriteNote("whole", "whole text");
+  CreateFolders(notes.Folder);
+  dir.Write("Anotacoes_Biblia/cut.rtf", "{\\rtf1\\ansi {\\b cut} short");
+  Select("cut");
+  OpenSelectedNote(notes, panel, platform, {});
+  EXPECT_EQ(panel.Text, "cut short");
+  ASSERT_EQ(platform.TextsOf(Kind::Warning).size(), 1u);
+  EXPECT_TRUE(platform.TextsOf(Kind::Warning)[0].find("\"cut\"") != std::string::npos);
+  platform.ClearRecords();
+  Select("whole");
+  OpenSelectedNote(notes, panel, platform, {});
+  EXPECT_EQ(panel.Text, "whole text");
+  EXPECT_TRUE(platform.Records.empty());
+}
+
 TEST_F(NotesStoreTest, DeleteSelectsTheNextItemOrTheNewLast) {
   WriteNote("a", "1");
   WriteNote("b", "2");
