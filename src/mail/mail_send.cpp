@@ -94,7 +94,12 @@ std::optional<PreparedSend> PrepareSend(MailPanel& panel, const SendContext& con
     stopped = SendOutcome::MissingFields;
     return std::nullopt;
   }
-  WriteSenderDetails(panel, context.AppDir);
+  try {
+    WriteSenderDetails(panel, context.AppDir);
+  } catch (...) {
+    panel.StatusMessage = "ERROR";  // the error itself is reported by the caller
+    throw;
+  }
   if (!platform.InternetConnected()) {
     panel.StatusMessage = W("No Conected.Não conectado.");
     stopped = SendOutcome::NotConnected;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/errors.h"
 #include "base/file_io.h"
 #include "mail/address_book.h"
 #include "mail/mail_send.h"
@@ -219,6 +220,16 @@ TEST_F(MailSend, ChecksBeforeConnecting) {
   EXPECT_EQ(panel_.StatusMessage, "No Conected.N\xE3o conectado.");
   EXPECT_TRUE(FileExists(dir_.File("dados.txt")));  // written before the check
   EXPECT_EQ(panel_.SendCounter, 1);
+  EXPECT_EQ(server_.Count(), 0);
+}
+
+// The sender's details cannot be kept: the send stops with the error and the
+// status no longer says it is connecting.
+TEST_F(MailSend, AFailedWriteOfTheSenderDetailsEndsTheWait) {
+  panel_.Recipient = "joe@x.test";
+  std::filesystem::create_directories(dir_.File("dados.txt/x"));  // root may write anywhere
+  EXPECT_THROW(Send(), LumeiraError);
+  EXPECT_EQ(panel_.StatusMessage, "ERROR");
   EXPECT_EQ(server_.Count(), 0);
 }
 
