@@ -149,8 +149,13 @@ MainWindow::MainWindow(Platform& platform, ProgramPaths paths, QWidget* parent)
   dl29->raise();
   // What the views put right of the slot row (the envelope, the flags, the back
   // button) moves as one block onto a row of its own in a narrow window.
+  // The search strip spans the whole strip's width: whatever the views put
+  // right of its slot row lies above it, or the strip's empty part would take
+  // their clicks and tooltips.
   for (QWidget* child : Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (child->x() >= kRightBlockLeft) rightBlock_.push_back({child, child->pos()});
+    if (child->x() < kRightBlockLeft) continue;
+    rightBlock_.push_back({child, child->pos()});
+    child->raise();
   }
   for (View* view : views_) view->AttachToPanes();
 
