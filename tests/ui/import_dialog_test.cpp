@@ -1,10 +1,14 @@
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include "i18n/language_lines.h"
 #include "scripture/book_tables.h"
@@ -41,6 +45,7 @@ class ImportDialogTest : public QObject {
   void importsAFileAndOpensTheNewEdition();
   void aDamagedFileLeavesTheEditionAsItWas();
   void missingFirstEditionOffersTheDialog();
+  void theReaderReadsOnAndClosingNeverWaits();
 };
 
 void ImportDialogTest::importsAFileAndOpensTheNewEdition() {
@@ -109,6 +114,40 @@ void ImportDialogTest::missingFirstEditionOffersTheDialog() {
   QCOMPARE(questions[0], Cp("Não há uma Bíblia em português no programa (biblia_c.dat). "
                             "Deseja importar uma agora?"));
   QTRY_VERIFY(program.Child<QWidget>("ImportarBiblia")->isVisible());
+}
+
+// The dialog leaves the window to the reader while it works; closing it
+// during a listing from a server that never answers cancels the work and
+// returns at once, the work ending on its own a little later.
+void ImportDialogTest::theReaderReadsOnAndClosingNeverWaits() {
+  QTcpServer silent;
+  QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+  ProgramDir program;
+  program.Start();
+  program.Trigger("importarBiblia");
+  auto* dialog = program.Child<QDialog>("ImportarBiblia");
+  QVERIFY(dialog->isVisible());
+  QVERIFY(!dialog->isModal());
+  QVERIFY(QApplication::activeModalWidget() == nullptr);
+
+  auto* address = program.Child<QComboBox>("EnderecoRepositorio");
+  address->setEditText(QString("http://127.0.0.1:%1/").arg(silent.serverPort()));
+  program.Click("ListarModulos");
+  auto* importButton = program.Child<QPushButton>("Importar");
+  QVERIFY(!importButton->isEnabled());
+  // The reader searches meanwhile.
+  program.SearchFor(U("Samuel 2:3"));
+  QVERIFY(program.MemoText().startsWith(U("Busca : Samuel 2:3")));
+
+  QTRY_VERIFY(silent.hasPendingConnections());
+  QTcpSocket* connection = silent.nextPendingConnection();
+  dialog->close();
+  QVERIFY(!dialog->isVisible());
+  QVERIFY(!importButton->isEnabled());  // not waited for: the work is still going
+  // The server gives up; the work ends on its own and the dialog takes it in.
+  connection->abort();
+  silent.close();
+  QTRY_VERIFY_WITH_TIMEOUT(importButton->isEnabled(), 20000);
 }
 
 static RegisterTests<ImportDialogTest> registered;

@@ -35,7 +35,9 @@ ImportDialog::ImportDialog(Setup setup, QWidget* parent)
       setup_(std::move(setup)),
       shownPercent_(std::make_shared<std::atomic<int>>(-1)) {
   setObjectName("ImportarBiblia");
-  setModal(true);
+  // Not modal: while a list is read or a module downloaded, the reader reads
+  // and searches on; the old edition stays until the new one is whole.
+  setModal(false);
   resize(760, 620);
 
   OrigemArquivo = Named(new QRadioButton(this), "OrigemArquivo");
@@ -322,9 +324,12 @@ void ImportDialog::StopWorker() {
 }
 
 void ImportDialog::closeEvent(QCloseEvent* event) {
+  // Closing cancels the work and never waits for it: the worker ends at its
+  // next check, and its end is taken in as any other (its result dropped).
   if (Working()) {
-    StopWorker();
-    SetWorking(false);
+    cancel_ = true;
+    whenDone_ = nullptr;
+    CancelarImportacao->setEnabled(false);
     EstadoImportacao->setText(ToQString(Text(lang_line::kImportCancelled)));
   }
   QDialog::closeEvent(event);
