@@ -1,6 +1,7 @@
 #include "app/ui/folder_owner.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QLocalSocket>
 
 #include "base/cp1252.h"
@@ -36,7 +37,15 @@ FolderOwner::~FolderOwner() {
 }
 
 FolderOwner::Claim FolderOwner::TryClaim() {
-  if (lock_.tryLock(0)) {
+  // The folder of a first start is made here, so that its lock can be taken.
+  QDir().mkpath(QString::fromStdString(folder_));
+  const bool locked = lock_.tryLock(0);
+  if (!locked && lock_.error() != QLockFile::LockFailedError) {
+    // No lock can be made there at all (a folder that cannot be written):
+    // the start goes on and says what is wrong with the folder.
+    return Claim::Owner;
+  }
+  if (locked) {
     server_ = std::make_unique<QLocalServer>();
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     // A socket left by an owner that died would refuse the name.

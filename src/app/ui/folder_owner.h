@@ -19,7 +19,7 @@ class FolderOwner : public QObject {
 
  public:
   enum class Claim {
-    Owner,           // this start owns the folder
+    Owner,           // this start owns the folder (or no lock can be made in it)
     BroughtForward,  // a window owns it and was asked to come forward
     Busy,            // another program holds the lock and does not answer
   };
