@@ -9,9 +9,12 @@
 #include <QRadioButton>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include "i18n/language_lines.h"
 #include "scripture/book_tables.h"
+#include "support/sword_repository_fixture.h"
 #include "ui_test_support.h"
 
 using lumeira::MainWindow;
@@ -46,6 +49,7 @@ class ImportDialogTest : public QObject {
   void aDamagedFileLeavesTheEditionAsItWas();
   void missingFirstEditionOffersTheDialog();
   void theReaderReadsOnAndClosingNeverWaits();
+  void aListedAddressIsOfferedAgainAndAFailedListingShowsNoOldModules();
 };
 
 void ImportDialogTest::importsAFileAndOpensTheNewEdition() {
@@ -148,6 +152,40 @@ void ImportDialogTest::theReaderReadsOnAndClosingNeverWaits() {
   connection->abort();
   silent.close();
   QTRY_VERIFY_WITH_TIMEOUT(importButton->isEnabled(), 20000);
+}
+
+// The address the reader listed is offered first at the next start; a
+// listing that fails leaves no module of the repository listed before.
+void ImportDialogTest::aListedAddressIsOfferedAgainAndAFailedListingShowsNoOldModules() {
+  if (!QFile::exists(QString(lumeira::testing::kSystemSwordLibrary) +
+                     "/mods.d/engKJV2006eb.conf")) {
+    QSKIP("the King James module is not installed (sword-text-kjv)");
+  }
+  QTemporaryDir repository;
+  lumeira::testing::MakeSwordRepository(repository.path().toStdString(), {"engKJV2006eb.conf"},
+                                        {"modules/texts/ztext/engKJV2006eb"});
+  const auto server = lumeira::testing::PythonHttpServer::Serving(repository.path().toStdString());
+  const QString url = QString::fromStdString(server.Url());
+
+  ProgramDir program;
+  program.Start();
+  program.Trigger("importarBiblia");
+  auto* address = program.Child<QComboBox>("EnderecoRepositorio");
+  auto* modules = program.Child<QTreeWidget>("ListaModulos");
+  address->setEditText(url);
+  program.Click("ListarModulos");
+  QTRY_VERIFY_WITH_TIMEOUT(program.Child<QPushButton>("Importar")->isEnabled(), 30000);
+  QCOMPARE(modules->topLevelItemCount(), 1);
+
+  address->setEditText(QString::fromStdString(lumeira::testing::LocalHttpServer::ClosedSite()));
+  program.Click("ListarModulos");
+  QTRY_VERIFY_WITH_TIMEOUT(program.Child<QPushButton>("Importar")->isEnabled(), 30000);
+  QCOMPARE(modules->topLevelItemCount(), 0);
+
+  program.Close();
+  program.Start();
+  program.Trigger("importarBiblia");
+  QCOMPARE(program.Child<QComboBox>("EnderecoRepositorio")->currentText(), url);
 }
 
 static RegisterTests<ImportDialogTest> registered;
