@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -47,6 +48,20 @@ void ToolStripTest::everyControlIsOnTopWhereItIsDrawn() {
     QVERIFY(checked > 10);
     QVERIFY(program.Child<QWidget>("Paralelo")->isVisibleTo(&window));
   }
+
+  // The keyboard reaches the editions button too: Tab from the search box.
+  QWidget* paralelo = program.Child<QWidget>("Paralelo");
+  QVERIFY(paralelo->focusPolicy() & Qt::TabFocus);
+  window.activateWindow();
+  program.Child<QWidget>("Edit1")->setFocus();
+  QStringList passed;
+  for (int press = 0; press < 300 && QApplication::focusWidget() != paralelo; ++press) {
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused) break;
+    passed.append(focused->objectName());
+    QTest::keyClick(focused, Qt::Key_Tab);
+  }
+  QVERIFY2(QApplication::focusWidget() == paralelo, qPrintable(passed.join(" ")));
 }
 
 static RegisterTests<ToolStripTest> registered;
