@@ -45,7 +45,8 @@ constexpr MenuText kEmptyText{lang_line::kBookmarksEmpty, "(nenhum marcador)"};
 constexpr std::size_t kImportLineLimit = 100000;
 // The bookmarks the menu itself lists, the newest: more do not fit a screen.
 constexpr std::size_t kMenuBookmarks = 20;
-constexpr MenuText kAllText{-1, "Todos os marcadores… - All bookmarks…"};
+// The list of all of them has no language line yet: its text names both.
+constexpr const char* kAllText = "Todos os marcadores… - All bookmarks…";
 
 // The book names the reader's interface language writes.
 const BookTables& InterfaceBooks(const LanguageState& language) {
@@ -87,7 +88,7 @@ BookmarksMenu::BookmarksMenu(ViewHost& host, NavigationState& navigation,
   Bookmarks->addSeparator();
   BookmarksExport = Named(Bookmarks->addAction(QString()), "BookmarksExport");
   BookmarksImport = Named(Bookmarks->addAction(QString()), "BookmarksImport");
-  BookmarksAll = Named(Bookmarks->addAction(U(kAllText.FormText)), "BookmarksAll");
+  BookmarksAll = Named(Bookmarks->addAction(U(kAllText)), "BookmarksAll");
 
   GuardedConnect(BookmarkAdd, &QAction::triggered, this, &BookmarksMenu::BookmarkAddClick);
   GuardedConnect(BookmarksExport, &QAction::triggered, this, &BookmarksMenu::BookmarksExportClick);
