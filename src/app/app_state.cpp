@@ -3,6 +3,7 @@
 #include "base/cp1252.h"
 #include "base/errors.h"
 #include "base/file_io.h"
+#include "base/interrupted_writes.h"
 #include "scripture/loader.h"
 
 namespace lumeira {
@@ -36,6 +37,14 @@ LoadReport LoadData(AppState& state) {
                                         "O programa segue sem as preferências de fonte e cor - "
                                         "The program goes on without font and colour preferences",
                                         report.Messages);
+  // A save that a kill interrupted is finished (or its leftovers removed)
+  // before anything below reads these folders.
+  for (const std::string& folder :
+       {state.Paths.UserDataDir, state.Paths.UserDataDir + "Pesquisa",
+        state.Paths.UserDataDir + "Anotacoes_Biblia", state.Paths.UserDataDir + "Email",
+        state.Paths.ConfigDir, state.Paths.ConfigDir + "Font"}) {
+    FinishInterruptedWrites(folder);
+  }
   state.Search.Scan.SearchScope = Scope::WholeBible;
   state.Views.List = {ListMode::Bible};
   return report;

@@ -1,11 +1,13 @@
 #include "base/file_io.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,6 +15,7 @@
 
 #include "base/cp1252.h"
 #include "base/errors.h"
+#include "base/interrupted_writes.h"
 #include "base/small_file.h"
 
 namespace lumeira {
@@ -112,6 +115,16 @@ void SyncFolderOf(const std::string& path) {
   ::close(fd);
 }
 
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string BaseNameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 // A second name for the old file, to put it back if a later rename fails: a
 // hard link, or a flushed copy where the file system has none.
 std::string KeepOld(const std::string& path, const Failure& failure) {
@@ -180,13 +193,21 @@ void WriteFileAtomic(const std::string& path, const std::string& bytes,
 }
 
 void WriteFilesAtomic(const std::vector<FileContent>& files, const WriteFailureMessage& message) {
+  if (files.empty()) return;
   const Failure failure(message);
+  const std::string folder = FolderOf(files.front().Path);
+  for (const FileContent& file : files) {
+    if (FolderOf(file.Path) != folder) {
+      throw std::logic_error("WriteFilesAtomic: the files of one save share a folder");
+    }
+  }
   struct Staged {
     std::string Path, Temp, Backup;
     bool HadOld = false, Replaced = false;
   };
   std::vector<Staged> staged;
-  const auto cleanUp = [&staged](bool restore) {
+  std::string commit;  // the commit record, once it has its name
+  const auto cleanUp = [&](bool restore) {
     for (Staged& s : staged) {
       if (restore && s.Replaced) {
         if (s.HadOld) {
@@ -199,28 +220,111 @@ void WriteFilesAtomic(const std::vector<FileContent>& files, const WriteFailureM
       if (!s.Temp.empty() && !s.Replaced) ::unlink(s.Temp.c_str());
       if (!s.Backup.empty()) ::unlink(s.Backup.c_str());
     }
+    // The record goes last: while it is there, a start after a kill would
+    // finish the renames it names, and those are undone or done by now.
+    if (!commit.empty()) ::unlink(commit.c_str());
   };
   try {
+    std::string record;
     for (const FileContent& file : files) {
       staged.push_back({file.Path, "", "", false, false});
       staged.back().Temp = WriteTemporary(file.Path, file.Pieces, ModeFor(file.Path), failure);
+      record += BaseNameOf(staged.back().Temp) + "\t" + BaseNameOf(file.Path) + "\n";
     }
     for (Staged& s : staged) {
       struct stat info {};
       s.HadOld = ::lstat(s.Path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
       if (s.HadOld) s.Backup = KeepOld(s.Path, failure);
     }
+    // The commit point: the record of the renames to do gets its final name.
+    // Before it, a kill leaves the old files and temporaries that the next
+    // start removes; after it, the next start finishes the renames.
+    // mkstemp adds ".XXXXXX" to the name given: the prefix without its dot.
+    const std::string pendingStem = kPendingRecordPrefix;
+    const std::string pending = WriteTemporary(
+        folder + pendingStem.substr(0, pendingStem.size() - 1), {record}, 0600, failure);
+    commit = folder + kCommitRecordPrefix + pending.substr(pending.size() - 6);
+    if (::rename(pending.c_str(), commit.c_str()) != 0) {
+      const int error = errno;
+      ::unlink(pending.c_str());
+      commit.clear();
+      failure.Throw(Step::Replace, staged.front().Path, error);
+    }
+    SyncFolderOf(commit);
     for (Staged& s : staged) {
       if (::rename(s.Temp.c_str(), s.Path.c_str()) != 0)
         failure.Throw(Step::Replace, s.Path, errno);
       s.Replaced = true;
     }
+    SyncFolderOf(commit);
   } catch (...) {
     cleanUp(true);
     throw;
   }
   cleanUp(false);
-  for (const Staged& s : staged) SyncFolderOf(s.Path);
+}
+
+std::vector<std::string> FinishInterruptedWrites(const std::string& folderPath) {
+  std::vector<std::string> done;
+  std::string folder = folderPath;
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  std::error_code ec;
+  std::vector<std::string> names;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    names.push_back(it->path().filename().string());
+  }
+  // First the saves that reached their commit point: their renames are done.
+  for (const std::string& name : names) {
+    if (!name.starts_with(kCommitRecordPrefix)) continue;
+    std::string record;
+    try {
+      record = ReadFileBytes(folder + name);
+    } catch (const FileError&) {
+      continue;
+    }
+    for (const std::string& line : SplitLines(record)) {
+      const std::size_t tab = line.find('\t');
+      if (tab == std::string::npos) continue;
+      const std::string temp = line.substr(0, tab);
+      const std::string target = line.substr(tab + 1);
+      if (temp.find('/') != std::string::npos || target.find('/') != std::string::npos ||
+          !IsOwnTemporaryName(temp) || target.empty()) {
+        continue;
+      }
+      if (::rename((folder + temp).c_str(), (folder + target).c_str()) == 0) {
+        done.push_back(folder + target);
+      }
+    }
+    SyncFolderOf(folder + name);
+    ::unlink((folder + name).c_str());
+  }
+  // Then what a killed writer left: temporaries and copies of old files.
+  for (const std::string& name : names) {
+    if (name.starts_with(kCommitRecordPrefix) || !IsOwnTemporaryName(name)) continue;
+    struct stat info {};
+    if (::lstat((folder + name).c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+      ::unlink((folder + name).c_str());
+    }
+  }
+  return done;
+}
+
+bool IsOwnTemporaryName(std::string_view name) {
+  // "file.ext.XXXXXX" as mkstemp fills it, or a save's record.
+  if (name.starts_with(kPendingRecordPrefix) || name.starts_with(kCommitRecordPrefix)) {
+    return name.size() == std::string_view(kPendingRecordPrefix).size() + 6 ||
+           name.size() == std::string_view(kCommitRecordPrefix).size() + 6;
+  }
+  if (name.size() < 8 || name[name.size() - 7] != '.') return false;
+  for (const char c : name.substr(name.size() - 6)) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  }
+  // Every file the program replaces has an extension of its own before that.
+  const std::string_view base = name.substr(0, name.size() - 7);
+  const std::size_t dot = base.rfind('.');
+  if (dot == std::string_view::npos || dot == 0) return false;
+  const std::size_t extension = base.size() - dot - 1;
+  return extension >= 2 && extension <= 4;
 }
 
 bool FileExists(const std::string& path) {

@@ -8,6 +8,8 @@
 
 #include "base/cp1252.h"
 #include "base/errors.h"
+#include "base/file_io.h"
+#include "base/small_file.h"
 #include "import_run.h"
 #include "sword_repository.h"
 
@@ -61,12 +63,35 @@ std::vector<RepositoryEntry> ReadRepositoryList(const std::string& path) {
   return entries;
 }
 
+std::vector<std::string> ReadRecentRepositories(const std::string& path) {
+  std::vector<std::string> urls;
+  try {
+    if (!FileExists(path)) return urls;
+    for (const std::string& line : ReadSmallFileLines(path, {.MaxLines = kRecentRepositories})) {
+      if (!line.empty()) urls.push_back(line);
+    }
+  } catch (const FileError&) {
+  }
+  return urls;
+}
+
+void RememberRepository(const std::string& path, const std::string& url) {
+  if (url.empty() || url.find_first_of("\r\n") != std::string::npos) return;
+  std::vector<std::string> urls{url};
+  for (const std::string& other : ReadRecentRepositories(path)) {
+    if (other != url && urls.size() < kRecentRepositories) urls.push_back(other);
+  }
+  const std::size_t slash = path.rfind('/');
+  if (slash != std::string::npos) CreateFolders(path.substr(0, slash));
+  WriteFileAtomic(path, JoinLinesCrLf(urls));
+}
+
 std::vector<OfferedModule> ListOfferedBibles(const std::string& url, const ImportProgress& progress,
                                              ImportOutcome& outcome) {
   std::vector<OfferedModule> modules;
   Guarded(outcome, [&] {
     for (const auto& info : import::ListRepositoryBibles(url, OptionsFor(progress))) {
-      modules.push_back({info.Name, info.Language, info.Description});
+      modules.push_back({info.Name, info.Language, info.Description, info.Locked});
     }
   });
   return modules;

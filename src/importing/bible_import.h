@@ -22,11 +22,21 @@ struct RepositoryEntry {
 // skipped. Empty when the file is missing.
 std::vector<RepositoryEntry> ReadRepositoryList(const std::string& path);
 
+// The repository addresses the reader listed last, newest first: a typed
+// address is offered again at the next start. A missing or unreadable file
+// is no address.
+inline constexpr std::size_t kRecentRepositories = 5;
+std::vector<std::string> ReadRecentRepositories(const std::string& path);
+// Puts the address first, once, keeping the newest kRecentRepositories.
+// Throws FileError naming the file when it cannot be written.
+void RememberRepository(const std::string& path, const std::string& url);
+
 // A Bible module a repository offers.
 struct OfferedModule {
   std::string Name;
   std::string Language;  // "pt", "en", "pt-BR" ...
   std::string Description;
+  bool Locked = false;  // readable only with a key from its publisher
 };
 
 // How a long import reports and is stopped.

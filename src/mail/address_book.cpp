@@ -7,6 +7,7 @@
 #include "base/file_io.h"
 #include "base/folding.h"
 #include "mail/group_files.h"
+#include "mail/mail_address.h"
 #include "mail/mail_lines.h"
 
 namespace lumeira {
@@ -123,6 +124,10 @@ void AddAddressToGroup(MailPanel& panel, const std::string& appDir, Platform& pl
   }
   const std::string text = RemoveBlanks(OneLine(panel.Recipient));
   if (text.empty()) return;
+  if (!IsPlainAddress(text)) {
+    platform.ShowMessage(AddressFaultMessage(text));
+    return;
+  }
   if (panel.Recipient.find('@') == std::string::npos &&
       !platform.AskYesNo("No Char \"@\" in name email.Continue ?")) {
     return;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace lumeira {
@@ -35,10 +36,41 @@ std::vector<std::string> BreakLines(const std::string& text) {
 }  // namespace
 
 bool IsPlainHeaderText(const std::string& text) {
+  // Room for the longest header name in front of an unbreakable run.
+  constexpr std::size_t kMaxRun = kMaxHeaderLine - 100;
+  std::size_t run = 0;
   for (unsigned char c : text) {
     if (c < 0x20 || c > 0x7E) return false;
+    run = c == ' ' ? 0 : run + 1;
+    if (run > kMaxRun) return false;
   }
   return text.find("=?") == std::string::npos;
+}
+
+std::string FoldHeader(const std::string& header) {
+  std::string out;
+  std::size_t start = 0;
+  while (start <= header.size()) {
+    std::size_t end = header.find("\r\n", start);
+    if (end == std::string::npos) end = header.size();
+    // One physical line: break it before a blank, never at its first character
+    // (a continuation line must hold more than its blank).
+    std::string_view line(header.data() + start, end - start);
+    while (line.size() > kFoldedHeaderLine) {
+      std::size_t at = line.find_last_of(" \t", kFoldedHeaderLine);
+      if (at == std::string_view::npos || at == 0) {
+        at = line.find_first_of(" \t", 1);
+        if (at == std::string_view::npos) break;
+      }
+      out.append(line.substr(0, at));
+      out += "\r\n";
+      line.remove_prefix(at);
+    }
+    out.append(line);
+    out += "\r\n";
+    start = end + 2;
+  }
+  return out;
 }
 
 std::string QuotedPrintable(const std::string& text) {

@@ -54,7 +54,15 @@ std::vector<std::string> LogRecordLines(const LogStamp& stamp,
 
 void AppendLogRecord(const std::string& appDir, const std::vector<std::string>& lines) {
   const std::string path = appDir + "log.txt";
-  const std::string bytes = JoinLinesCrLf(lines);
+  // The log is a text file: a control byte pasted into the message (a NUL
+  // above all) goes in as a blank.
+  std::vector<std::string> clean = lines;
+  for (std::string& line : clean) {
+    for (char& c : line) {
+      if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F) c = ' ';
+    }
+  }
+  const std::string bytes = JoinLinesCrLf(clean);
   const auto fail = [&](int error) {
     throw FileError(
         path, W("Erro de gravação - Write error: ") + path + " (" + std::strerror(error) + ")");

@@ -4,6 +4,7 @@
 
 #include "base/cp1252.h"
 #include "base/small_file.h"
+#include "mail/mail_address.h"
 
 namespace lumeira {
 
@@ -18,6 +19,19 @@ std::vector<std::string> ReadMailFileLines(const std::string& path,
                          W(" longa demais, ignorada - Line ") + number + " of " + path +
                          " is longer than " + std::to_string(kMaxMailLine) +
                          " characters and was left out";
+    if (std::find(notices.begin(), notices.end(), notice) == notices.end()) {
+      notices.push_back(std::move(notice));
+    }
+  }
+  // No value of these files holds a control byte; a line with one (a NUL of a
+  // damaged file) would reach the SMTP commands or the log, so it reads as empty.
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!HasControlByte(lines[i])) continue;
+    lines[i].clear();
+    const std::string number = std::to_string(i + 1);
+    std::string notice = W("Linha ") + number + W(" de ") + path +
+                         W(" tem caracteres de controle, ignorada - Line ") + number + " of " +
+                         path + " holds control characters and was left out";
     if (std::find(notices.begin(), notices.end(), notice) == notices.end()) {
       notices.push_back(std::move(notice));
     }

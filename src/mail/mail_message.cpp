@@ -7,6 +7,7 @@
 
 #include "base/cp1252.h"
 #include "base/errors.h"
+#include "mail/mail_address.h"
 #include "mail/mail_encoding.h"
 
 namespace lumeira {
@@ -28,13 +29,7 @@ std::string RandomHex(int digits) {
 }
 
 void CheckAddress(const std::string& address) {
-  bool plain = !address.empty();
-  for (unsigned char c : address) {
-    if (c <= 0x20 || c == 0x7F || c == '<' || c == '>' || c == '"' || c == ',') plain = false;
-  }
-  if (!plain) {
-    throw LumeiraError(W("Endereço do remetente inválido - Invalid sender address: ") + address);
-  }
+  if (!IsPlainAddress(address)) throw LumeiraError(AddressFaultMessage(address));
 }
 
 // A file name parameter: quoted when it is plain ASCII, else in the form of
@@ -126,13 +121,13 @@ std::string BuildMailMessage(const MailMessageParts& parts) {
                                   "Content-Transfer-Encoding: quoted-printable\r\n";
   const std::string textBody = QuotedPrintable(body) + "\r\n";
 
-  std::string message = "From: " + from + "\r\n";
-  message += "To: <" + parts.SenderAddress + ">\r\n";
-  message += "Subject: " + EncodeHeaderText(parts.Subject, parts.Utf8) + "\r\n";
-  message += "Date: " + MailDateText(parts.Date) + "\r\n";
-  message += "Message-ID: " +
-             (parts.MessageId.empty() ? NewMessageId(parts.SenderAddress) : parts.MessageId) +
-             "\r\n";
+  std::string message = FoldHeader("From: " + from);
+  message += FoldHeader("To: <" + parts.SenderAddress + ">");
+  message += FoldHeader("Subject: " + EncodeHeaderText(parts.Subject, parts.Utf8));
+  message += FoldHeader("Date: " + MailDateText(parts.Date));
+  message +=
+      FoldHeader("Message-ID: " +
+                 (parts.MessageId.empty() ? NewMessageId(parts.SenderAddress) : parts.MessageId));
   message += "MIME-Version: 1.0\r\n";
   if (parts.Attachments.empty()) {
     return message + textHeaders + "\r\n" + textBody;
@@ -146,9 +141,10 @@ std::string BuildMailMessage(const MailMessageParts& parts) {
     const std::string name = BaseName(file.FileName);
     message += "--" + boundary + "\r\n";
     message +=
-        "Content-Type: application/octet-stream; " + FileNameParameter("name", name) + "\r\n";
+        FoldHeader("Content-Type: application/octet-stream; " + FileNameParameter("name", name));
     message += "Content-Transfer-Encoding: base64\r\n";
-    message += "Content-Disposition: attachment; " + FileNameParameter("filename", name) + "\r\n";
+    message +=
+        FoldHeader("Content-Disposition: attachment; " + FileNameParameter("filename", name));
     message += "\r\n" + Base64Lines(file.Bytes);
   }
   message += "--" + boundary + "--\r\n";

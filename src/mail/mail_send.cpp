@@ -7,6 +7,7 @@
 #include "base/file_io.h"
 #include "base/folding.h"
 #include "mail/group_files.h"
+#include "mail/mail_address.h"
 #include "mail/mail_message.h"
 #include "mail/smtp_transport.h"
 
@@ -119,6 +120,19 @@ std::optional<PreparedSend> PrepareSend(MailPanel& panel, const SendContext& con
         W("Endereço de emial não encontrado.\r\nEmial address not found.\r\n"
           "Emial se dirigen no encontrado."));
     stopped = SendOutcome::NoAddress;
+    return std::nullopt;
+  }
+
+  // An address goes into the SMTP commands and the headers as it is: one with
+  // a control byte, a blank or an 8-bit byte is refused before anything is sent.
+  std::vector<std::string> addresses{panel.SenderAddress};
+  addresses.insert(addresses.end(), recipients.Addresses.begin(), recipients.Addresses.end());
+  for (const std::string& address : addresses) {
+    if (IsPlainAddress(address)) continue;
+    panel.StatusMessage = AddressFaultMessage(address);
+    if (context.ShowStatus) context.ShowStatus();
+    platform.ShowMessage(panel.StatusMessage);
+    stopped = SendOutcome::BadAddress;
     return std::nullopt;
   }
 

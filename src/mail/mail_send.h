@@ -21,6 +21,7 @@ enum class SendOutcome {
   NotConnected,   // "No Conected.Não conectado."
   Stopped,        // nothing to send to, or the "@" question answered No
   NoAddress,      // "ERROR" and the three-language message
+  BadAddress,     // an address that cannot travel: the message naming it
   Sent,           // "N- Concluded operation.OK", logged
   Failed,         // "N-" and the error, not logged
   Cancelled,      // "N-" and the cancel text, not logged

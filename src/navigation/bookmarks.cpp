@@ -1,6 +1,8 @@
 #include "navigation/bookmarks.h"
 
+#include "base/cp1252.h"
 #include "base/file_io.h"
+#include "base/folding.h"
 #include "base/parsing.h"
 #include "base/small_file.h"
 #include "navigation/passage_history.h"
@@ -90,41 +92,110 @@ std::string ExportBookmarksText(const std::vector<Bookmark>& bookmarks, const Bo
   std::vector<std::string> lines;
   lines.reserve(bookmarks.size());
   for (const Bookmark& bookmark : bookmarks) {
-    std::string line = PassageReferenceText(bookmark.Passage, books);
-    if (!bookmark.Label.empty()) line += "\t" + bookmark.Label;
-    lines.push_back(std::move(line));
+    lines.push_back(PassageReferenceText(bookmark.Passage, books) + "\t" +
+                    CleanBookmarkLabel(bookmark.Label) + "\t" +
+                    EditionShortName(bookmark.BookmarkEdition) + "\t" +
+                    (bookmark.Passage.OneChapter ? "c" : "r"));
   }
   return JoinLinesCrLf(lines);
 }
 
 BookmarkImport ImportBookmarkLines(const std::vector<std::string>& lines, const BookTables& books,
-                                   Edition edition) {
+                                   Edition edition,
+                                   const std::function<bool(const PassageRef&)>& inEdition) {
   BookmarkImport result;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    const std::size_t tab = line.find('\t');
-    const std::optional<PassageRef> passage = ParsePassageRef(line.substr(0, tab), books);
+    const std::vector<std::string> fields = SplitTabs(line);
+    std::optional<PassageRef> passage = ParsePassageRef(fields[0], books);
     if (!passage) {
       result.RefusedLines.push_back(i + 1);
       continue;
     }
-    const std::string label =
-        tab == std::string::npos ? std::string() : CleanBookmarkLabel(line.substr(tab + 1));
-    result.Bookmarks.push_back({*passage, edition, label});
+    Bookmark bookmark{*passage, edition,
+                      fields.size() > 1 ? CleanBookmarkLabel(fields[1]) : std::string()};
+    if (fields.size() > 2) {
+      for (const Edition named : kEditions) {
+        if (fields[2] == EditionShortName(named)) bookmark.BookmarkEdition = named;
+      }
+    }
+    if (fields.size() > 3 && fields[3] == "r") bookmark.Passage.OneChapter = false;
+    if (inEdition && !inEdition(bookmark.Passage)) {
+      result.MissingLines.push_back(i + 1);
+      continue;
+    }
+    result.Bookmarks.push_back(std::move(bookmark));
   }
   return result;
 }
 
-std::size_t MergeBookmarks(std::vector<Bookmark>& bookmarks,
-                           const std::vector<Bookmark>& imported) {
-  std::size_t added = 0;
+BookmarkMerge MergeBookmarks(std::vector<Bookmark>& bookmarks,
+                             const std::vector<Bookmark>& imported, std::size_t limit) {
+  BookmarkMerge merged;
   for (const Bookmark& bookmark : imported) {
-    if (FindBookmark(bookmarks, bookmark.Passage, bookmark.BookmarkEdition)) continue;
-    bookmarks.push_back(bookmark);
-    ++added;
+    if (FindBookmark(bookmarks, bookmark.Passage, bookmark.BookmarkEdition)) {
+      ++merged.AlreadyThere;
+    } else if (bookmarks.size() >= limit) {
+      ++merged.OverLimit;
+    } else {
+      bookmarks.push_back(bookmark);
+      ++merged.Added;
+    }
   }
-  return added;
+  return merged;
+}
+
+namespace {
+
+// The first line numbers: "3, 6, 9, ...".
+std::string FirstLines(const std::vector<std::size_t>& lines) {
+  constexpr std::size_t kNamed = 10;
+  std::string text;
+  for (std::size_t i = 0; i < lines.size() && i < kNamed; ++i) {
+    text += (i == 0 ? "" : ", ") + std::to_string(lines[i]);
+  }
+  return lines.size() > kNamed ? text + ", ..." : text;
+}
+
+}  // namespace
+
+std::string BookmarkImportReport(const BookmarkImport& imported, const BookmarkMerge& merged,
+                                 const std::string& importedLabel,
+                                 const std::string& refusedLabel) {
+  std::string report = importedLabel + " " + std::to_string(merged.Added);
+  if (!imported.RefusedLines.empty()) {
+    report += "\r\n" + refusedLabel + " " + FirstLines(imported.RefusedLines);
+  }
+  if (!imported.MissingLines.empty()) {
+    report += "\r\n" +
+              W("Passagens que esta edição não tem - Passages this edition does not have: ") +
+              std::to_string(imported.MissingLines.size()) + " (" + W("linhas - lines ") +
+              FirstLines(imported.MissingLines) + ")";
+  }
+  if (merged.AlreadyThere > 0) {
+    report +=
+        "\r\n" + W("Já marcadas - Already bookmarked: ") + std::to_string(merged.AlreadyThere);
+  }
+  if (merged.OverLimit > 0) {
+    report += "\r\n" + W("Além do limite de ") + std::to_string(kBookmarkLimit) +
+              W(" marcadores - Past the limit of ") + std::to_string(kBookmarkLimit) +
+              " bookmarks: " + std::to_string(merged.OverLimit);
+  }
+  return report;
+}
+
+std::vector<std::size_t> FilterBookmarks(const std::vector<Bookmark>& bookmarks,
+                                         const BookTables& books, const std::string& text) {
+  const std::string wanted = FoldText(text);
+  std::vector<std::size_t> shown;
+  for (std::size_t i = 0; i < bookmarks.size(); ++i) {
+    if (wanted.empty() ||
+        FoldText(BookmarkCaption(bookmarks[i], books)).find(wanted) != std::string::npos) {
+      shown.push_back(i);
+    }
+  }
+  return shown;
 }
 
 }  // namespace lumeira

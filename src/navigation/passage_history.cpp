@@ -80,7 +80,7 @@ std::optional<PassageRef> PassageFromFields(const std::vector<std::string>& fiel
   if (fields.size() < 3) return std::nullopt;
   const std::optional<int> book = ParseSmallInteger(fields[0]);
   if (!book || *book < 1 || *book > kBookCount) return std::nullopt;
-  if (!PlausibleNumbers(fields[1])) return std::nullopt;
+  if (!KeepableNumbers(fields[1])) return std::nullopt;
   if (fields[2] != "c" && fields[2] != "r") return std::nullopt;
   return PassageRef{*book - 1, fields[1], fields[2] == "c"};
 }

@@ -46,10 +46,11 @@ PassageRef PassageFromLookup(std::string_view reference, int bookIndex, int chap
 
 bool PlausibleNumbers(std::string_view numbers) {
   if (numbers.empty() || !IsDigit(numbers.front())) return false;
+  // A list may name other books after the first ("3.16; 3.18; sl 23"): what
+  // the lookup reads is kept, but never a control character (a tab would
+  // split the line of a file).
   for (const char c : numbers) {
-    if (!IsDigit(c) && c != ' ' && c != '.' && c != ':' && c != '-' && c != ',' && c != ';') {
-      return false;
-    }
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
   }
   return true;
 }
@@ -71,6 +72,14 @@ std::optional<PassageRef> ParsePassageRef(std::string_view reference, const Book
   if (passage.Numbers.empty()) passage.Numbers = "1";
   if (!PlausibleNumbers(passage.Numbers)) return std::nullopt;
   return passage;
+}
+
+bool KeepableNumbers(std::string_view numbers) {
+  if (!PlausibleNumbers(numbers)) return false;
+  const BookTables& books = BookTablesFor(Edition::KingJames);
+  const std::optional<PassageRef> read =
+      ParsePassageRef(books.BookNames.front() + " " + std::string(numbers), books);
+  return read && read->Numbers == numbers;
 }
 
 }  // namespace lumeira

@@ -31,9 +31,15 @@ std::string PassageReferenceText(const PassageRef& passage, const BookTables& bo
 PassageRef PassageFromLookup(std::string_view reference, int bookIndex, int chapter,
                              bool oneChapter);
 
-// Numbers as a reference may carry them after the book: digits first, then
-// only digits, blanks and the marks . : - , ;
+// Numbers as a reference may carry them after the book: a digit first, and
+// no control character (a list goes on with other books: "3.16; sl 23").
 bool PlausibleNumbers(std::string_view numbers);
+
+// Numbers a file may keep for a passage: exactly those that ParsePassageRef
+// gives back after a book name, so that whatever the program holds is written
+// out and read in again unchanged ("3.16:" is not: a reference cannot end in a
+// separator).
+bool KeepableNumbers(std::string_view numbers);
 
 // A reference the reader wrote ("jo 3.16", "Genesis 1", "Éxodo 20.1-17"):
 // the book by the lookup's abbreviations and the full names of the editions

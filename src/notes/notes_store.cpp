@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <sys/stat.h>
+
 #include "base/cp1252.h"
 #include "base/errors.h"
 #include "base/file_io.h"
@@ -28,6 +30,15 @@ bool SelectionValid(const NotesState& notes) {
 }
 
 }  // namespace
+
+std::optional<NoteFileStamp> StampOfNoteFile(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+  return NoteFileStamp{
+      static_cast<std::uintmax_t>(info.st_size),
+      static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
+      static_cast<std::uint64_t>(info.st_ino)};
+}
 
 NotesState MakeNotesState(const std::string& appDir) {
   NotesState notes;
@@ -88,6 +99,8 @@ void OpenSelectedNote(NotesState& notes, NotesPanel& panel, Platform& platform,
     platform.ShowMessage(NoteTooLargeMessage(name));
     return;
   }
+  // Stamped before it is read: a change while reading shows up at the save.
+  const std::optional<NoteFileStamp> stamp = StampOfNoteFile(path);
   const std::string bytes = ReadFileBytes(path);
   const NoteDocument note = ReadRtf(bytes);
   if (NoteTextTooLong(note.PlainText())) {
@@ -95,6 +108,7 @@ void OpenSelectedNote(NotesState& notes, NotesPanel& panel, Platform& platform,
     return;
   }
   notes.CurrentNoteName = name;
+  notes.CurrentNoteStamp = stamp;
   panel.LoadEditor(note);
   panel.SetEditorModified(false);
   if (NoteLooksDamaged(bytes)) {
@@ -124,12 +138,25 @@ void SaveNote(NotesState& notes, NotesPanel& panel, Platform& platform) {
   RefreshNoteList(notes, panel);
   const std::string path = NotePath(notes, name);
   const bool newName = name != notes.CurrentNoteName;
-  if (newName && FileExists(path) &&
-      !platform.AskYesNo(
-          name + W(" já existe.Deseja substituir - already exists.You wants to substitute ?"))) {
-    return;
+  if (FileExists(path)) {
+    // The file is saved over without a word only when it is the one the
+    // editor read or last wrote, unchanged since.
+    const std::optional<NoteFileStamp> now = StampOfNoteFile(path);
+    if (newName || !notes.CurrentNoteStamp) {
+      if (!platform.AskYesNo(
+              name +
+              W(" já existe.Deseja substituir - already exists.You wants to substitute ?"))) {
+        return;
+      }
+    } else if (now != notes.CurrentNoteStamp &&
+               !platform.AskYesNo(name + W(" foi alterada fora do programa depois de aberta.Deseja "
+                                           "substituir - was changed outside the program since it "
+                                           "was opened.You wants to substitute ?"))) {
+      return;
+    }
   }
   WriteFileAtomic(path, WriteRtf(panel.EditorContent()));
+  notes.CurrentNoteStamp = StampOfNoteFile(path);
   panel.SetEditorModified(false);
   if (newName) {
     notes.CurrentNoteName = name;
@@ -164,6 +191,7 @@ void NewNote(NotesState& notes, NotesPanel& panel, Platform& platform) {
   }
   panel.ClearEditor();
   notes.CurrentNoteName.clear();
+  notes.CurrentNoteStamp.reset();
 }
 
 std::string NotesCountText(const std::string& before, std::size_t count, const std::string& after) {

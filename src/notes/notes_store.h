@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,9 +13,23 @@ namespace lumeira {
 // The notes: one RTF file each in Anotacoes_Biblia, the list the notes view
 // shows of them and the name of the note in the editor. Names are Windows-1252
 // like every text of the program; on disk they are UTF-8 file names.
+// What a note's file was when the editor last read or wrote it: a file
+// changed since by another program (or another copy of this one) differs.
+struct NoteFileStamp {
+  std::uintmax_t Size = 0;
+  std::int64_t ModifiedNs = 0;
+  std::uint64_t Inode = 0;
+  bool operator==(const NoteFileStamp&) const = default;
+};
+std::optional<NoteFileStamp> StampOfNoteFile(const std::string& path);
+
 struct NotesState {
   std::string Folder;           // AppDir + "Anotacoes_Biblia/"
   std::string CurrentNoteName;  // empty until a note is opened or saved
+  // The file of CurrentNoteName as the editor last read or wrote it; empty
+  // when the editor's text did not come from that file (a restored draft).
+  // Saving over a file that is not as stamped asks first.
+  std::optional<NoteFileStamp> CurrentNoteStamp;
   std::vector<std::string> ListedNotes;
   int SelectedNote = -1;  // index into ListedNotes, -1 for none
 };

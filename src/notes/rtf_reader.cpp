@@ -268,7 +268,7 @@ class Reader {
         char* end = nullptr;
         const long byte = std::strtol(hex.c_str(), &end, 16);
         if (end != hex.c_str() + 2) return;
-        Character(kCp1252ToUnicode[byte & 0xFF]);
+        Character(kCp1252ToUnicode[byte & 0xFF], true);
         return;
       }
       case '\\':
@@ -309,7 +309,9 @@ class Reader {
     skip_ = fallback;
   }
 
-  void Character(char32_t cp) {
+  // An escaped character (\'hh) is text even where its plain form has a
+  // meaning: \'3b is a ";" inside a font name, not the name's end.
+  void Character(char32_t cp, bool escaped = false) {
     if (skip_ > 0) {
       --skip_;
       return;
@@ -319,7 +321,7 @@ class Reader {
         if (!state_.Hidden) AppendUtf8(pending_, cp);
         break;
       case Destination::FontTable:
-        if (cp == ';') {
+        if (cp == ';' && !escaped) {
           CommitFontName();
         } else {
           AppendUtf8(fontName_, cp);

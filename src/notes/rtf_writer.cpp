@@ -87,7 +87,14 @@ void AppendHeader(std::string& out, const Tables& tables) {
   out += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\r\n{\\fonttbl";
   for (std::size_t i = 0; i < tables.Fonts.size(); ++i) {
     out += "{\\f" + std::to_string(i) + "\\fnil\\fcharset0 ";
-    AppendEscapedText(out, tables.Fonts[i]);
+    // A ";" ends the name in the table, so one inside the name goes escaped.
+    const std::string& name = tables.Fonts[i];
+    for (std::size_t from = 0; from <= name.size();) {
+      const std::size_t semicolon = std::min(name.find(';', from), name.size());
+      AppendEscapedText(out, std::string_view(name).substr(from, semicolon - from));
+      if (semicolon < name.size()) AppendHexByte(out, ';');
+      from = semicolon + 1;
+    }
     out += ";}";
   }
   if (tables.SymbolFont >= 0) {

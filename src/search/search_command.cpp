@@ -1,5 +1,6 @@
 #include "search/search_command.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "base/cp1252.h"
@@ -236,8 +237,9 @@ SearchOutput BuildSearchOutput(const SearchState& search, const LanguageState& l
   return out;
 }
 
-int ElapsedSeconds(int startSecond, int nowSecond) {
-  return ((nowSecond - startSecond) % 60 + 60) % 60 + 1;
+int ElapsedSeconds(std::chrono::steady_clock::duration elapsed) {
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(elapsed).count();
+  return seconds < 0 ? 1 : static_cast<int>(std::min<long long>(seconds, 1'000'000'000)) + 1;
 }
 
 void CleanUpSearch(SearchState& search, ScanProgress* progress) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,9 +70,10 @@ SearchOutput BuildSearchOutput(const SearchState& search, const LanguageState& l
                                const SearchOutcome& outcome, int elapsedSeconds,
                                ScanProgress* progress = nullptr);
 
-// Seconds between two readings of the wall clock's seconds field (0..59), at
-// least 1: ((now - start) mod 60) + 1.
-int ElapsedSeconds(int startSecond, int nowSecond);
+// The search time the results show: the whole seconds of a span read on a
+// monotonic clock, plus 1 (never zero). A wall clock set back or forward
+// during the search does not change it.
+int ElapsedSeconds(std::chrono::steady_clock::duration elapsed);
 
 // After every search that reached the scanning: bars hidden, tables emptied.
 void CleanUpSearch(SearchState& search, ScanProgress* progress = nullptr);

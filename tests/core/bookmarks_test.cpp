@@ -59,24 +59,13 @@ TEST(BookmarksTest, ExportAndImportAsPlainReferences) {
       B(17, "19.25", Edition::Portuguese, "Eu sei"),
   };
   const std::string text = ExportBookmarksText(bookmarks, BookTablesFor(Edition::Portuguese));
-  EXPECT_EQ(text, W("João 3.16\tAmor de Deus\r\nI Samuel 2.1-10\r\nJó 19.25\tEu sei\r\n"));
-
-  // Read back in another edition: every reference is found; the bookmarks
-  // take that edition.
-  const BookmarkImport back =
-      ImportBookmarkLines(SplitLines(text), BookTablesFor(Edition::KingJames), Edition::KingJames);
-  EXPECT_TRUE(back.RefusedLines.empty());
-  ASSERT_EQ(back.Bookmarks.size(), 3u);
-  for (std::size_t i = 0; i < 3; ++i) {
-    EXPECT_EQ(back.Bookmarks[i].Passage, bookmarks[i].Passage) << i;
-    EXPECT_EQ(back.Bookmarks[i].Label, bookmarks[i].Label) << i;
-    EXPECT_EQ(back.Bookmarks[i].BookmarkEdition, Edition::KingJames) << i;
-  }
+  EXPECT_EQ(text, W("João 3.16\tAmor de Deus\tACF\tc\r\nI Samuel 2.1-10\t\tKJV\tc\r\n"
+                    "Jó 19.25\tEu sei\tACF\tc\r\n"));
 
   // A file a person wrote: abbreviations, blank lines, and lines that are no
   // references, named by their numbers.
   const BookmarkImport written = ImportBookmarkLines(
-      {"gn 1", "", "not a reference", "Psalms 23\tThe shepherd", "jo 3.16\t", "sl 999x"},
+      {"gn 1", "", "not a reference", "Psalms 23\tThe shepherd", "jo 3.16\t", "sl x"},
       BookTablesFor(Edition::Portuguese), Edition::Portuguese);
   EXPECT_EQ(written.RefusedLines, (std::vector<std::size_t>{3, 6}));
   EXPECT_EQ(written.Bookmarks,
@@ -86,9 +75,94 @@ TEST(BookmarksTest, ExportAndImportAsPlainReferences) {
 
   // Merging adds only what is not there yet.
   std::vector<Bookmark> mine = {B(0, "1", Edition::Portuguese, "mine")};
-  EXPECT_EQ(MergeBookmarks(mine, written.Bookmarks), 2u);
+  EXPECT_EQ(MergeBookmarks(mine, written.Bookmarks).Added, 2u);
   EXPECT_EQ(mine.size(), 3u);
   EXPECT_EQ(mine[0].Label, "mine");
+}
+
+// An import keeps only passages the edition has, up to the limit, and says
+// for each reason how many lines it left out.
+TEST(BookmarksTest, ImportRefusesWhatTheEditionDoesNotHaveAndSaysWhy) {
+  std::vector<std::string> lines = {"sl 1.6", "Salmos 1.33", "not a reference", "sl 1.6",
+                                    "jo 3.16"};
+  for (int i = 1; i <= 10; ++i) lines.push_back("gn 1." + std::to_string(i));
+  const auto inEdition = [](const PassageRef& passage) {
+    return !(passage.BookIndex == 18 && passage.Numbers == "1.33");
+  };
+  const BookmarkImport imported = ImportBookmarkLines(lines, BookTablesFor(Edition::Portuguese),
+                                                      Edition::Portuguese, inEdition);
+  EXPECT_EQ(imported.RefusedLines, (std::vector<std::size_t>{3}));
+  EXPECT_EQ(imported.MissingLines, (std::vector<std::size_t>{2}));
+  ASSERT_EQ(imported.Bookmarks.size(), 13u);
+
+  std::vector<Bookmark> mine = {B(42, "3.16", Edition::Portuguese, "mine")};
+  const BookmarkMerge merged = MergeBookmarks(mine, imported.Bookmarks, 8);
+  EXPECT_EQ(merged.Added, 7u);
+  EXPECT_EQ(merged.AlreadyThere, 2u);  // sl 1.6 twice, jo 3.16 marked before
+  EXPECT_EQ(merged.OverLimit, 4u);
+  EXPECT_EQ(mine.size(), 8u);
+
+  const std::string report = BookmarkImportReport(imported, merged, "Imported:", "Not references:");
+  for (const std::string& part :
+       {std::string("Imported: 7\r\nNot references: 3\r\n"),
+        std::string("does not have: 1 (linhas - lines 2)"), std::string("Already bookmarked: 2"),
+        std::string("5000 bookmarks: 4")}) {
+    EXPECT_NE(report.find(part), std::string::npos) << part << "\n" << report;
+  }
+}
+
+TEST(BookmarksTest, TheListFindsBookmarksByNameOrReference) {
+  const std::vector<Bookmark> bookmarks = {
+      B(42, "3.16", Edition::Portuguese, "Amor de Deus"),
+      B(18, "23", Edition::KingJames, "O pastor"),
+      B(44, "8.28", Edition::Spanish, ""),
+  };
+  const BookTables& books = BookTablesFor(Edition::Portuguese);
+  EXPECT_EQ(FilterBookmarks(bookmarks, books, ""), (std::vector<std::size_t>{0, 1, 2}));
+  EXPECT_EQ(FilterBookmarks(bookmarks, books, "PASTOR"), (std::vector<std::size_t>{1}));
+  EXPECT_EQ(FilterBookmarks(bookmarks, books, W("joão")), (std::vector<std::size_t>{0}));
+  EXPECT_EQ(FilterBookmarks(bookmarks, books, "romanos 8"), (std::vector<std::size_t>{2}));
+  EXPECT_EQ(FilterBookmarks(bookmarks, books, "kjv"), (std::vector<std::size_t>{1}));
+  EXPECT_TRUE(FilterBookmarks(bookmarks, books, "nada").empty());
+}
+
+// Whatever the program holds goes out and comes back the same, in the book
+// names of every language: every book, the shapes of numbers a lookup keeps,
+// both kinds of passage, every edition; and the file keeps no numbers that
+// could not come back.
+TEST(BookmarksTest, ExportThenImportGivesTheSameBookmarks) {
+  const char* const numbers[] = {"1",    "3.16", "3.16-18", "2.4-3.24", "119.1,5",
+                                 "3:16", "1-3",  "23.1; 3", "150"};
+  std::vector<Bookmark> held;
+  for (int book = 0; book < kBookCount; ++book) {
+    for (std::size_t n = 0; n < std::size(numbers); ++n) {
+      const Edition edition = kEditions[(book + n) % std::size(kEditions)];
+      held.push_back(
+          {{book, numbers[n], n % 2 == 0}, edition, n % 3 == 0 ? "" : W("Ação ") + numbers[n]});
+    }
+  }
+  testing::TempDir dir;
+  WriteBookmarks(dir.File("marcadores.txt"), held);
+  ASSERT_EQ(ReadBookmarks(dir.File("marcadores.txt")), held);
+  for (const Edition language : kEditions) {
+    for (const Edition current : kEditions) {
+      const BookmarkImport back =
+          ImportBookmarkLines(SplitLines(ExportBookmarksText(held, BookTablesFor(language))),
+                              BookTablesFor(current), current);
+      EXPECT_TRUE(back.RefusedLines.empty()) << back.RefusedLines.front();
+      ASSERT_EQ(back.Bookmarks.size(), held.size());
+      for (std::size_t i = 0; i < held.size(); ++i) {
+        ASSERT_EQ(back.Bookmarks[i], held[i])
+            << PassageReferenceText(held[i].Passage, BookTablesFor(language));
+      }
+    }
+  }
+
+  // Numbers the import would refuse are not kept by the file either.
+  dir.Write("marcadores.txt",
+            "43\t3.16:\tc\t2\tAmor\r\n43\t3..16\tc\t2\t\r\n43\t3.16\tc\t2\tok\r\n");
+  EXPECT_EQ(ReadBookmarks(dir.File("marcadores.txt")),
+            (std::vector<Bookmark>{B(42, "3.16", Edition::KingJames, "ok")}));
 }
 
 }  // namespace

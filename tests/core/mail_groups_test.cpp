@@ -256,6 +256,29 @@ TEST(MailGroups, AddressWithoutAtSignAsksFirst) {
   EXPECT_EQ(Shown(panel), (std::vector<std::string>{"joe:1"}));
 }
 
+// What a group file keeps is what a send can use: an address with an 8-bit or
+// control byte is refused when typed, and a line of the file with a control
+// byte (a NUL) is left out with a notice naming the file.
+TEST(MailGroups, AddressesThatCannotTravelAreRefused) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.File("Email"));
+  dir.Write("Email/a.txt", std::string("1\r\n1ann@x.test\r\n1bob@x.test\0evil\r\n", 34));
+  MailPanel panel;
+  ScriptedPlatform platform;
+  LoadGroups(panel, dir.Dir());
+  EXPECT_EQ(Shown(panel), (std::vector<std::string>{"ann@x.test:1"}));
+  ASSERT_EQ(panel.Notices.size(), 1u);
+  EXPECT_NE(panel.Notices[0].find("a.txt"), std::string::npos);
+
+  for (const std::string& typed : {std::string("jos\xE9@x.test"), std::string("jo\x01e@x.test")}) {
+    panel.Recipient = typed;
+    platform.ClearRecords();
+    AddAddressToGroup(panel, dir.Dir(), platform);
+    EXPECT_EQ(platform.TextsOf(ScriptedPlatform::Kind::Message).size(), 1u) << typed;
+  }
+  EXPECT_EQ(Shown(panel), (std::vector<std::string>{"ann@x.test:1"}));
+}
+
 TEST(MailGroups, AddingWithoutAGroupAsksForOne) {
   TempDir dir;
   MailPanel panel;

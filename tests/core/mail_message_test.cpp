@@ -46,6 +46,44 @@ TEST(MailMessage, HeaderTextCannotOpenANewHeader) {
   }
 }
 
+// Every header line keeps to the 998 characters of RFC 5322, and to 78 where
+// the text has blanks to fold at; unfolded, each header gives back its text.
+TEST(MailMessage, LongHeadersAreFoldedWithinTheLineLimit) {
+  std::string words;
+  while (words.size() < 1500) words += "Reading plan ";
+  words.pop_back();
+  const std::string oneWord(1500, 'a');
+  const std::string accented = "Ol\xE1 " + words;
+  for (const std::string& subject : {words, oneWord, accented}) {
+    MailMessageParts parts;
+    parts.SenderName = words.substr(0, 300);
+    parts.SenderAddress = "ana@x.com";
+    parts.Subject = subject;
+    parts.BodyLines = {"body"};
+    parts.MessageId = "<id@x.com>";
+    parts.Attachments = {{"/tmp/" + std::string(200, 'f') + " " + std::string(40, 'g'), "x"}};
+    const std::string message = BuildMailMessage(parts);
+    const std::string headers = message.substr(0, message.find("\r\n\r\n") + 2);
+    for (std::size_t at = 0, end; (end = message.find("\r\n", at)) != std::string::npos;
+         at = end + 2) {
+      ASSERT_LE(end - at, kMaxHeaderLine) << message.substr(at, 80);
+    }
+    std::string unfolded;
+    for (std::size_t at = 0, end; (end = headers.find("\r\n", at)) != std::string::npos;
+         at = end + 2) {
+      const std::string line = headers.substr(at, end - at);
+      if (subject == words) EXPECT_LE(line.size(), kFoldedHeaderLine) << line;
+      unfolded += (line[0] == ' ' ? "" : "\n") + line;
+    }
+    if (subject == words) {
+      EXPECT_NE(unfolded.find("\nSubject: " + subject + "\n"), std::string::npos);
+    } else {
+      EXPECT_NE(unfolded.find("\nSubject: =?windows-1252?Q?"), std::string::npos);
+    }
+  }
+  EXPECT_EQ(FoldHeader("Subject: short"), "Subject: short\r\n");
+}
+
 TEST(MailMessage, HeadersShowOnlyTheSender) {
   MailMessageParts parts;
   parts.SenderName = "Ana \"A\" Lima";
@@ -64,8 +102,13 @@ TEST(MailMessage, HeadersShowOnlyTheSender) {
   EXPECT_EQ(headers.find("Bcc"), std::string::npos);
   EXPECT_NE(message.find("\r\n\r\nline 1\r\nline 2\r\n"), std::string::npos);
 
-  parts.SenderAddress = "ana@x.com>\r\nBcc: <evil@x.com";
-  EXPECT_THROW(BuildMailMessage(parts), LumeiraError);
+  for (const std::string& address :
+       {std::string("ana@x.com>\r\nBcc: <evil@x.com"), std::string("jo\xE3o@x.com"),
+        std::string("ana@x.com\0bob@y.com", 19), std::string("ana\x01@x.com"),
+        std::string(300, 'a') + "@x.com"}) {
+    parts.SenderAddress = address;
+    EXPECT_THROW(BuildMailMessage(parts), LumeiraError) << address;
+  }
 }
 
 TEST(MailMessage, DateHeaderIsRfc5322) {

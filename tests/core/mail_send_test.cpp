@@ -233,6 +233,43 @@ TEST_F(MailSend, AFailedWriteOfTheSenderDetailsEndsTheWait) {
   EXPECT_EQ(server_.Count(), 0);
 }
 
+// An address with an 8-bit or control byte (a NUL above all) never reaches
+// the server: the send stops with a message naming it, and nothing is logged.
+TEST_F(MailSend, AddressesThatCannotTravelAreRefusedWithAMessage) {
+  dir_.Write("Email/mixed.txt", "1\r\n1ann@x.test\r\n1jo\xE3o@x.test\r\n");
+  struct Case {
+    std::string Sender;
+    std::string Recipient;
+    std::string Named;
+  };
+  const Case cases[] = {
+      {"ana@lumeira.test", "jos\xE9@x.test", "jos\xE9@x.test"},
+      {"ana@lumeira.test", std::string("joe@x.test\0bob@y.test", 21), "joe@x.test?bob@y.test"},
+      {"ana@lumeira.test", "joe\x01@x.test", "joe?@x.test"},
+      {"an\xE1@lumeira.test", "joe@x.test", "an\xE1@lumeira.test"},
+      {"ana@lumeira.test", "mixed", "jo\xE3o@x.test"},
+  };
+  for (const Case& c : cases) {
+    panel_.SenderAddress = c.Sender;
+    panel_.Recipient = c.Recipient;
+    platform_.ClearRecords();
+    EXPECT_EQ(Send(), SendOutcome::BadAddress) << c.Named;
+    EXPECT_NE(panel_.StatusMessage.find(c.Named), std::string::npos) << panel_.StatusMessage;
+    EXPECT_EQ(platform_.TextsOf(Kind::Message), (std::vector<std::string>{panel_.StatusMessage}));
+  }
+  EXPECT_EQ(server_.Count(), 0);
+  EXPECT_EQ(Log(), "");
+  EXPECT_EQ(panel_.SendCounter, 1);
+}
+
+TEST_F(MailSend, TheLogNeverHoldsANul) {
+  panel_.Recipient = "joe@x.test";
+  panel_.BodyLines = {std::string("before\0after", 12)};
+  ASSERT_EQ(Send(), SendOutcome::Sent) << panel_.StatusMessage;
+  EXPECT_EQ(Log().find('\0'), std::string::npos);
+  EXPECT_NE(Log().find("before after\r\n"), std::string::npos);
+}
+
 TEST_F(MailSend, ThePasswordIsWrittenNowhere) {
   dir_.Write("Email/a.txt", "1\r\n1ann@x.test\r\n");
   panel_.Recipient = "a";

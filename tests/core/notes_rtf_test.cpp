@@ -73,6 +73,9 @@ TEST(NotesRtf, RoundTripKeepsTextAndFormat) {
       {"RTF's own characters", Paragraphs({{{{"a\\b {c} \\par d\te\u2028f", Plain()}}}})},
       {"font names outside ASCII",
        Paragraphs({{{{"x", With([](auto& f) { f.Font = "Fonte Ação"; })}}}})},
+      {"font names with the table's own characters",
+       Paragraphs({{{{"x", With([](auto& f) { f.Font = "Font;Semi"; })},
+                     {"y", With([](auto& f) { f.Font = ";{Odd}\\;"; })}}}})},
   };
   for (const RoundTripCase& c : cases) {
     const std::string rtf = WriteRtf(c.Note);

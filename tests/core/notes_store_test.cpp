@@ -164,6 +164,40 @@ TEST_F(NotesStoreTest, SavingOverAnotherNoteAsksFirst) {
             W("other já existe.Deseja substituir - already exists.You wants to substitute ?"));
 }
 
+// The editor's note is saved over its file without a question only while that
+// file is as the editor read or last wrote it: a change by another program
+// since, or a text that never came from the file (a draft restored under the
+// note's name), asks first, and No keeps the file.
+TEST_F(NotesStoreTest, SavingOverAFileChangedSinceItWasReadAsksFirst) {
+  WriteNote("nota A", "A as opened");
+  Select("nota A");
+  OpenSelectedNote(notes, panel, platform, {});
+  WriteNote("nota A", "A changed by another program");
+  panel.Text = "edited here";
+  platform.InputAnswers = {std::string("nota A"), std::string("nota A")};
+  platform.YesNoAnswers = {false, true};
+  SaveNote(notes, panel, platform);
+  EXPECT_EQ(NoteText("nota A"), "A changed by another program");
+  ASSERT_EQ(platform.TextsOf(Kind::Question).size(), 1u);
+  EXPECT_NE(platform.TextsOf(Kind::Question)[0].find("nota A foi alterada"), std::string::npos);
+  SaveNote(notes, panel, platform);
+  EXPECT_EQ(NoteText("nota A"), "edited here");
+  // Saved by us, it is ours again: the next save asks nothing.
+  platform.InputAnswers = {std::string("nota A")};
+  SaveNote(notes, panel, platform);
+  EXPECT_EQ(platform.TextsOf(Kind::Question).size(), 2u);
+
+  // A restored draft carries the name, not the file.
+  notes.CurrentNoteName = "nota A";
+  notes.CurrentNoteStamp.reset();
+  panel.Text = "draft text";
+  platform.InputAnswers = {std::string("nota A")};
+  SaveNote(notes, panel, platform);  // the queue answers No
+  EXPECT_EQ(NoteText("nota A"), "edited here");
+  EXPECT_EQ(platform.TextsOf(Kind::Question).back(),
+            W("nota A já existe.Deseja substituir - already exists.You wants to substitute ?"));
+}
+
 TEST_F(NotesStoreTest, CancelSavesTheCurrentNoteAgainOrNothing) {
   panel.Text = "orphan";
   SaveNote(notes, panel, platform);  // cancelled, no current note

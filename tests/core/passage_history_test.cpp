@@ -114,6 +114,24 @@ TEST(PassageHistoryTest, TheFileBringsItBackAwayFromItsCurrentPassage) {
   EXPECT_EQ(forward.GoForward(), P(18, "23"));
 }
 
+// Every entry the reader can type comes back at the next start: a list that
+// goes on into other books, and a very long one.
+TEST(PassageHistoryTest, EveryTypedEntryComesBack) {
+  testing::TempDir dir;
+  std::string longList = "1.1";
+  while (longList.size() < 10000) longList += "; sl " + std::to_string(longList.size() % 150 + 1);
+  const std::vector<PassageRef> typed = {
+      PassageFromLookup("jo 3.16; 3.18; sl 23", 42, 3, true),
+      PassageFromLookup("gn " + longList, 0, 1, true),
+      PassageFromLookup("jo 3:16, 18", 42, 3, true),
+  };
+  EXPECT_EQ(typed[0].Numbers, "3.16; 3.18; sl 23");
+  PassageHistory history;
+  for (const PassageRef& passage : typed) history.Record(passage);
+  WritePassageHistory(dir.File("historico.txt"), history);
+  EXPECT_EQ(ReadPassageHistory(dir.File("historico.txt")).Entries(), typed);
+}
+
 TEST(PassageHistoryTest, DamagedLinesArePassedOverAndNoFileIsNoHistory) {
   testing::TempDir dir;
   EXPECT_TRUE(ReadPassageHistory(dir.File("historico.txt")).Entries().empty());

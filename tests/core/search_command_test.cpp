@@ -198,10 +198,12 @@ TEST_F(SearchCommandTest, EndsWithTheRightMessageOrSilently) {
   }
 }
 
-TEST(ElapsedSeconds, CountsAcrossTheMinuteAndNeverReportsZero) {
-  EXPECT_EQ(ElapsedSeconds(10, 10), 1);
-  EXPECT_EQ(ElapsedSeconds(10, 12), 3);
-  EXPECT_EQ(ElapsedSeconds(58, 1), 4);
+TEST(ElapsedSeconds, WholeSecondsOfTheSpanAndNeverZero) {
+  using namespace std::chrono_literals;
+  EXPECT_EQ(ElapsedSeconds(0ms), 1);
+  EXPECT_EQ(ElapsedSeconds(999ms), 1);
+  EXPECT_EQ(ElapsedSeconds(2s), 3);
+  EXPECT_EQ(ElapsedSeconds(75s), 76);  // past a minute
 }
 
 }  // namespace

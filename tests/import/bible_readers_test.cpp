@@ -5,6 +5,7 @@
 #include "import_test_support.h"
 #include "osis_reader.h"
 #include "usfx_reader.h"
+#include "zefania_reader.h"
 
 namespace lumeira::import {
 namespace {
@@ -87,6 +88,52 @@ TEST(OsisVerseText, KeepsOnlyTheVerseOfAModuleEntry) {
   for (const auto& c : cases) {
     EXPECT_EQ(testing::Squeezed(OsisVerseText(c.fragment)), c.text) << c.fragment;
   }
+}
+
+// A heading inside a verse (the speaker over a part of the Song of Songs, a
+// section heading, a title) is not the verse's text in any format, as a psalm
+// title is not: read, searched and shown, the verse holds its words alone.
+TEST(BibleReaders, HeadingsInsideAVerseAreNotItsText) {
+  using Reader = void (*)(std::string_view, const std::string&, BibleBuilder&);
+  struct Case {
+    const char* format;
+    Reader read;
+    std::string xml;
+  };
+  const std::string osisHead =
+      R"(<osis><osisText><div type="book" osisID="Song"><chapter osisID="Song.1">)";
+  const Case cases[] = {
+      {"OSIS speaker", ReadOsis,
+       osisHead + R"(<verse osisID="Song.1.2"/><speaker>Beloved</speaker> Let him kiss me.)" +
+           R"(<verse osisID="Song.1.4"/>Take me. <speaker>Friends</speaker> We will be glad.)" +
+           R"( <title type="section">The bride</title>They are right.</chapter></div></osisText></osis>)"},
+      {"USFX", ReadUsfx,
+       R"(<usfx><book id="SNG"><c id="1"/><v id="2"/><sp>Beloved</sp>Let him kiss me.<ve/>)"
+       R"(<v id="4"/>Take me. <sp>Friends</sp>We will be glad. <s>The bride</s>They are right.<ve/></book></usfx>)"},
+      {"Zefania", ReadZefania,
+       R"(<XMLBIBLE><BIBLEBOOK bnumber="22"><CHAPTER cnumber="1"><VERS vnumber="2"><CAPTION>Beloved</CAPTION>Let him kiss me.</VERS>)"
+       R"(<VERS vnumber="4">Take me. <CAPTION>Friends</CAPTION>We will be glad. <CAPTION>The bride</CAPTION>They are right.</VERS>)"
+       R"(</CHAPTER></BIBLEBOOK></XMLBIBLE>)"},
+  };
+  const std::map<VerseId, std::string> expected = {
+      {{22, 1, 2}, "Let him kiss me."},
+      {{22, 1, 4}, "Take me. We will be glad. They are right."},
+  };
+  for (const Case& c : cases) {
+    BibleBuilder builder;
+    c.read(c.xml, c.format, builder);
+    std::map<VerseId, std::string> texts = VerseTexts(builder.Build());
+    for (auto& [id, text] : texts) text = testing::Squeezed(text);
+    for (const auto& [id, text] : expected) EXPECT_EQ(texts[id], text) << c.format;
+  }
+
+  // A SWORD module's entry, as the World English Bible stores Song 1:4: the
+  // speakers stand between the poetry lines, the heading before the verse
+  // between the two marks of a pre-verse division.
+  EXPECT_EQ(
+      testing::Squeezed(OsisVerseText(
+          R"(<div type="x-milestone" subType="x-preverse" sID="pv8244"/>Before<l level="1" sID="g1"/><div type="x-milestone" subType="x-preverse" eID="pv8244"/><w lemma="strong:H0935">Take</w> me.<l eID="g1" level="1"/> <lg eID="g0"/> <speaker>Friends</speaker> <lg sID="g2"/> We will be glad. <speaker>Beloved</speaker> They are right.)")),
+      "Take me. We will be glad. They are right.");
 }
 
 // A verse number too long for any integer is one problem of its own, read

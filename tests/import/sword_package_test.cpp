@@ -86,5 +86,44 @@ TEST(SwordPackages, AZipThatClimbsOutIsRefused) {
   EXPECT_FALSE(std::filesystem::exists(dir.File("app/biblia_c.dat")));
 }
 
+// A module archive is a zip of a module's size: a tar under a zip's name
+// (its first member named to look like one, a pipe inside that libsword would
+// wait on for ever) and a zip of countless entries are refused with a
+// message, before anything reads them.
+TEST(SwordPackages, ArchivesThatAreNoModuleAreRefused) {
+  const struct {
+    const char* name;
+    const char* python;  // writes the archive to sys.argv[1]
+    const char* message;
+  } cases[] = {
+      {"a tar named .zip",
+       "import sys, tarfile, io\n"
+       "t = tarfile.open(sys.argv[1], 'w', format=tarfile.USTAR_FORMAT)\n"
+       "i = tarfile.TarInfo('PK\\x03\\x04-first'); i.size = 1; t.addfile(i, io.BytesIO(b'x'))\n"
+       "f = tarfile.TarInfo('modules/texts/rawtext/x/ot'); f.type = tarfile.FIFOTYPE; "
+       "t.addfile(f)\n"
+       "t.close()\n",
+       "Cannot unpack"},
+      {"too many entries",
+       "import sys, zipfile\n"
+       "z = zipfile.ZipFile(sys.argv[1], 'w')\n"
+       "[z.writestr('f%d' % n, '') for n in range(10001)]\nz.close()\n",
+       "more than 10000 entries"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    const std::string command =
+        "/usr/bin/python3 -c \"" + std::string(c.python) + "\" '" + dir.File("module.zip") + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << c.name;
+    std::ostringstream out, err;
+    EXPECT_EQ(RunImport({"--appdir", dir.File("app"), "--edition", "1", dir.File("module.zip")},
+                        out, err),
+              1)
+        << c.name;
+    EXPECT_NE(err.str().find(c.message), std::string::npos) << c.name << ": " << err.str();
+    EXPECT_FALSE(std::filesystem::exists(dir.File("app/biblia_c.dat"))) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace lumeira::import

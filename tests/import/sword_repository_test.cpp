@@ -61,6 +61,36 @@ TEST(SwordRepository, ListsItsBibleModules) {
   EXPECT_EQ(out.str(), "engKJV2006eb  en  King James Version\n");
 }
 
+// An enciphered module whose .conf holds no key is listed as locked, and its
+// import is refused with a message saying it needs a key.
+TEST(SwordRepository, ALockedModuleIsMarkedAndNotImported) {
+  SKIP_WITHOUT_KJV;
+  TempDir dir;
+  MakeRepository(dir.File("repo"));
+  std::string conf = ReadFileBytes(dir.File("repo/mods.d/engKJV2006eb.conf"));
+  conf.replace(conf.find("[engKJV2006eb]"), 14, "[lockedKJV]");
+  dir.Write("repo/mods.d/lockedkjv.conf", conf + "\nCipherKey=\n");
+  const std::string tar =
+      "tar -C '" + dir.File("repo") + "' -czf '" + dir.File("repo") + "/mods.d.tar.gz' mods.d";
+  ASSERT_EQ(std::system(tar.c_str()), 0);
+  const PythonHttpServer server = PythonHttpServer::Serving(dir.File("repo"));
+
+  std::ostringstream out, err;
+  ASSERT_EQ(RunImport({"--repository", server.Url(), "--list"}, out, err), 0) << err.str();
+  EXPECT_NE(out.str().find("lockedKJV     en  King James Version  [locked: needs a key]\n"),
+            std::string::npos)
+      << out.str();
+  EXPECT_NE(out.str().find("engKJV2006eb  en  King James Version\n"), std::string::npos);
+
+  std::ostringstream importOut, importErr;
+  EXPECT_EQ(RunImport({"--appdir", dir.File("app"), "--edition", "2", "--repository", server.Url(),
+                       "lockedKJV"},
+                      importOut, importErr),
+            1);
+  EXPECT_NE(importErr.str().find("is locked"), std::string::npos) << importErr.str();
+  EXPECT_FALSE(fs::exists(dir.File("app/biblia_ing.dat")));
+}
+
 // Downloaded from the repository, the module gives the same edition as the
 // installed one, and stays in the program's own SWORD folder.
 TEST(SwordRepository, InstallsAModuleAndImportsIt) {

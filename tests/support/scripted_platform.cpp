@@ -83,4 +83,11 @@ bool ScriptedPlatform::StartEditor(const std::string& path) {
   return ProgramsSet;
 }
 
+LocalDateTime ScriptedPlatform::Now() {
+  if (ClockReadings.empty()) return Clock;
+  const LocalDateTime reading = ClockReadings.front();
+  ClockReadings.pop_front();
+  return reading;
+}
+
 }  // namespace lumeira

@@ -42,6 +42,7 @@ class ScriptedPlatform : public Platform {
   std::deque<std::optional<std::uint32_t>> ColorAnswers;
   bool Connected = false;
   LocalDateTime Clock;
+  std::deque<LocalDateTime> ClockReadings;
   std::string Clipboard;
   bool ClipboardHasImage = false;  // a picture besides or instead of the text
   bool ProgramsSet = true;         // the desktop has a program for every file
@@ -77,7 +78,9 @@ class ScriptedPlatform : public Platform {
   bool OpenWithProgram(const std::string& path) override;
   bool StartEditor(const std::string& path) override;
   void Beep() override { Records.push_back({Kind::Beep, {}}); }
-  LocalDateTime Now() override { return Clock; }
+  // Each reading of the wall clock takes the next of ClockReadings while there
+  // are any (a clock set back during a search), then Clock.
+  LocalDateTime Now() override;
 };
 
 }  // namespace lumeira

@@ -1,6 +1,9 @@
+#include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 
 #include "ui_test_support.h"
 
@@ -16,6 +19,7 @@ class BookmarksViewTest : public QObject {
  private slots:
   void bookmarksThroughTheMenu();
   void exportImportAndAMissingReference();
+  void manyBookmarksInAListWithSearch();
 };
 
 namespace {
@@ -120,24 +124,35 @@ void BookmarksViewTest::exportImportAndAMissingReference() {
   const std::string exported = program.AppDir() + "exported.txt";
   program.platform.SaveFileAnswers = {exported};
   program.Trigger("BookmarksExport");
-  QCOMPARE(lumeira::ReadFileBytes(exported), Cp("Mateus 2.2\tMagos\r\nSalmos 23\r\n"));
+  QCOMPARE(lumeira::ReadFileBytes(exported),
+           Cp("Mateus 2.2\tMagos\tACF\tc\r\nSalmos 23\t\tKJV\tr\r\n"));
   QCOMPARE(Messages(program), std::vector<std::string>{Cp("Marcadores exportados: 2")});
 
-  // A file a person wrote: the known ones are added once, the rest named.
+  // A file a person wrote: the known ones are added once, the rest named;
+  // a passage the edition does not have (John, a verse past a chapter's end)
+  // is refused and counted.
   program.platform.ClearRecords();
-  program.Write("mine.txt", Cp("jo 3.16\tO amor\r\nnada\r\n\r\nSalmos 23\r\nMateus 2.2\r\n"));
+  program.Write("mine.txt", Cp("jo 3.16\tO amor\r\nnada\r\n\r\nSalmos 23\r\nMateus 2.2\r\n"
+                               "Salmos 23.99\r\n"));
   program.platform.OpenFileAnswers = {program.AppDir() + "mine.txt"};
   program.Trigger("BookmarksImport");
-  QCOMPARE(Messages(program), std::vector<std::string>{Cp("Marcadores importados: 2\r\n"
-                                                          "Linhas que não são referências: 2")});
+  QCOMPARE(Messages(program),
+           std::vector<std::string>{Cp("Marcadores importados: 1\r\n"
+                                       "Linhas que não são referências: 2\r\n"
+                                       "Passagens que esta edição não tem - Passages this edition "
+                                       "does not have: 2 (linhas - lines 1, 6)\r\n"
+                                       "Já marcadas - Already bookmarked: 1")});
   QCOMPARE(Listed(program), (QStringList{U("Magos - Mateus 2.2 (ACF)"), U("Salmos 23 (KJV)"),
-                                         U("O amor - João 3.16 (ACF)"), U("Salmos 23 (ACF)")}));
+                                         U("Salmos 23 (ACF)")}));
 
-  // John is not in this edition's text: the bookmark says so and the pane
-  // keeps its passage.
+  // A bookmark of a passage the edition does not have (from the file, or
+  // from another edition) says so and the pane keeps its passage.
+  program.Write("marcadores.txt", Cp("43\t3.16\tc\t1\tO amor\r\n"));
+  program.Close();
+  program.Start();
   program.platform.ClearRecords();
   const QString before = program.MemoText();
-  program.Child<QMenu>("Bookmarks")->actions()[3]->trigger();
+  program.Child<QMenu>("Bookmarks")->actions()[1]->trigger();
   QCOMPARE(Messages(program),
            std::vector<std::string>{Cp("Esta passagem não existe na edição da Bíblia aberta: "
                                        "João 3.16 (ACF)")});
@@ -149,6 +164,39 @@ void BookmarksViewTest::exportImportAndAMissingReference() {
   program.Trigger("BookmarksExport");
   program.Trigger("BookmarksImport");
   QVERIFY(Messages(program).empty());
+}
+
+// More bookmarks than fit a menu: the menu lists the newest, the list holds
+// them all and finds them by name or reference.
+void BookmarksViewTest::manyBookmarksInAListWithSearch() {
+  ProgramDir program;
+  std::string file;
+  for (int i = 1; i <= 40; ++i)
+    file += "19\t" + std::to_string(i) + "\tc\t1\tSalmo n" + std::to_string(i) + "\r\n";
+  file += "40\t2.2\tc\t1\tMagos\r\n";
+  program.Write("marcadores.txt", Cp(file.c_str()));
+  program.Start();
+  const QStringList listed = Listed(program);
+  QCOMPARE(listed.size(), 20);
+  QCOMPARE(listed.back(), U("Magos - Mateus 2.2 (ACF)"));
+
+  program.Trigger("BookmarksAll");
+  auto* dialog = program.Child<QDialog>("BookmarksDialog");
+  QVERIFY(dialog->isVisible());
+  QVERIFY(!dialog->isModal());
+  auto* list = program.Child<QListWidget>("BookmarksList");
+  QCOMPARE(list->count(), 41);
+  QTest::keyClicks(program.Child<QLineEdit>("BookmarksFilter"), "mag");
+  QCOMPARE(list->count(), 1);
+  QTest::mouseClick(program.Child<QPushButton>("BookmarksOpenOne"), Qt::LeftButton);
+  QVERIFY(program.MemoText().contains(U("Mateus 2:2")));
+
+  // Deleted from the list: gone from the list, the menu and the file.
+  program.platform.YesNoAnswers = {true};
+  QTest::mouseClick(program.Child<QPushButton>("BookmarksDeleteOne"), Qt::LeftButton);
+  QCOMPARE(list->count(), 0);
+  QVERIFY(!Listed(program).contains(U("Magos - Mateus 2.2 (ACF)")));
+  QVERIFY(!QString::fromStdString(program.Read("marcadores.txt")).contains("Magos"));
 }
 
 static RegisterTests<BookmarksViewTest> registered;

@@ -20,6 +20,7 @@ class HistoryViewTest : public QObject {
   void historyAfterASequenceOfActions();
   void historyKeysOnlyInTheReadingView();
   void stepsCrossBooksAndStopAtTheEndsOfTheBible();
+  void everyTypedListComesBackAndALongOneIsElided();
 };
 
 namespace {
@@ -228,6 +229,27 @@ void HistoryViewTest::stepsCrossBooksAndStopAtTheEndsOfTheBible() {
     QCOMPARE(program.Child<QWidget>("seta2")->isEnabled(), c.Forward);
   }
   QVERIFY(program.platform.Records.empty());
+}
+
+// A typed list that runs into other books comes back after a restart, and a
+// very long one is cut in the drop-down (whole in its tooltip) instead of
+// making the menu as wide as the screen.
+void HistoryViewTest::everyTypedListComesBackAndALongOneIsElided() {
+  ProgramDir program;
+  program.Start();
+  QString longList = U("#sl 1.1");
+  while (longList.size() < 10000) longList += U("; sl 2.1");
+  program.SearchFor(U("#sl 1.1; 1.2; mt 2"));
+  program.SearchFor(longList);
+  program.Close();
+  program.Start();
+  const QStringList rows = ListedPassages(program);
+  QVERIFY2(rows.size() >= 2, qPrintable(rows.join("|")));
+  QVERIFY2(rows.contains(U("Salmos 1.1; 1.2; mt 2")), qPrintable(rows.join("|")));
+  QAction* longRow = program.Child<QMenu>("HistoryMenu")->actions().first();
+  QVERIFY(longRow->text().size() < 200);
+  QVERIFY(longRow->toolTip().startsWith(U("Salmos 1.1; sl 2.1; sl 2.1")));
+  QVERIFY(program.Child<QMenu>("HistoryMenu")->sizeHint().width() < 800);
 }
 
 static RegisterTests<HistoryViewTest> registered;

@@ -1,13 +1,20 @@
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include "i18n/language_lines.h"
 #include "scripture/book_tables.h"
+#include "support/sword_repository_fixture.h"
 #include "ui_test_support.h"
 
 using lumeira::MainWindow;
@@ -41,6 +48,8 @@ class ImportDialogTest : public QObject {
   void importsAFileAndOpensTheNewEdition();
   void aDamagedFileLeavesTheEditionAsItWas();
   void missingFirstEditionOffersTheDialog();
+  void theReaderReadsOnAndClosingNeverWaits();
+  void aListedAddressIsOfferedAgainAndAFailedListingShowsNoOldModules();
 };
 
 void ImportDialogTest::importsAFileAndOpensTheNewEdition() {
@@ -109,6 +118,74 @@ void ImportDialogTest::missingFirstEditionOffersTheDialog() {
   QCOMPARE(questions[0], Cp("Não há uma Bíblia em português no programa (biblia_c.dat). "
                             "Deseja importar uma agora?"));
   QTRY_VERIFY(program.Child<QWidget>("ImportarBiblia")->isVisible());
+}
+
+// The dialog leaves the window to the reader while it works; closing it
+// during a listing from a server that never answers cancels the work and
+// returns at once, the work ending on its own a little later.
+void ImportDialogTest::theReaderReadsOnAndClosingNeverWaits() {
+  QTcpServer silent;
+  QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+  ProgramDir program;
+  program.Start();
+  program.Trigger("importarBiblia");
+  auto* dialog = program.Child<QDialog>("ImportarBiblia");
+  QVERIFY(dialog->isVisible());
+  QVERIFY(!dialog->isModal());
+  QVERIFY(QApplication::activeModalWidget() == nullptr);
+
+  auto* address = program.Child<QComboBox>("EnderecoRepositorio");
+  address->setEditText(QString("http://127.0.0.1:%1/").arg(silent.serverPort()));
+  program.Click("ListarModulos");
+  auto* importButton = program.Child<QPushButton>("Importar");
+  QVERIFY(!importButton->isEnabled());
+  // The reader searches meanwhile.
+  program.SearchFor(U("Samuel 2:3"));
+  QVERIFY(program.MemoText().startsWith(U("Busca : Samuel 2:3")));
+
+  QTRY_VERIFY(silent.hasPendingConnections());
+  QTcpSocket* connection = silent.nextPendingConnection();
+  dialog->close();
+  QVERIFY(!dialog->isVisible());
+  QVERIFY(!importButton->isEnabled());  // not waited for: the work is still going
+  // The server gives up; the work ends on its own and the dialog takes it in.
+  connection->abort();
+  silent.close();
+  QTRY_VERIFY_WITH_TIMEOUT(importButton->isEnabled(), 20000);
+}
+
+// The address the reader listed is offered first at the next start; a
+// listing that fails leaves no module of the repository listed before.
+void ImportDialogTest::aListedAddressIsOfferedAgainAndAFailedListingShowsNoOldModules() {
+  if (!QFile::exists(QString(lumeira::testing::kSystemSwordLibrary) +
+                     "/mods.d/engKJV2006eb.conf")) {
+    QSKIP("the King James module is not installed (sword-text-kjv)");
+  }
+  QTemporaryDir repository;
+  lumeira::testing::MakeSwordRepository(repository.path().toStdString(), {"engKJV2006eb.conf"},
+                                        {"modules/texts/ztext/engKJV2006eb"});
+  const auto server = lumeira::testing::PythonHttpServer::Serving(repository.path().toStdString());
+  const QString url = QString::fromStdString(server.Url());
+
+  ProgramDir program;
+  program.Start();
+  program.Trigger("importarBiblia");
+  auto* address = program.Child<QComboBox>("EnderecoRepositorio");
+  auto* modules = program.Child<QTreeWidget>("ListaModulos");
+  address->setEditText(url);
+  program.Click("ListarModulos");
+  QTRY_VERIFY_WITH_TIMEOUT(program.Child<QPushButton>("Importar")->isEnabled(), 30000);
+  QCOMPARE(modules->topLevelItemCount(), 1);
+
+  address->setEditText(QString::fromStdString(lumeira::testing::LocalHttpServer::ClosedSite()));
+  program.Click("ListarModulos");
+  QTRY_VERIFY_WITH_TIMEOUT(program.Child<QPushButton>("Importar")->isEnabled(), 30000);
+  QCOMPARE(modules->topLevelItemCount(), 0);
+
+  program.Close();
+  program.Start();
+  program.Trigger("importarBiblia");
+  QCOMPARE(program.Child<QComboBox>("EnderecoRepositorio")->currentText(), url);
 }
 
 static RegisterTests<ImportDialogTest> registered;

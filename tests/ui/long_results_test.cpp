@@ -193,7 +193,6 @@ void LongResultsTest::readerWaitsForTheWholeDocument() {
     request.Query = request.BoxText = "capitulo";
     request.Text = window.State().Scripture.ScriptureText;
     request.Language = window.State().Language;
-    request.NowSecond = [] { return 0; };
     request.PrepareFirstPart = [](std::string_view) {
       return lumeira::MakeReadingPaneDocument("first part", QFont());
     };

@@ -45,6 +45,7 @@ class SearchStripTest : public QObject {
   void resultsPaneMadeBesideTheScanIsTheReadersPane();
   void resultsPaneDocumentHoldsTheWholeText();
   void liveCountWhileTyping();
+  void searchTimeIgnoresAClockSetBack();
 };
 
 void SearchStripTest::searchBoxOpensReferencesAndListsResults() {
@@ -315,6 +316,24 @@ void SearchStripTest::liveCountWhileTyping() {
   QCOMPARE(StatusOf(window), Q("kept"));
   program.SearchFor(U("Salmos 2:1"));
   QCOMPARE(StatusOf(window), Q(" 1 Ocorr.. em 1 Vers.."));
+}
+
+// The clock set back half an hour while a search runs: the results still
+// say how long the search took, not how far the clock's seconds moved.
+void SearchStripTest::searchTimeIgnoresAClockSetBack() {
+  ProgramDir program;
+  program.Start();
+  lumeira::LocalDateTime before;
+  before.Hour = 10;
+  before.Second = 10;
+  lumeira::LocalDateTime after = before;
+  after.Hour = 9;
+  after.Minute = 30;
+  after.Second = 43;
+  program.platform.ClockReadings = {before, after, after, after};
+  program.SearchFor(U("Samuel 2:3"));
+  QVERIFY2(program.MemoText().startsWith(U("Busca : Samuel 2:3 - Tempo 1 segundos\n")),
+           qPrintable(program.MemoText().left(60)));
 }
 
 static RegisterTests<SearchStripTest> registered;

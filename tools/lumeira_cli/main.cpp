@@ -250,15 +250,12 @@ int ShowSideBySide(CliState& state, const std::vector<Edition>& editions,
   return 0;
 }
 
-// The seconds field of the wall clock, which the search's elapsed time is
-// counted from. LUMEIRA_FIXED_SECOND (0..59) holds it still, so that a test
-// can compare the whole output.
-int CurrentSecond() {
-  if (const char* fixed = std::getenv("LUMEIRA_FIXED_SECOND")) {
-    if (const auto second = ParseSmallInteger(fixed); second && *second < 60) return *second;
-  }
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
-  return static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(now).count() % 60);
+// The monotonic clock the search's elapsed time is counted on.
+// LUMEIRA_FIXED_SECOND (set to anything) holds it still, so that a test can
+// compare the whole output.
+std::chrono::steady_clock::time_point SearchClock() {
+  if (std::getenv("LUMEIRA_FIXED_SECOND") != nullptr) return {};
+  return std::chrono::steady_clock::now();
 }
 
 int Search(CliState& state, const std::string& query) {
@@ -270,7 +267,7 @@ int Search(CliState& state, const std::string& query) {
     return 1;
   }
   if (request.RequestKind == BoxRequest::Kind::Reference) return ShowReference(state, request.Text);
-  const int start = CurrentSecond();
+  const auto start = SearchClock();
   const SearchOutcome outcome =
       RunSearch(state.Search, state.Scripture.ScriptureText, request.Text, query);
   if (outcome.SearchStatus == SearchOutcome::Status::Silent) {
@@ -282,7 +279,7 @@ int Search(CliState& state, const std::string& query) {
     return 1;
   }
   const SearchOutput output = BuildSearchOutput(state.Search, state.Language, outcome,
-                                                ElapsedSeconds(start, CurrentSecond()));
+                                                ElapsedSeconds(SearchClock() - start));
   WriteForTerminal(output.ResultsText);
   WriteForTerminal(output.StatusText);
   std::fputc('\n', stdout);

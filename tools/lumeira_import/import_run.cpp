@@ -339,7 +339,9 @@ std::string ModuleListText(const std::vector<ModuleInfo>& modules) {
   for (const auto& module : modules) {
     text += module.Name + std::string(nameWidth - module.Name.size() + 2, ' ');
     text += module.Language + std::string(languageWidth - module.Language.size() + 2, ' ');
-    text += module.Description + "\n";
+    text += module.Description;
+    if (module.Locked) text += "  [locked: needs a key]";
+    text += "\n";
   }
   return text;
 }

@@ -11,9 +11,11 @@ namespace lumeira::import {
 namespace {
 
 // Elements whose whole content is not verse text. A canonical psalm title is
-// a title too: the verse lines of the layout hold verses only.
+// a title too, and so is the speaker's name over a part of the Song of Songs:
+// the verse lines of the layout hold verses only.
 bool IsSkipped(std::string_view name) {
-  static constexpr std::array<std::string_view, 4> kSkipped = {"note", "title", "figure", "header"};
+  static constexpr std::array<std::string_view, 5> kSkipped = {"note", "title", "figure", "header",
+                                                               "speaker"};
   for (const auto& skipped : kSkipped) {
     if (name == skipped) return true;
   }
@@ -30,6 +32,16 @@ class OsisTextFilter {
   // or chapter tag ends it too: no note spans verses, so one that seems to has
   // lost its end tag.
   bool Skipping(const XmlToken& token) {
+    // What a SWORD module stores before a verse (its headings, between the
+    // two marks of a "pre-verse" division) is not the verse's text, whatever
+    // element holds it, or none.
+    if (token.IsTag("div") && token.Opens() && token.Attribute("subType") == "x-preverse") {
+      if (token.HasAttribute("sID")) preverse_ = true;
+      if (token.HasAttribute("eID")) preverse_ = false;
+      return true;
+    }
+    if (token.IsTag("verse") || token.IsTag("chapter")) preverse_ = false;
+    if (preverse_) return true;
     if (skipName_.empty()) {
       if (token.Kind == TokenKind::StartTag && IsSkipped(token.Name)) {
         skipName_ = token.Name;
@@ -66,6 +78,7 @@ class OsisTextFilter {
  private:
   std::string skipName_;
   int skipDepth_ = 0;
+  bool preverse_ = false;
   int divineNameDepth_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <archive_entry.h>
 #include <stdlib.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -36,9 +37,9 @@ void UnpackArchive(const std::string& archivePath, const std::string& folder) {
   using Writer = std::unique_ptr<archive, decltype(&archive_write_free)>;
   Reader in(archive_read_new(), archive_read_free);
   Writer out(archive_write_disk_new(), archive_write_free);
+  // A module comes as a .zip and nothing else: a tar under that name (which
+  // may hold pipes and devices) is refused as the damaged zip it is.
   archive_read_support_format_zip(in.get());
-  archive_read_support_format_tar(in.get());
-  archive_read_support_filter_gzip(in.get());
   // The entries' own paths are checked below, before the folder is put in
   // front of them; these refuse what is left (a path through a link).
   archive_write_disk_set_options(out.get(),
@@ -53,7 +54,16 @@ void UnpackArchive(const std::string& archivePath, const std::string& folder) {
   }
   archive_entry* entry = nullptr;
   int status;
+  std::size_t entries = 0;
+  std::uint64_t unpacked = 0;
+  const auto refuse = [&](const std::string& why) {
+    throw LumeiraError("Cannot unpack " + archivePath + ": " + why + ".");
+  };
   while ((status = archive_read_next_header(in.get(), &entry)) == ARCHIVE_OK) {
+    if (++entries > kMaxArchiveEntries) {
+      refuse("it holds more than " + std::to_string(kMaxArchiveEntries) +
+             " entries, far more than any module");
+    }
     const char* name = archive_entry_pathname(entry);
     const fs::path inside = name != nullptr ? name : "";
     bool outside = inside.empty() || inside.is_absolute();
@@ -62,9 +72,12 @@ void UnpackArchive(const std::string& archivePath, const std::string& folder) {
       throw LumeiraError("Cannot unpack " + archivePath + ": the entry \"" + inside.string() +
                          "\" would be written outside the folder it is unpacked into.");
     }
-    // A module is plain files and folders; links are left out.
-    if (archive_entry_filetype(entry) == AE_IFLNK || archive_entry_hardlink(entry) != nullptr) {
-      continue;
+    // A module is plain files and folders; links are left out, and anything
+    // else (a pipe, a device) is refused: reading one would never end.
+    const auto type = archive_entry_filetype(entry);
+    if (type == AE_IFLNK || archive_entry_hardlink(entry) != nullptr) continue;
+    if (type != AE_IFREG && type != AE_IFDIR) {
+      refuse("the entry \"" + inside.string() + "\" is neither a file nor a folder");
     }
     archive_entry_set_pathname(entry, (fs::path(folder) / inside).c_str());
     if (archive_write_header(out.get(), entry) != ARCHIVE_OK) fail(out.get());
@@ -73,6 +86,12 @@ void UnpackArchive(const std::string& archivePath, const std::string& folder) {
     la_int64_t offset = 0;
     int data;
     while ((data = archive_read_data_block(in.get(), &block, &size, &offset)) == ARCHIVE_OK) {
+      // Counted as unpacked, whatever the entry claims: a zip bomb stops here.
+      unpacked += size;
+      if (unpacked > kMaxUnpackedBytes) {
+        refuse("it unpacks to more than " + std::to_string(kMaxUnpackedBytes >> 20) +
+               " MB, far more than any module");
+      }
       if (archive_write_data_block(out.get(), block, size, offset) != ARCHIVE_OK) fail(out.get());
     }
     if (data != ARCHIVE_EOF) fail(in.get());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "bible_builder.h"
@@ -26,8 +28,15 @@ class ScratchFolder {
   std::string path_;
 };
 
-// Unpacks a .zip archive into folder with libarchive. An entry whose path
-// would leave the folder (an absolute path, "..", a link out) is refused.
+// The most a module archive may hold; the largest modules are a small part
+// of this.
+inline constexpr std::size_t kMaxArchiveEntries = 10000;
+inline constexpr std::uint64_t kMaxUnpackedBytes = std::uint64_t{1} << 30;
+
+// Unpacks a .zip archive (only a zip) into folder with libarchive: plain
+// files and folders alone. An entry whose path would leave the folder (an
+// absolute path, "..", a link out) is refused, and so is a pipe or a device,
+// an archive of more entries or more unpacked bytes than the limits above.
 // Throws LumeiraError naming the archive when it is damaged or cut off.
 void UnpackArchive(const std::string& archive, const std::string& folder);
 

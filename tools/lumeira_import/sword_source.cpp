@@ -24,6 +24,11 @@ namespace {
 
 // libsword finds modules by their exact name; a reader typing "kjv2006" for
 // "KJV2006" should not be told the module is missing.
+bool IsLocked(sword::SWModule& module) {
+  const char* key = module.getConfigEntry("CipherKey");
+  return key != nullptr && *key == '\0';
+}
+
 sword::SWModule* FindModule(sword::SWMgr& manager, const std::string& name) {
   if (sword::SWModule* module = manager.getModule(name.c_str())) return module;
   for (const auto& [moduleName, module] : manager.getModules()) {
@@ -110,6 +115,11 @@ namespace {
 
 std::string ReadBibleModule(sword::SWModule* module, BibleBuilder& builder) {
   const std::string moduleName = module->getName();
+  if (IsLocked(*module)) {
+    throw LumeiraError("SWORD module " + moduleName +
+                       " is locked: its text reads only with a key from its publisher "
+                       "(CipherKey= in its .conf).");
+  }
   if (dynamic_cast<sword::SWText*>(module) == nullptr) {
     throw LumeiraError("SWORD module " + moduleName + " is not a Bible text (it is of type \"" +
                        module->getType() + "\").");
@@ -200,6 +210,7 @@ std::vector<ModuleInfo> BibleModulesOf(sword::SWMgr& manager) {
     if (const char* lang = module->getConfigEntry("Lang")) info.Language = lang;
     if (const char* text = module->getDescription()) info.Description = EntryText(*module, text);
     if (const char* version = module->getConfigEntry("Version")) info.Version = version;
+    info.Locked = IsLocked(*module);
     bibles.push_back(std::move(info));
   }
   return bibles;

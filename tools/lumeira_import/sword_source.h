@@ -46,6 +46,9 @@ struct ModuleInfo {
   std::string Language;     // the Lang entry: "pt", "en", "pt-BR" ...
   std::string Description;  // UTF-8
   std::string Version;
+  // Enciphered, with no key in its .conf (an empty CipherKey=): its text
+  // reads only with a key from its publisher.
+  bool Locked = false;
 };
 
 // The Bible modules a library knows, in name order.

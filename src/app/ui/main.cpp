@@ -1,6 +1,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "app/ui/folder_owner.h"
 #include "app/ui/lumeira_application.h"
 #include "app/ui/program_directory.h"
 #include "app/ui/window_start.h"
@@ -21,8 +22,28 @@ int main(int argc, char** argv) {
   // Offscreen (tests, scripts) there is nobody to close a box.
   const QString qpa = QGuiApplication::platformName();
   const bool withDisplay = qpa != "offscreen" && qpa != "minimal";
+  // One window a user folder: a second start brings the first forward.
+  lumeira::FolderOwner owner(choice.Paths.UserDataDir);
+  switch (owner.TryClaim()) {
+    case lumeira::FolderOwner::Claim::Owner:
+      break;
+    case lumeira::FolderOwner::Claim::BroughtForward:
+      std::fputs("Lumeira is open on this folder already: its window was brought forward.\n",
+                 stdout);
+      return 0;
+    case lumeira::FolderOwner::Claim::Busy:
+      lumeira::ReportStartFailure(
+          platform, lumeira::FolderOwner::BusyMessage(choice.Paths.UserDataDir), withDisplay);
+      return 1;
+  }
   auto window = lumeira::OpenMainWindow(platform, choice.Paths, withDisplay);
   if (!window) return 1;
+  QObject::connect(&owner, &lumeira::FolderOwner::BringForwardRequested, window.get(),
+                   [w = window.get()] {
+                     if (w->isMinimized()) w->showMaximized();
+                     w->raise();
+                     w->activateWindow();
+                   });
   lumeira::SetErrorPlatform(&platform);
   platform.SetDialogParent(window.get());
   window->showMaximized();

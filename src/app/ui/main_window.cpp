@@ -1,5 +1,7 @@
 #include "app/ui/main_window.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QEvent>
@@ -149,8 +151,23 @@ MainWindow::MainWindow(Platform& platform, ProgramPaths paths, QWidget* parent)
   dl29->raise();
   // What the views put right of the slot row (the envelope, the flags, the back
   // button) moves as one block onto a row of its own in a narrow window.
+  // The search strip spans the whole strip's width: whatever the views put
+  // right of its slot row lies above it, or the strip's empty part would take
+  // their clicks and tooltips.
+  std::vector<QWidget*> tabStops;
   for (QWidget* child : Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (child->x() >= kRightBlockLeft) rightBlock_.push_back({child, child->pos()});
+    if (child->x() < kRightBlockLeft) continue;
+    rightBlock_.push_back({child, child->pos()});
+    child->raise();
+    if (child->focusPolicy() & Qt::TabFocus) tabStops.push_back(child);
+  }
+  // Tab goes through them left to right, one after the other: the views made
+  // them at different times, and a button made with the reading view would
+  // otherwise come only after its pane, which keeps Tab for itself.
+  std::sort(tabStops.begin(), tabStops.end(),
+            [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+  for (std::size_t i = 1; i < tabStops.size(); ++i) {
+    QWidget::setTabOrder(tabStops[i - 1], tabStops[i]);
   }
   for (View* view : views_) view->AttachToPanes();
 

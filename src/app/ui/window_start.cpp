@@ -7,8 +7,6 @@
 
 namespace lumeira {
 
-namespace {
-
 void ReportStartFailure(Platform& platform, const std::string& message, bool withDisplay) {
   if (withDisplay) {
     try {
@@ -18,8 +16,6 @@ void ReportStartFailure(Platform& platform, const std::string& message, bool wit
   }
   std::fprintf(stderr, "%s\n", ToQString(message).toLocal8Bit().constData());
 }
-
-}  // namespace
 
 std::unique_ptr<MainWindow> OpenMainWindow(Platform& platform, const ProgramPaths& paths,
                                            bool withDisplay) {

@@ -16,4 +16,7 @@ namespace lumeira {
 std::unique_ptr<MainWindow> OpenMainWindow(Platform& platform, const ProgramPaths& paths,
                                            bool withDisplay);
 
+// Says why the program does not start, as OpenMainWindow does.
+void ReportStartFailure(Platform& platform, const std::string& message, bool withDisplay);
+
 }  // namespace lumeira

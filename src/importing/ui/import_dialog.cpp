@@ -35,7 +35,9 @@ ImportDialog::ImportDialog(Setup setup, QWidget* parent)
       setup_(std::move(setup)),
       shownPercent_(std::make_shared<std::atomic<int>>(-1)) {
   setObjectName("ImportarBiblia");
-  setModal(true);
+  // Not modal: while a list is read or a module downloaded, the reader reads
+  // and searches on; the old edition stays until the new one is whole.
+  setModal(false);
   resize(760, 620);
 
   OrigemArquivo = Named(new QRadioButton(this), "OrigemArquivo");
@@ -59,7 +61,11 @@ ImportDialog::ImportDialog(Setup setup, QWidget* parent)
   OrigemRepositorio->setChecked(true);
   EnderecoRepositorio->setEditable(true);
   EnderecoRepositorio->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  for (const std::string& url : ReadRecentRepositories(setup_.RecentRepositoriesPath)) {
+    EnderecoRepositorio->addItem(FromUtf8(url));
+  }
   for (const auto& repository : setup_.Repositories) {
+    if (EnderecoRepositorio->findText(FromUtf8(repository.Url)) >= 0) continue;
     EnderecoRepositorio->addItem(FromUtf8(repository.Url));
     EnderecoRepositorio->setItemData(EnderecoRepositorio->count() - 1, FromUtf8(repository.Name),
                                      Qt::ToolTipRole);
@@ -172,6 +178,9 @@ void ImportDialog::ListarModulosClick() {
       [=] { *modules = ListOfferedBibles(url, progress, *outcome); },
       [=, this] {
         if (!outcome->Done) {
+          // The list of another repository is not this one's.
+          modules_.clear();
+          ListaModulos->clear();
           EstadoImportacao->setText(outcome->Cancelled
                                         ? ToQString(Text(lang_line::kImportCancelled))
                                         : ToQString(Text(lang_line::kImportFailed)));
@@ -180,6 +189,9 @@ void ImportDialog::ListarModulosClick() {
         }
         EstadoImportacao->clear();
         modules_ = std::move(*modules);
+        if (!setup_.RecentRepositoriesPath.empty()) {
+          RememberRepository(setup_.RecentRepositoriesPath, url);
+        }
         // Portuguese first; the filter starts on it when the repository has any.
         QSignalBlocker quiet(IdiomaModulos);
         IdiomaModulos->clear();
@@ -203,9 +215,15 @@ void ImportDialog::ShowModules() {
   ListaModulos->clear();
   for (const OfferedModule& module : modules_) {
     if (!MatchesLanguage(module, filter)) continue;
-    auto* row = new QTreeWidgetItem(ListaModulos, {FromUtf8(module.Name), FromUtf8(module.Language),
-                                                   FromUtf8(module.Description)});
+    QString description = FromUtf8(module.Description);
+    if (module.Locked) description = U("[precisa de chave - needs a key] ") + description;
+    auto* row = new QTreeWidgetItem(
+        ListaModulos, {FromUtf8(module.Name), FromUtf8(module.Language), description});
     row->setData(0, Qt::UserRole, FromUtf8(module.Name));
+    if (module.Locked) {
+      row->setToolTip(2, U("Módulo cifrado: o texto só se lê com a chave do editor - An enciphered "
+                           "module: its text reads only with a key from its publisher"));
+    }
   }
 }
 
@@ -322,9 +340,12 @@ void ImportDialog::StopWorker() {
 }
 
 void ImportDialog::closeEvent(QCloseEvent* event) {
+  // Closing cancels the work and never waits for it: the worker ends at its
+  // next check, and its end is taken in as any other (its result dropped).
   if (Working()) {
-    StopWorker();
-    SetWorking(false);
+    cancel_ = true;
+    whenDone_ = nullptr;
+    CancelarImportacao->setEnabled(false);
     EstadoImportacao->setText(ToQString(Text(lang_line::kImportCancelled)));
   }
   QDialog::closeEvent(event);

@@ -33,6 +33,8 @@ class ImportDialog : public QDialog {
     Platform* HostPlatform = nullptr;
     std::string AppDir;
     std::vector<RepositoryEntry> Repositories;
+    // The file of the addresses listed last (offered first).
+    std::string RecentRepositoriesPath;
     std::function<const std::string&(int)> Line;
     // After a successful import: the edition and whether the reader wants it now.
     std::function<void(Edition, bool open)> EditionImported;

@@ -16,6 +16,7 @@ namespace {
 
 // The editable list of SWORD repositories, beside the language files.
 constexpr const char* kRepositoryList = "repositories.txt";
+constexpr const char* kRecentRepositoryList = "repositorios.txt";
 
 }  // namespace
 
@@ -45,6 +46,7 @@ void ImportView::OpenImportDialog() {
     setup.HostPlatform = &Host().HostPlatform();
     setup.AppDir = ImportedDataFolder(Host().Paths());
     setup.Repositories = ReadRepositoryList(Host().Paths().DataDir + kRepositoryList);
+    setup.RecentRepositoriesPath = Host().Paths().ConfigDir + kRecentRepositoryList;
     setup.Line = [this](int line) -> const std::string& { return Host().UiText(line); };
     setup.EditionImported = editionImported_;
     dialog_ = new ImportDialog(std::move(setup), window());

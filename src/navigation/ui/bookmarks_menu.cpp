@@ -1,12 +1,21 @@
 #include "navigation/ui/bookmarks_menu.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
 
+#include "base/cp1252.h"
 #include "base/file_io.h"
 #include "base/small_file.h"
 #include "i18n/language_lines.h"
 #include "navigation/bookmarks.h"
+#include "navigation/passage_check.h"
 #include "navigation/ui/reading_view.h"
 #include "platform/platform.h"
 #include "platform/ui/form_controls.h"
@@ -31,10 +40,13 @@ constexpr MenuText kExportText{lang_line::kBookmarksExport, "Exportar marcadores
 constexpr MenuText kImportText{lang_line::kBookmarksImport, "Importar marcadores…"};
 constexpr MenuText kEmptyText{lang_line::kBookmarksEmpty, "(nenhum marcador)"};
 
-// Lines of an import file looked at; a larger file is no list of bookmarks.
-constexpr std::size_t kImportLineLimit = 10000;
-// Refused line numbers named in the message.
-constexpr std::size_t kRefusedLinesNamed = 10;
+// Lines of an import file looked at; the lines past them are counted as not
+// read in the report.
+constexpr std::size_t kImportLineLimit = 100000;
+// The bookmarks the menu itself lists, the newest: more do not fit a screen.
+constexpr std::size_t kMenuBookmarks = 20;
+// The list of all of them has no language line yet: its text names both.
+constexpr const char* kAllText = "Todos os marcadores… - All bookmarks…";
 
 // The book names the reader's interface language writes.
 const BookTables& InterfaceBooks(const LanguageState& language) {
@@ -76,10 +88,12 @@ BookmarksMenu::BookmarksMenu(ViewHost& host, NavigationState& navigation,
   Bookmarks->addSeparator();
   BookmarksExport = Named(Bookmarks->addAction(QString()), "BookmarksExport");
   BookmarksImport = Named(Bookmarks->addAction(QString()), "BookmarksImport");
+  BookmarksAll = Named(Bookmarks->addAction(U(kAllText)), "BookmarksAll");
 
   GuardedConnect(BookmarkAdd, &QAction::triggered, this, &BookmarksMenu::BookmarkAddClick);
   GuardedConnect(BookmarksExport, &QAction::triggered, this, &BookmarksMenu::BookmarksExportClick);
   GuardedConnect(BookmarksImport, &QAction::triggered, this, &BookmarksMenu::BookmarksImportClick);
+  GuardedConnect(BookmarksAll, &QAction::triggered, this, &BookmarksMenu::BookmarksAllClick);
 
   try {
     navigation_.Bookmarks = ReadBookmarks(BookmarksPath(host.Paths()));
@@ -123,7 +137,9 @@ void BookmarksMenu::Rebuild() {
   BookmarksRename->clear();
   BookmarksDelete->clear();
   const std::vector<Bookmark>& bookmarks = navigation_.Bookmarks;
-  for (std::size_t i = 0; i < bookmarks.size(); ++i) {
+  const std::size_t first =
+      bookmarks.size() > kMenuBookmarks ? bookmarks.size() - kMenuBookmarks : 0;
+  for (std::size_t i = first; i < bookmarks.size(); ++i) {
     const QString text = MenuItemText(Caption(i));
     auto* open = new QAction(text, Bookmarks);
     open->setObjectName(QString("Bookmark%1").arg(i + 1));
@@ -145,6 +161,7 @@ void BookmarksMenu::Rebuild() {
   BookmarksRename->setEnabled(!bookmarks.empty());
   BookmarksDelete->setEnabled(!bookmarks.empty());
   BookmarksExport->setEnabled(!bookmarks.empty());
+  if (BookmarksDialog) FillBookmarkList();
 }
 
 void BookmarksMenu::Save() {
@@ -216,23 +233,91 @@ void BookmarksMenu::BookmarksImportClick() {
   const std::optional<std::string> path = platform.OpenFileDialog();
   if (!path) return;
   SmallFileLimits limits;
-  limits.MaxLines = kImportLineLimit;
-  const BookmarkImport imported = ImportBookmarkLines(ReadSmallFileLines(*path, limits),
-                                                      scripture_.Books, scripture_.BibleEdition);
-  const std::size_t added = MergeBookmarks(navigation_.Bookmarks, imported.Bookmarks);
-  if (added > 0) {
+  limits.MaxLines = kImportLineLimit + 1;
+  std::vector<std::string> lines = ReadSmallFileLines(*path, limits);
+  const std::size_t notRead = lines.size() > kImportLineLimit ? 1 : 0;
+  if (notRead > 0) lines.resize(kImportLineLimit);
+  // Only passages the edition has: a bookmark that cannot open is no bookmark.
+  PassageCheck check(scripture_);
+  const BookmarkImport imported =
+      ImportBookmarkLines(lines, scripture_.Books, scripture_.BibleEdition,
+                          [&check](const PassageRef& passage) { return check.InText(passage); });
+  const BookmarkMerge merged = MergeBookmarks(navigation_.Bookmarks, imported.Bookmarks);
+  if (merged.Added > 0) {
     Rebuild();
     Save();
   }
-  std::string message = Host().UiText(lang_line::kBookmarksImported) + " " + std::to_string(added);
-  if (!imported.RefusedLines.empty()) {
-    message += "\r\n" + Host().UiText(lang_line::kBookmarkLinesRefused);
-    for (std::size_t i = 0; i < imported.RefusedLines.size() && i < kRefusedLinesNamed; ++i) {
-      message += (i == 0 ? " " : ", ") + std::to_string(imported.RefusedLines[i]);
-    }
-    if (imported.RefusedLines.size() > kRefusedLinesNamed) message += ", ...";
+  std::string report =
+      BookmarkImportReport(imported, merged, Host().UiText(lang_line::kBookmarksImported),
+                           Host().UiText(lang_line::kBookmarkLinesRefused));
+  if (notRead > 0) {
+    report += W("\r\nSó as primeiras ") + std::to_string(kImportLineLimit) +
+              W(" linhas foram lidas - Only the first ") + std::to_string(kImportLineLimit) +
+              " lines were read";
   }
-  platform.ShowMessage(message);
+  platform.ShowMessage(report);
+}
+
+void BookmarksMenu::BookmarksAllClick() {
+  if (!BookmarksDialog) {
+    BookmarksDialog = Named(new QDialog(window()), "BookmarksDialog");
+    BookmarksDialog->setWindowTitle(WithoutMnemonic(Bookmarks->title()));
+    auto* column = new QVBoxLayout(BookmarksDialog);
+    BookmarksFilter = Named(new QLineEdit(BookmarksDialog), "BookmarksFilter");
+    BookmarksFilter->setPlaceholderText(U("Buscar - Search"));
+    BookmarksFilter->setClearButtonEnabled(true);
+    BookmarksList = Named(new QListWidget(BookmarksDialog), "BookmarksList");
+    BookmarksList->setUniformItemSizes(true);
+    auto* buttons = new QHBoxLayout;
+    auto* open = Named(new QPushButton(U("Abrir - Open"), BookmarksDialog), "BookmarksOpenOne");
+    auto* rename =
+        Named(new QPushButton(BookmarksRename->title(), BookmarksDialog), "BookmarksRenameOne");
+    auto* remove =
+        Named(new QPushButton(BookmarksDelete->title(), BookmarksDialog), "BookmarksDeleteOne");
+    buttons->addWidget(open);
+    buttons->addWidget(rename);
+    buttons->addWidget(remove);
+    buttons->addStretch();
+    column->addWidget(BookmarksFilter);
+    column->addWidget(BookmarksList, 1);
+    column->addLayout(buttons);
+    BookmarksDialog->resize(520, 480);
+    GuardedConnect(BookmarksFilter, &QLineEdit::textChanged, this, [this] { FillBookmarkList(); });
+    const auto onChosen = [this](void (BookmarksMenu::*action)(std::size_t)) {
+      return [this, action] {
+        if (const auto index = ChosenInList()) (this->*action)(*index);
+      };
+    };
+    GuardedConnect(open, &QPushButton::clicked, this, onChosen(&BookmarksMenu::OpenBookmark));
+    GuardedConnect(BookmarksList, &QListWidget::itemActivated, this,
+                   onChosen(&BookmarksMenu::OpenBookmark));
+    GuardedConnect(rename, &QPushButton::clicked, this, onChosen(&BookmarksMenu::RenameBookmark));
+    GuardedConnect(remove, &QPushButton::clicked, this, onChosen(&BookmarksMenu::DeleteBookmark));
+  }
+  FillBookmarkList();
+  BookmarksDialog->show();
+  BookmarksDialog->raise();
+  BookmarksDialog->activateWindow();
+  BookmarksFilter->setFocus();
+}
+
+void BookmarksMenu::FillBookmarkList() {
+  const int row = BookmarksList->currentRow();
+  listRows_ = FilterBookmarks(navigation_.Bookmarks, InterfaceBooks(language_),
+                              FromQString(BookmarksFilter->text()));
+  QStringList captions;
+  captions.reserve(static_cast<int>(listRows_.size()));
+  for (const std::size_t index : listRows_) captions.append(ToQString(Caption(index)));
+  BookmarksList->clear();
+  BookmarksList->addItems(captions);
+  if (!captions.isEmpty())
+    BookmarksList->setCurrentRow(std::clamp(row, 0, int(captions.size()) - 1));
+}
+
+std::optional<std::size_t> BookmarksMenu::ChosenInList() const {
+  const int row = BookmarksList ? BookmarksList->currentRow() : -1;
+  if (row < 0 || row >= static_cast<int>(listRows_.size())) return std::nullopt;
+  return listRows_[row];
 }
 
 }  // namespace lumeira

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+#include <vector>
 
 #include "i18n/language_state.h"
 #include "navigation/navigation_state.h"
@@ -8,6 +10,9 @@
 #include "scripture/scripture_state.h"
 
 class QAction;
+class QDialog;
+class QLineEdit;
+class QListWidget;
 class QMenu;
 
 namespace lumeira {
@@ -17,8 +22,9 @@ class ReadingView;
 // The Bookmarks menu: Ctrl+D marks the passage the reading view shows (with
 // the edition and an optional name), the marked passages open from the menu,
 // are renamed and deleted from its two submenus, and travel as a plain text
-// file of references (export and import). The list is kept in the reader's
-// configuration folder and written at every change.
+// file of references (export and import). The menu lists the newest few; all
+// of them are managed in a list with a search box (BookmarksAll). The list is
+// kept in the reader's configuration folder and written at every change.
 class BookmarksMenu : public View {
   Q_OBJECT
 
@@ -36,6 +42,11 @@ class BookmarksMenu : public View {
   void DeleteBookmark(std::size_t index);
   void BookmarksExportClick();
   void BookmarksImportClick();
+  // Opens the list of every bookmark (not modal: the reader reads on).
+  void BookmarksAllClick();
+  void FillBookmarkList();
+  // The bookmark of the list's current row, if any.
+  std::optional<std::size_t> ChosenInList() const;
   void Rebuild();
   void Save();
   std::string Caption(std::size_t index) const;
@@ -52,7 +63,12 @@ class BookmarksMenu : public View {
   QMenu* BookmarksDelete = nullptr;
   QAction* BookmarksExport = nullptr;
   QAction* BookmarksImport = nullptr;
-  QAction* listStart_ = nullptr;  // the separator after which the bookmarks are listed
+  QAction* BookmarksAll = nullptr;
+  QDialog* BookmarksDialog = nullptr;  // made at its first opening
+  QLineEdit* BookmarksFilter = nullptr;
+  QListWidget* BookmarksList = nullptr;
+  std::vector<std::size_t> listRows_;  // the bookmark of each row of BookmarksList
+  QAction* listStart_ = nullptr;       // the separator after which the bookmarks are listed
   std::vector<QAction*> listed_;
 };
 

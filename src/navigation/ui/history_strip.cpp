@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMouseEvent>
@@ -180,9 +181,15 @@ void HistoryStrip::FillList() {
   HistoryMenu->clear();
   const PassageHistory& history = navigation_.History;
   const std::optional<std::size_t> shown = history.Shown();
+  // A long typed list would make the menu as wide as the screen: its entry is
+  // cut in the middle, the whole reference in its tooltip.
+  const QFontMetrics metrics(HistoryMenu->font());
   for (const std::size_t index : history.Recent(kListedPassages)) {
-    QAction* item = HistoryMenu->addAction(
-        ToQString(PassageReferenceText(history.Entries()[index], scripture_.Books)));
+    const QString reference =
+        ToQString(PassageReferenceText(history.Entries()[index], scripture_.Books));
+    const QString shownText = metrics.elidedText(reference, Qt::ElideMiddle, kListedTextWidth);
+    QAction* item = HistoryMenu->addAction(QString(shownText).replace('&', "&&"));
+    if (shownText != reference) item->setToolTip(reference);
     item->setCheckable(true);
     item->setChecked(shown == index);
     GuardedConnect(item, &QAction::triggered, this, [this, index] { OpenListed(index); });

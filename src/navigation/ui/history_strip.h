@@ -27,6 +27,8 @@ class HistoryStrip : public View {
  public:
   // The drop-down lists this many passages, newest first.
   static constexpr std::size_t kListedPassages = 30;
+  // The widest a listed reference is drawn, in pixels.
+  static constexpr int kListedTextWidth = 420;
   // How long after a change the history file is written.
   static constexpr int kSaveDelayMs = 500;
 

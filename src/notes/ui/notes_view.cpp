@@ -277,6 +277,8 @@ void NotesView::OfferDraft() {
   editorClick();
   LoadEditor(draft->Note);
   notes_.CurrentNoteName = draft->NoteName;
+  // The draft is not the note's file: saving it over that file asks first.
+  notes_.CurrentNoteStamp.reset();
   // Still to be saved: the draft stays until it is.
   SetEditorModified(true);
 }

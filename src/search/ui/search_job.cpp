@@ -182,7 +182,7 @@ void SearchJob::Run(Request request) {
     finished->Outcome = RunSearch(search, ScanText::Indexed(request.Text), request.Query,
                                   request.BoxText, &progress);
     if (finished->Outcome.SearchStatus == SearchOutcome::Status::Found) {
-      const int elapsed = ElapsedSeconds(request.StartSecond, request.NowSecond());
+      const int elapsed = ElapsedSeconds(std::chrono::steady_clock::now() - request.Started);
       finished->Output =
           BuildSearchOutput(search, request.Language, finished->Outcome, elapsed, &progress);
       const std::string_view text = finished->Output.ResultsText;

@@ -42,9 +42,8 @@ class SearchJob : public QObject {
     ScanSettings Settings;
     TextBuffer Text;
     LanguageState Language;
-    int StartSecond = 0;
-    // The wall clock's seconds field, read when the scan is over (any thread).
-    std::function<int()> NowSecond;
+    // When the reader asked for the search, on the monotonic clock.
+    std::chrono::steady_clock::time_point Started = std::chrono::steady_clock::now();
     // Make the pane's documents for the results text, beside the scan (any
     // thread): the first part (none when the results are short) and the whole.
     std::function<std::unique_ptr<QTextDocument>(std::string_view)> PrepareFirstPart;

@@ -235,12 +235,12 @@ void SearchStrip::HandleBoxRequest() {
   if (request.RequestKind == BoxRequest::Kind::Reference) {
     results_.OpenTypedReference(request.Text);
   } else if (request.RequestKind == BoxRequest::Kind::Search) {
-    RunBoxSearch(request.Text, boxText, Host().HostPlatform().Now().Second);
+    RunBoxSearch(request.Text, boxText, std::chrono::steady_clock::now());
   }
 }
 
 void SearchStrip::RunBoxSearch(const std::string& query, const std::string& boxText,
-                               int startSecond) {
+                               std::chrono::steady_clock::time_point started) {
   // A query the search refuses changes nothing shown, a running search
   // included; any other one takes its place.
   const QueryWords words = SplitQuery(query);
@@ -255,7 +255,6 @@ void SearchStrip::RunBoxSearch(const std::string& query, const std::string& boxT
   StopSearch();
   // The count of the query typed would land after the results and hide them.
   counter_->Drop();
-  Platform& platform = Host().HostPlatform();
   SearchJob::Request request;
   request.Query = query;
   request.BoxText = boxText;
@@ -263,8 +262,7 @@ void SearchStrip::RunBoxSearch(const std::string& query, const std::string& boxT
   runningWords_ = {words.Words, search_.Scan.ExactMode, search_.Scan.WholeWordMode};
   request.Text = scripture_.ScriptureText;
   request.Language = language_;
-  request.StartSecond = startSecond;
-  request.NowSecond = [&platform] { return platform.Now().Second; };
+  request.Started = started;
   SearchResultsTarget::PaneMakers panes = results_.ResultsPaneMakers();
   request.PrepareFirstPart = std::move(panes.FirstPart);
   request.PreparePane = std::move(panes.Whole);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -102,7 +103,8 @@ class SearchStrip : public View {
   void Edit1Change();
   void Button1Click();
   void HandleBoxRequest();
-  void RunBoxSearch(const std::string& query, const std::string& boxText, int startSecond);
+  void RunBoxSearch(const std::string& query, const std::string& boxText,
+                    std::chrono::steady_clock::time_point started);
   // With `finishing`, the pane is the first part and that job makes the whole.
   void SearchEnded(SearchOutcome& outcome, SearchOutput& output,
                    std::unique_ptr<QTextDocument> pane, SearchJob* finishing);
