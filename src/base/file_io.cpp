@@ -77,10 +77,12 @@ class Failure {
 };
 
 // A new file of our own next to path holding the pieces, flushed to the disk
-// before anyone renames it: the name. mkstemp opens it with O_EXCL.
+// before anyone renames it: the name. mkstemp opens it with O_EXCL. Its name
+// is path, the temporary mark and six letters, or the given name ending in
+// "XXXXXX".
 std::string WriteTemporary(const std::string& path, const std::vector<std::string_view>& pieces,
-                           mode_t mode, const Failure& failure) {
-  std::string temp = path + ".XXXXXX";
+                           mode_t mode, const Failure& failure, std::string name = {}) {
+  std::string temp = name.empty() ? path + std::string(kTemporaryMark) + "XXXXXX" : std::move(name);
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) failure.Throw(Step::Create, path, errno);
   int error = 0;
@@ -131,7 +133,7 @@ std::string KeepOld(const std::string& path, const Failure& failure) {
   for (int attempt = 0; attempt < 8; ++attempt) {
     // A free name from mkstemp; link never follows or replaces what someone
     // may put there meanwhile, it fails and another name is tried.
-    std::string name = path + ".XXXXXX";
+    std::string name = path + std::string(kTemporaryMark) + "XXXXXX";
     const int fd = ::mkstemp(name.data());
     if (fd < 0) failure.Throw(Step::Create, path, errno);
     ::close(fd);
@@ -239,11 +241,10 @@ void WriteFilesAtomic(const std::vector<FileContent>& files, const WriteFailureM
     // The commit point: the record of the renames to do gets its final name.
     // Before it, a kill leaves the old files and temporaries that the next
     // start removes; after it, the next start finishes the renames.
-    // mkstemp adds ".XXXXXX" to the name given: the prefix without its dot.
-    const std::string pendingStem = kPendingRecordPrefix;
-    const std::string pending = WriteTemporary(
-        folder + pendingStem.substr(0, pendingStem.size() - 1), {record}, 0600, failure);
-    commit = folder + kCommitRecordPrefix + pending.substr(pending.size() - 6);
+    const std::string pending =
+        WriteTemporary(staged.front().Path, {record}, 0600, failure,
+                       folder + std::string(kPendingRecordPrefix) + "XXXXXX");
+    commit = folder + std::string(kCommitRecordPrefix) + pending.substr(pending.size() - 6);
     if (::rename(pending.c_str(), commit.c_str()) != 0) {
       const int error = errno;
       ::unlink(pending.c_str());
@@ -310,16 +311,31 @@ std::vector<std::string> FinishInterruptedWrites(const std::string& folderPath) 
 }
 
 bool IsOwnTemporaryName(std::string_view name) {
-  // "file.ext.XXXXXX" as mkstemp fills it, or a save's record.
-  if (name.starts_with(kPendingRecordPrefix) || name.starts_with(kCommitRecordPrefix)) {
-    return name.size() == std::string_view(kPendingRecordPrefix).size() + 6 ||
-           name.size() == std::string_view(kCommitRecordPrefix).size() + 6;
+  const auto sixLetters = [](std::string_view tail) {
+    return tail.size() == 6 && std::all_of(tail.begin(), tail.end(), [](char c) {
+             return std::isalnum(static_cast<unsigned char>(c)) != 0;
+           });
+  };
+  for (const std::string_view prefix : {kPendingRecordPrefix, kCommitRecordPrefix}) {
+    if (name.starts_with(prefix)) return sixLetters(name.substr(prefix.size()));
   }
+  // "file.ext.~lumeira-XXXXXX", as the writes name their temporaries.
+  const std::string_view mark = kTemporaryMark;
+  if (name.size() > mark.size() + 6 &&
+      name.substr(name.size() - 6 - mark.size(), mark.size()) == mark) {
+    return sixLetters(name.substr(name.size() - 6));
+  }
+  // Earlier versions named them "file.ext.XXXXXX": such a name is taken for
+  // one only when its six letters mix capitals, small letters and digits, as
+  // mkstemp's often do and a name a person gives a copy hardly ever does.
   if (name.size() < 8 || name[name.size() - 7] != '.') return false;
-  for (const char c : name.substr(name.size() - 6)) {
-    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
-  }
-  // Every file the program replaces has an extension of its own before that.
+  const std::string_view tail = name.substr(name.size() - 6);
+  if (!sixLetters(tail)) return false;
+  const auto has = [tail](int (*kind)(int)) {
+    return std::any_of(tail.begin(), tail.end(),
+                       [kind](char c) { return kind(static_cast<unsigned char>(c)) != 0; });
+  };
+  if (!has(std::isupper) || !has(std::islower) || !has(std::isdigit)) return false;
   const std::string_view base = name.substr(0, name.size() - 7);
   const std::size_t dot = base.rfind('.');
   if (dot == std::string_view::npos || dot == 0) return false;

@@ -45,11 +45,12 @@ struct FileContent {
 using WriteFailureMessage =
     std::function<std::string(const std::string& path, const std::string& reason)>;
 
-// Replaces several files together: either every file gets its new content or
-// every file keeps its old one. Each old file keeps a second name until all
-// the renames are done (a hard link, or a copy where the file system has no
-// hard links, as FAT and exFAT), so a rename that fails part of the way is
-// undone.
+// Replaces several files of one folder together: either every file gets its
+// new content or every file keeps its old one, after a failure and after a
+// kill alike (interrupted_writes.h: one commit point, finished or undone at
+// the next start). Each old file keeps a second name until all the renames
+// are done (a hard link, or a copy where the file system has no hard links, as
+// FAT and exFAT), so a rename that fails part of the way is undone.
 void WriteFilesAtomic(const std::vector<FileContent>& files,
                       const WriteFailureMessage& message = {});
 

@@ -14,13 +14,16 @@ namespace lumeira {
 // record from which the next start completes the new state.
 
 // The names the save records take in their folder, followed by six letters.
-inline constexpr char kPendingRecordPrefix[] = ".lumeira-save.";
-inline constexpr char kCommitRecordPrefix[] = ".lumeira-commit.";
+inline constexpr std::string_view kPendingRecordPrefix = ".lumeira-save.";
+inline constexpr std::string_view kCommitRecordPrefix = ".lumeira-commit.";
+// What every temporary file of the writes carries between the name of the
+// file it replaces and its six random letters: "pes0.txt.~lumeira-Ab12Cd".
+inline constexpr std::string_view kTemporaryMark = ".~lumeira-";
 
 // Run at start, before anything reads the folder, while no other copy of the
 // program can write to it: finishes every save of the folder that passed its
 // commit point, then removes the temporaries that killed writers left (the
-// program's own "name.ext.XXXXXX" files and save records; nothing else).
+// program's own temporaries and save records, by their names; nothing else).
 // Returns the files a finished save replaced.
 std::vector<std::string> FinishInterruptedWrites(const std::string& folder);
 

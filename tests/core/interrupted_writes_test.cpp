@@ -131,15 +131,17 @@ TEST(InterruptedWrites, ASaveKilledAtAnyRenameIsAllOrNothingAtTheNextStart) {
 // whatever their names, stay.
 TEST(InterruptedWrites, TheProgramsOwnStaleTemporariesAreRemoved) {
   TempDir dir;
-  const std::vector<std::string> ours = {"pes0.txt.Ab12Cd", "nota A.rtf.x1Y2z3",
+  const std::vector<std::string> ours = {"pes0.txt.~lumeira-abcdef", "nota A.rtf.~lumeira-x1Y2z3",
                                          std::string(kPendingRecordPrefix) + "Qw3rTy",
-                                         "marcadores.txt.000000"};
-  const std::vector<std::string> theirs = {"nota A.rtf", "Minha.nota.rtf", "readme.Ab12Cd",
-                                           "pes0.txt",   "x.txt.Ab12C",    "y.rtf.Ab1-Cd"};
+                                         // as earlier versions named them
+                                         "pes0T.txt.Ab12Cd", "marcadores.txt.0aZ9bY"};
+  const std::vector<std::string> theirs = {
+      "nota A.rtf",   "Minha.nota.rtf",   "readme.Ab12Cd",    "pes0.txt",         "x.txt.Ab12C",
+      "y.rtf.Ab1-Cd", "dados.txt.backup", "notas.rtf.old123", "z.txt.~lumeira-ab"};
   for (const std::string& name : ours) dir.Write(name, "left over");
   for (const std::string& name : theirs) dir.Write(name, "the reader's");
   // A commit record naming a temporary that is gone: a save already done.
-  dir.Write(std::string(kCommitRecordPrefix) + "Zx9Yw8", "gone.txt.AAAAAA\tgone.txt\n");
+  dir.Write(std::string(kCommitRecordPrefix) + "Zx9Yw8", "gone.txt.~lumeira-AAAAAA\tgone.txt\n");
   FinishInterruptedWrites(dir.Dir());
   std::vector<std::string> expected = theirs;
   std::sort(expected.begin(), expected.end());
