@@ -65,4 +65,5 @@ endforeach()
 add_custom_target(man_pages ALL DEPENDS ${lumeira_man_pages})
 install(FILES ${lumeira_man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-install(FILES ${LUMEIRA_PACKAGING_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The licence and the sources of the public-domain texts, in Debian's format.
+install(FILES ${CMAKE_SOURCE_DIR}/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})

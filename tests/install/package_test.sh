@@ -55,7 +55,7 @@ dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/lumeira/copyright >"$wo
 for text in "King James" "Reina-Valera 1909" "Nave's Topical Bible"; do
   grep -q "$text" "$work/copyright" || fail "copyright does not name $text"
 done
-[ "$(grep -c '^License: public-domain' "$work/copyright")" -eq 3 ] || fail "copyright: not three public-domain texts"
+grep -q '^License: GPL-2+' "$work/copyright" || fail "copyright: no GPL-2+"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failures"
