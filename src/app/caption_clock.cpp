@@ -69,7 +69,7 @@ std::string CaptionDateText(InterfaceLanguage uiLanguage, const LocalDateTime& n
 }
 
 std::string CaptionText(InterfaceLanguage uiLanguage, const LocalDateTime& now) {
-  return W("Bíblia Lumeira 1.2 :: ") + CaptionTimeText(now) +
+  return W("Bíblia Lumeira " LUMEIRA_VERSION " :: ") + CaptionTimeText(now) +
          " :: " + CaptionDateText(uiLanguage, now);
 }
 
