@@ -1,20 +1,20 @@
 #!/usr/bin/env bash
-# Whether lumeira-cli gains from being linked static: links a second
-# lumeira-cli with the shared C and C++ runtimes from the objects of build/, then times
-# both on the same lookup and search, runs interleaved so that a busy machine
-# slows both alike, and prints the medians.
+# What lumeira-cli pays for the shared C and C++ runtimes: links a second,
+# wholly static lumeira-cli from the objects of build/, then times both on the
+# same lookup and search, runs interleaved so that a busy machine slows both
+# alike, and prints the medians.
 #
 #   bench/compare_cli_runtime.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-100}"
 appdir=build/appdir
-static="$appdir/lumeira-cli"
-shared=$(mktemp)
-trap 'rm -f "$shared"' EXIT
-[ -x "$static" ] || { echo "$static is missing: build first (scripts/build.sh)"; exit 1; }
-(cd build/tools && sed -e 's/-static-libstdc++ -static-libgcc//' -e 's/ -static / /' \
-  -e "s| -o [^ ]*lumeira-cli | -o $shared |" CMakeFiles/lumeira-cli.dir/link.txt | bash)
+shared="$appdir/lumeira-cli"
+static=$(mktemp)
+trap 'rm -f "$static"' EXIT
+[ -x "$shared" ] || { echo "$shared is missing: build first (scripts/build.sh)"; exit 1; }
+(cd build/tools && sed -e 's/^\([^ ]*\) /\1 -static /' \
+  -e "s| -o [^ ]*lumeira-cli | -o $static |" CMakeFiles/lumeira-cli.dir/link.txt | bash)
 
 median() { sort -n | awk '{a[NR]=$1} END {printf "%.2f", a[int((NR+1)/2)]/1000}'; }
 

@@ -1,4 +1,4 @@
-# What `cmake --install` puts where (and so the Debian package, cmake/package.cmake):
+# What `cmake --install` puts where (and so the Debian packages of debian/):
 #   bin/                      lumeira, lumeira-cli, lumeira-import
 #   lib/lumeira/              the browser module liblumeira_web_engine.so
 #   share/lumeira/            language files, pages, stylesheet, mirrors.txt, flags/,
@@ -10,7 +10,7 @@
 
 set(LUMEIRA_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
 
-# `cmake --install` and `cpack` take what the build made (scripts/build.sh)
+# `cmake --install` takes what the build made (scripts/build.sh)
 # without first walking the whole build again.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
@@ -65,4 +65,5 @@ endforeach()
 add_custom_target(man_pages ALL DEPENDS ${lumeira_man_pages})
 install(FILES ${lumeira_man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-install(FILES ${LUMEIRA_PACKAGING_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The licence and the sources of the public-domain texts, in Debian's format.
+install(FILES ${CMAKE_SOURCE_DIR}/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})

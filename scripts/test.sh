@@ -5,7 +5,10 @@
 # time on its corpus (build-fuzz/, scripts/fuzz.sh). Any failure, sanitizer
 # report or fuzz finding fails the run; every stage runs and the failed ones
 # are named at the end.
-#   LUMEIRA_TEST_STAGES="plain asan fuzz"   the stages to run (default: all three)
+#   LUMEIRA_TEST_STAGES="plain asan fuzz"   the stages to run (default: these three)
+#   LUMEIRA_TEST_STAGES="... package"       also the Debian packages (scripts/package.sh,
+#                                           without their own tests), lintian,
+#                                           hardening-check and the package test
 #   LUMEIRA_FUZZ_SECONDS=10                 the time of each fuzz target
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -46,6 +49,18 @@ fi
 if [[ " $stages " == *" fuzz "* ]]; then
   stage "fuzz targets, ${LUMEIRA_FUZZ_SECONDS:-10}s each"
   scripts/fuzz.sh "${LUMEIRA_FUZZ_SECONDS:-10}" || failed+=(fuzzing)
+fi
+
+if [[ " $stages " == *" package "* ]]; then
+  # Not a default stage: the packages are a fourth build of the program, with
+  # Debian's flags (about ten minutes more on two cores without a compiler
+  # cache); the plain stage's package test skips, saying so, without them.
+  stage "Debian packages, lintian and hardening-check"
+  if DEB_BUILD_OPTIONS=nocheck scripts/package.sh; then
+    ctest --test-dir build --output-on-failure -R '^lumeira_package$' || failed+=(package)
+  else
+    failed+=(package)
+  fi
 fi
 
 stage "done"

@@ -13,15 +13,28 @@ namespace {
 // Creates a folder of the program directory; when that fails (a file of that
 // name, a read-only directory) the reason and what the program goes on without
 // are added to the messages, and the result is false.
-bool MakeFolder(const std::string& path, const char* goingOnWithout,
-                std::vector<std::string>& messages) {
+bool MakeFolder(const std::string& path, const char* goingOnWithout, LoadReport& report) {
   try {
     CreateFolders(path);
     return true;
   } catch (const FileError& error) {
-    messages.push_back(std::string(error.what()) + "\r\n" + W(goingOnWithout));
+    if (report.UnwritableFolder.empty()) {
+      report.Messages.push_back(std::string(error.what()) + "\r\n" + W(goingOnWithout));
+    }
     return false;
   }
+}
+
+// The first of the reader's folders that cannot be made, or "".
+std::string UnwritableFolder(const ProgramPaths& paths) {
+  for (const std::string& folder : {paths.UserDataDir, paths.ConfigDir}) {
+    try {
+      CreateFolders(folder);
+    } catch (const FileError&) {
+      return folder;
+    }
+  }
+  return {};
 }
 
 }  // namespace
@@ -29,14 +42,15 @@ bool MakeFolder(const std::string& path, const char* goingOnWithout,
 LoadReport LoadData(AppState& state) {
   LoadReport report;
   report.Messages = LoadData(state.Scripture, state.Paths);
+  report.UnwritableFolder = UnwritableFolder(state.Paths);
   report.SavedSearchesFolder = MakeFolder(
       state.Paths.UserDataDir + "Pesquisa",
       "O programa segue sem as pesquisas salvas - The program goes on without saved searches",
-      report.Messages);
+      report);
   report.PreferencesFolder = MakeFolder(state.Paths.ConfigDir + "Font",
                                         "O programa segue sem as preferências de fonte e cor - "
                                         "The program goes on without font and colour preferences",
-                                        report.Messages);
+                                        report);
   // A save that a kill interrupted is finished (or its leftovers removed)
   // before anything below reads these folders.
   for (const std::string& folder :

@@ -41,6 +41,10 @@ struct LoadReport {
   std::vector<std::string> Messages;
   bool SavedSearchesFolder = true;
   bool PreferencesFolder = true;
+  // The reader's own folder that cannot be made (a read-only home): nothing
+  // can be saved, which is said once instead of folder by folder. Empty when
+  // both folders are there.
+  std::string UnwritableFolder;
 };
 
 // The start-up loader: the data files (see scripture's LoadData), the folders

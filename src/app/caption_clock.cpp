@@ -64,12 +64,14 @@ std::string CaptionTimeText(const LocalDateTime& now) {
 }
 
 std::string CaptionDateText(InterfaceLanguage uiLanguage, const LocalDateTime& now) {
-  return WeekdayName(uiLanguage, now.DayOfWeek) + ", " + std::to_string(now.Day) + " de " +
-         MonthName(uiLanguage, now.Month) + " de " + std::to_string(now.Year);
+  // "de" is Portuguese and Spanish; English reads "Sunday, 3 March 2024".
+  const std::string joint = uiLanguage == InterfaceLanguage::English ? " " : " de ";
+  return WeekdayName(uiLanguage, now.DayOfWeek) + ", " + std::to_string(now.Day) + joint +
+         MonthName(uiLanguage, now.Month) + joint + std::to_string(now.Year);
 }
 
 std::string CaptionText(InterfaceLanguage uiLanguage, const LocalDateTime& now) {
-  return W("Bíblia Lumeira 1.2 :: ") + CaptionTimeText(now) +
+  return W("Bíblia Lumeira " LUMEIRA_VERSION " :: ") + CaptionTimeText(now) +
          " :: " + CaptionDateText(uiLanguage, now);
 }
 

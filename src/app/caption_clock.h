@@ -15,7 +15,8 @@ std::string MonthName(InterfaceLanguage uiLanguage, int month);
 // "hh:mm:ss".
 std::string CaptionTimeText(const LocalDateTime& now);
 
-// Weekday + ", " + day + " de " + month + " de " + year: " de " in every language.
+// Weekday + ", " + day + " de " + month + " de " + year; in English without the
+// "de"s ("Sunday, 3 March 2024").
 std::string CaptionDateText(InterfaceLanguage uiLanguage, const LocalDateTime& now);
 
 // "Bíblia Lumeira 1.2 :: " + time + " :: " + date (Windows-1252).

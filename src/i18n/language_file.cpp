@@ -1,5 +1,6 @@
 #include "i18n/language_file.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "base/cp1252.h"
@@ -15,6 +16,23 @@ const std::string& LanguageState::UiText(int line) const {
   static const std::string empty;
   if (line < 1 || line > static_cast<int>(LanguageFile.size())) return empty;
   return LanguageFile[static_cast<std::size_t>(line - 1)];
+}
+
+InterfaceLanguage LanguageOfLocale(const char* lcAll, const char* lcMessages, const char* lang) {
+  std::string_view locale;
+  for (const char* value : {lcAll, lcMessages, lang}) {
+    if (value != nullptr && *value != '\0') {
+      locale = value;
+      break;
+    }
+  }
+  if (locale.starts_with("en")) return InterfaceLanguage::English;
+  if (locale.starts_with("es")) return InterfaceLanguage::Spanish;
+  return InterfaceLanguage::Portuguese;
+}
+
+InterfaceLanguage SystemLanguage() {
+  return LanguageOfLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
 }
 
 std::string LanguageFileName(InterfaceLanguage uiLanguage) {

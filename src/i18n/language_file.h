@@ -9,7 +9,7 @@
 
 namespace lumeira {
 
-inline constexpr int kLanguageFileLines = lang_line::kHistoryTextsLast;
+inline constexpr int kLanguageFileLines = lang_line::kNoticeTextsLast;
 
 // "Portugues.txt", "English.txt" or "Spanish.txt".
 std::string LanguageFileName(InterfaceLanguage uiLanguage);
@@ -24,6 +24,14 @@ std::vector<std::string> ReadLanguageFile(const std::string& path);
 // or 3 counts as 1. Throws FileError when it exists but cannot be read (only
 // the first line is read).
 int ReadChoiceFile(const std::string& path);
+
+// The interface language of a first start (no lang.txt yet): the system's
+// language for messages, as the C library takes it (the first of LC_ALL,
+// LC_MESSAGES and LANG that is set and not empty; a null pointer is unset):
+// "pt…" Portuguese, "en…" English, "es…" Spanish, anything else Portuguese.
+InterfaceLanguage LanguageOfLocale(const char* lcAll, const char* lcMessages, const char* lang);
+// The same, from this process's environment.
+InterfaceLanguage SystemLanguage();
 
 // Rewrites lang.txt or langb.txt with the single line n.
 void WriteChoiceFile(const std::string& path, int value);

@@ -116,7 +116,7 @@ inline constexpr int kImportOpenEditionQuestion = kImportTextsFirst + 15;
 inline constexpr int kImportChooseSource = kImportTextsFirst + 16;
 inline constexpr int kImportReadingList = kImportTextsFirst + 17;
 inline constexpr int kImportImporting = kImportTextsFirst + 18;
-inline constexpr int kImportMissingEditionQuestion = kImportTextsFirst + 19;
+inline constexpr int kImportMissingEditionQuestion = kImportTextsFirst + 19;  // no longer asked
 inline constexpr int kImportEditionNames = kImportTextsFirst + 20;  // 3 lines, editions 1..3
 inline constexpr int kImportDownloading = kImportTextsFirst + 23;
 inline constexpr int kImportCancelling = kImportTextsFirst + 24;
@@ -171,6 +171,17 @@ inline constexpr int kBookmarksImported = kHistoryTextsFirst + 16;     // + the 
 inline constexpr int kBookmarkLinesRefused = kHistoryTextsFirst + 17;  // + the line numbers
 inline constexpr int kBookmarksExported = kHistoryTextsFirst + 18;     // + the number
 inline constexpr int kHistoryTextsLast = kHistoryTextsFirst + 18;
+
+// The notices of the bar across the top of the window, and the import
+// dialog's list headers.
+inline constexpr int kNoticeTextsFirst = kHistoryTextsLast + 1;
+inline constexpr int kNoPortugueseBible = kNoticeTextsFirst + 0;
+inline constexpr int kDontTellAgain = kNoticeTextsFirst + 1;
+inline constexpr int kWebPanelMissing = kNoticeTextsFirst + 2;
+inline constexpr int kNothingCanBeSaved = kNoticeTextsFirst + 3;  // + the folder
+inline constexpr int kImportListHeaders =
+    kNoticeTextsFirst + 4;  // 3 lines: module, language, description
+inline constexpr int kNoticeTextsLast = kNoticeTextsFirst + 6;
 
 }  // namespace lang_line
 

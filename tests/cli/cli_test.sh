@@ -108,8 +108,16 @@ printf '3\r\n' >"$dir/langb.txt"
 out=$("$cli" ref "sl 1.1" --appdir "$dir" | tail -n 1)
 check "stored edition" "1 Bienaventurado el varón que no anduvo en consejo de malos; El Señor es mi pastor." "$out"
 
+# Without a stored choice (a fresh install): the first edition at hand, here
+# the King James; with a stored choice whose text is missing, the same.
 rm "$dir/langb.txt"
-err=$("$cli" ref "sl 1" --appdir "$dir" 2>&1 >/dev/null); code=$?
+out=$("$cli" ref "sl 1.1" --appdir "$dir" | tail -n 1)
+check "no stored edition: the first at hand" "1 Blessed is the man that walketh not in the counsel of the ungodly." "$out"
+printf '1\r\n' >"$dir/langb.txt"
+out=$("$cli" ref "sl 1.1" --appdir "$dir" | tail -n 1)
+check "stored edition 1 missing: the first at hand" "1 Blessed is the man that walketh not in the counsel of the ungodly." "$out"
+rm "$dir/langb.txt"
+err=$("$cli" ref "sl 1" --edition 1 --appdir "$dir" 2>&1 >/dev/null); code=$?
 check "missing edition 1 exits 1" 1 "$code"
 case "$err" in
   *"$dir/biblia_c.dat"*"lumeira-import --appdir $dir --edition 1 SOURCE"*) passes=$((passes + 1)) ;;

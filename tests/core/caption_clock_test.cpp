@@ -22,7 +22,7 @@ TEST(CaptionClockTest, CaptionInEachLanguage) {
       {InterfaceLanguage::Spanish, At(2024, 1, 1, 2, 9, 0, 0),
        "Bíblia Lumeira 1.2 :: 09:00:00 :: Lunes, 1 de Enero de 2024"},
       {InterfaceLanguage::English, At(2024, 3, 3, 1, 14, 5, 9),
-       "Bíblia Lumeira 1.2 :: 14:05:09 :: Sunday, 3 de March de 2024"},
+       "Bíblia Lumeira 1.2 :: 14:05:09 :: Sunday, 3 March 2024"},
       {InterfaceLanguage::Portuguese, At(2025, 12, 31, 4, 23, 59, 59),
        "Bíblia Lumeira 1.2 :: 23:59:59 :: Quarta-feira, 31 de Dezembro de 2025"},
       {InterfaceLanguage::Spanish, At(2023, 11, 18, 7, 0, 0, 1),
@@ -45,7 +45,7 @@ TEST(CaptionClockTest, TablesEndsAndOutsideValues) {
   EXPECT_EQ(WeekdayName(InterfaceLanguage::Portuguese, 0), "");
   EXPECT_EQ(WeekdayName(InterfaceLanguage::Portuguese, 8), "");
   EXPECT_EQ(MonthName(InterfaceLanguage::Portuguese, 13), "");
-  EXPECT_EQ(CaptionDateText(InterfaceLanguage::English, At(2024, 0, 1, 0, 0, 0, 0)),
+  EXPECT_EQ(CaptionDateText(InterfaceLanguage::Portuguese, At(2024, 0, 1, 0, 0, 0, 0)),
             ", 1 de  de 2024");
 }
 

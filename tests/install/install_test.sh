@@ -58,8 +58,14 @@ case "$out" in
   *"For God so loved the world"*) ;;
   *) fail "lumeira-cli ref: $out" ;;
 esac
+# A fresh install reads the first edition installed.
+out=$("$prefix/bin/lumeira-cli" ref "jo 3.16" 2>&1)
+case "$out" in
+  *"For God so loved the world"*) ;;
+  *) fail "lumeira-cli ref without --edition: $out" ;;
+esac
 # Without edition 1 the message names where the reader's own copy goes.
-err=$("$prefix/bin/lumeira-cli" ref "sl 1" 2>&1 >/dev/null)
+err=$("$prefix/bin/lumeira-cli" ref "sl 1" --edition 1 2>&1 >/dev/null)
 case "$err" in
   *"$userdata/biblia_c.dat"*"lumeira-import --edition 1 SOURCE"*) ;;
   *) fail "missing edition 1 message: $err" ;;

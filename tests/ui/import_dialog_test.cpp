@@ -47,9 +47,9 @@ class ImportDialogTest : public QObject {
  private slots:
   void importsAFileAndOpensTheNewEdition();
   void aDamagedFileLeavesTheEditionAsItWas();
-  void missingFirstEditionOffersTheDialog();
   void theReaderReadsOnAndClosingNeverWaits();
   void aListedAddressIsOfferedAgainAndAFailedListingShowsNoOldModules();
+  void theDialogSpeaksTheInterfaceLanguage();
 };
 
 void ImportDialogTest::importsAFileAndOpensTheNewEdition() {
@@ -109,15 +109,26 @@ void ImportDialogTest::aDamagedFileLeavesTheEditionAsItWas() {
   QVERIFY(program.platform.TextsOf(ScriptedPlatform::Kind::Question).empty());
 }
 
-void ImportDialogTest::missingFirstEditionOffersTheDialog() {
-  ProgramDir program(false);
-  program.platform.YesNoAnswers.push_back(true);
+void ImportDialogTest::theDialogSpeaksTheInterfaceLanguage() {
+  ProgramDir program;
   program.Start();
-  const auto questions = program.platform.TextsOf(ScriptedPlatform::Kind::Question);
-  QCOMPARE(questions.size(), std::size_t(1));
-  QCOMPARE(questions[0], Cp("Não há uma Bíblia em português no programa (biblia_c.dat). "
-                            "Deseja importar uma agora?"));
-  QTRY_VERIFY(program.Child<QWidget>("ImportarBiblia")->isVisible());
+  program.Trigger("importarBiblia");
+  auto* modules = program.Child<QTreeWidget>("ListaModulos");
+  auto* editions = program.Child<QComboBox>("EdicaoDestino");
+  const auto headers = [modules] {
+    QStringList texts;
+    for (int i = 0; i < 3; ++i) texts << modules->headerItem()->text(i);
+    return texts;
+  };
+  QCOMPARE(headers(), (QStringList{U("Módulo"), U("Idioma"), U("Descrição")}));
+  QCOMPARE(editions->itemText(0), U("1 - Português"));
+  // Switched while the dialog is open: redrawn in the new language.
+  program.Child<QAbstractButton>("Image2")->click();
+  QCOMPARE(headers(), (QStringList{"Module", "Language", "Description"}));
+  QCOMPARE(editions->itemText(0), U("1 - Portuguese"));
+  program.Child<QAbstractButton>("Image3")->click();
+  QCOMPARE(headers(), (QStringList{U("Módulo"), U("Idioma"), U("Descripción")}));
+  QCOMPARE(editions->itemText(0), U("1 - Portugués"));
 }
 
 // The dialog leaves the window to the reader while it works; closing it

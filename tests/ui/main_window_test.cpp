@@ -152,10 +152,9 @@ void MainWindowTest::startUpWithoutEditionOneFallsBackOnce() {
   if (langbTxt != "-") program.Write("langb.txt", langbTxt.toStdString());
   MainWindow& window = program.Start();
 
-  const auto messages = program.platform.TextsOf(ScriptedPlatform::Kind::Warning);
-  QCOMPARE(messages.size(), std::size_t{1});
-  QVERIFY(messages[0].find("biblia_c.dat") != std::string::npos);
-  QVERIFY(program.platform.TextsOf(ScriptedPlatform::Kind::ErrorBox).empty());
+  // No box: the notice bar says it (first_start_test.cpp).
+  QVERIFY(program.platform.Records.empty());
+  QVERIFY(!program.Child<QWidget>("notice_sem_biblia_portugues")->isHidden());
   QCOMPARE(window.State().Scripture.BibleEdition, *lumeira::EditionFromNumber(openedEdition));
   QCOMPARE(program.Caption("livro_atual"), chapterCaption);
   QVERIFY(program.MemoText().contains(QString("(%1)").arg(openedEdition)));
@@ -176,11 +175,13 @@ void MainWindowTest::missingEditionIsSaidOnlyForTheEditionToOpen() {
   QCOMPARE(window.State().Scripture.BibleEdition, lumeira::Edition::KingJames);
   QVERIFY(program.MemoText().contains("(2)"));
 
-  // Switching to the missing edition says it, once, and keeps the edition.
+  QVERIFY(program.Child<QWidget>("NoticeBars")->isHidden());
+
+  // Switching to the missing edition says it in the notice bar, without a
+  // box, and keeps the edition.
   program.Click("Image4");
-  const auto notices = program.platform.TextsOf(ScriptedPlatform::Kind::Warning);
-  QCOMPARE(notices.size(), std::size_t{1});
-  QCOMPARE(notices[0], lumeira::MissingDataFileMessage(program.Paths, lumeira::kAcfFile));
+  QVERIFY(program.platform.Records.empty());
+  QVERIFY(!program.Child<QWidget>("notice_sem_biblia_portugues")->isHidden());
   QCOMPARE(window.State().Scripture.BibleEdition, lumeira::Edition::KingJames);
   QCOMPARE(program.Read("langb.txt"), std::string("2\r\n"));
 }

@@ -27,6 +27,11 @@ int main(int argc, char** argv) {
   QFile::setPermissions(runtimeDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Without lang.txt the window speaks the system's language: the tests start
+  // from a system in none of the three, so Portuguese, unless a test says.
+  qunsetenv("LC_ALL");
+  qunsetenv("LC_MESSAGES");
+  qputenv("LANG", "C.UTF-8");
   lumeira::PrepareWebEngine();
   lumeira::LumeiraApplication app(argc, argv);
   if (const int child = lumeira::uitest::RunChildIfAsked(); child >= 0) return child;

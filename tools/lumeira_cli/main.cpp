@@ -1,6 +1,8 @@
 // lumeira-cli: the reading pane and the search from the command line.
 //
 //   lumeira-cli ref REF [--edition 1|2|3] [--appdir DIR]
+//   (without --edition: the edition the window chose last, else the first
+//   one installed)
 //   lumeira-cli ref REF --edition E,E[,E] [--appdir DIR]   (editions side by side)
 //   lumeira-cli search QUERY [--scope ot|nt|all] [--exact] [--whole] [--highlight]
 //                            [--edition 1|2|3] [--appdir DIR]
@@ -74,6 +76,7 @@ int Usage(std::FILE* out = stderr) {
         "   (two or three editions side by side)\n"
         "       lumeira-cli search QUERY [--scope ot|nt|all] [--exact] [--whole]"
         " [--highlight] [--edition 1|2|3] [--appdir DIR]\n"
+        "       lumeira-cli --help | --version\n"
         "Options take their value after a blank or an \"=\"; each may be given once.\n");
   return 2;
 }
@@ -152,6 +155,7 @@ struct Options {
   bool whole = false;
   bool highlight = false;
   bool help = false;
+  bool version = false;
 };
 
 // The command line by the rule of every Lumeira program (base/command_line.h).
@@ -164,10 +168,12 @@ Options ParseOptions(int argc, char** argv) {
                                                                          {"exact", false},
                                                                          {"whole", false},
                                                                          {"highlight", false},
-                                                                         {"help", false, "h"}});
+                                                                         {"help", false, "h"},
+                                                                         {"version", false}});
   Options o;
   o.help = line.Has("help");
-  if (o.help) return o;
+  o.version = line.Has("version");
+  if (o.help || o.version) return o;
   o.appDir = line.Value("appdir").value_or("");
   if (const auto edition = line.Value("edition")) {
     // "2,3": the editions side by side, in that order.
@@ -298,6 +304,22 @@ int CheckOutput(int status) {
   return status;
 }
 
+// Without --edition, the edition the window opens: the one it last chose
+// (langb.txt) when its text is at hand, else the first one that is. With none
+// at hand the chosen one is asked for, and its message says how to make it.
+Edition StartEdition(CliState& state) {
+  const Edition stored = *EditionFromNumber(ReadChoiceFile(state.Paths.ConfigDir + "langb.txt"));
+  const auto available = [&state](Edition edition) {
+    if (edition == Edition::Portuguese) return LoadAcfText(state.Scripture, state.Paths);
+    return EditionAvailable(state.Scripture, state.Paths, edition);
+  };
+  if (available(stored)) return stored;
+  for (const Edition edition : kEditions) {
+    if (edition != stored && available(edition)) return edition;
+  }
+  return stored;
+}
+
 int Run(int argc, char** argv) {
   Options options;
   try {
@@ -310,12 +332,15 @@ int Run(int argc, char** argv) {
     Usage(stdout);
     return 0;
   }
+  if (options.version) {
+    Write(stdout, "lumeira-cli " LUMEIRA_VERSION "\n");
+    return 0;
+  }
   CliState state;
   state.Paths = ResolveProgramPaths(ToolPathSources(options.appDir, argv[0]));
   state.Language.UiLanguage =
       *LanguageFromNumber(ReadChoiceFile(state.Paths.ConfigDir + "lang.txt"));
-  state.Scripture.BibleEdition = options.edition.value_or(
-      *EditionFromNumber(ReadChoiceFile(state.Paths.ConfigDir + "langb.txt")));
+  state.Scripture.BibleEdition = options.edition ? *options.edition : StartEdition(state);
   const std::string languagePath =
       state.Paths.DataDir + LanguageFileName(state.Language.UiLanguage);
   if (FileExists(languagePath)) state.Language.LanguageFile = ReadLanguageFile(languagePath);

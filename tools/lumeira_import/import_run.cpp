@@ -364,6 +364,7 @@ std::string ImportUsage() {
          "      downloads MODULE from the SWORD repository at URL and writes edition N from it\n"
          "  lumeira-import --repository URL --list\n"
          "      lists the Bible modules of the SWORD repository at URL\n"
+         "  lumeira-import --help | --version\n"
          "SOURCE is an OSIS, USFX or Zefania XML file (known by its content, whatever its\n"
          "name), a SWORD module .zip or folder, or the name of an installed SWORD module.\n"
          "DIR is created when it does not exist. Without --appdir (or LUMEIRA_APPDIR) the files "
@@ -378,9 +379,11 @@ ImportOptions ParseImportArguments(const std::vector<std::string>& args) {
                                                    {"edition", true},
                                                    {"repository", true},
                                                    {"list", false},
-                                                   {"help", false, "h"}});
+                                                   {"help", false, "h"},
+                                                   {"version", false}});
   ImportOptions options;
   options.Help = line.Has("help");
+  options.Version = line.Has("version");
   options.AppDir = line.Value("appdir").value_or("");
   const bool editionGiven = line.Has("edition");
   if (editionGiven) {
@@ -398,7 +401,7 @@ ImportOptions ParseImportArguments(const std::vector<std::string>& args) {
   if (!line.Positional.empty()) options.Source = line.Positional[0];
   options.Repository = line.Value("repository").value_or("");
   options.List = line.Has("list");
-  if (options.Help) return options;
+  if (options.Help || options.Version) return options;
   if (options.List) {
     if (options.Repository.empty()) throw UsageError("--list needs --repository URL.");
     if (editionGiven || !options.Source.empty() || !options.AppDir.empty()) {
@@ -436,6 +439,10 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
   }
   if (options.Help) {
     out << ImportUsage();
+    return 0;
+  }
+  if (options.Version) {
+    out << "lumeira-import " LUMEIRA_VERSION "\n";
     return 0;
   }
   try {

@@ -30,6 +30,7 @@ struct ImportOptions {
   std::string Repository;
   bool List = false;
   bool Help = false;
+  bool Version = false;
 };
 
 // Where an imported edition is written and where the program keeps the SWORD

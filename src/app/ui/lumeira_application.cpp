@@ -14,8 +14,13 @@ LumeiraApplication::LumeiraApplication(int& argc, char** argv) : QApplication(ar
   // The window's own caption ("==//==", then the clock) is what the desktop
   // shows; the message boxes carry the title themselves.
   setDesktopFileName("lumeira");
-  // The installed icon (share/icons/hicolor), for the window and the task bar.
-  setWindowIcon(QIcon::fromTheme("lumeira"));
+  // The installed icon (share/icons/hicolor), for the window and the task bar;
+  // where the theme has none (a portable folder), the program's own copy.
+  QIcon own;
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    own.addFile(QString(":/icons/lumeira-%1.png").arg(size), QSize(size, size));
+  }
+  setWindowIcon(QIcon::fromTheme("lumeira", own));
 }
 
 bool LumeiraApplication::notify(QObject* receiver, QEvent* event) {

@@ -1,5 +1,7 @@
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <cstdio>
+#include <optional>
 
 #include "app/ui/folder_owner.h"
 #include "app/ui/lumeira_application.h"
@@ -9,7 +11,23 @@
 #include "platform/ui/qt_platform.h"
 #include "web/ui/web_engine_setup.h"
 
+namespace {
+
+// --help and --version are answered before the window's application is made,
+// which would need a display.
+std::optional<int> AnswerCommandLine(int argc, char** argv) {
+  const QCoreApplication commandLine(argc, argv);
+  const lumeira::ProgramDirectoryChoice answer =
+      lumeira::CommandLineAnswer(commandLine.arguments());
+  if (answer.Starts()) return std::nullopt;
+  std::fputs(answer.Message.c_str(), answer.ExitStatus == 0 ? stdout : stderr);
+  return answer.ExitStatus;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (const auto status = AnswerCommandLine(argc, argv)) return *status;
   lumeira::PrepareWebEngine();
   lumeira::LumeiraApplication app(argc, argv);
   const lumeira::ProgramDirectoryChoice choice =

@@ -18,10 +18,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/ui/notice_bars.h"
 #include "app/views.h"
 #include "base/cp1252.h"
 #include "display/ui/pane_preferences.h"
 #include "i18n/ui/flags_strip.h"
+#include "i18n/ui/qt_texts.h"
 #include "importing/ui/import_view.h"
 #include "mail/ui/mail_view.h"
 #include "navigation/ui/bookmarks_menu.h"
@@ -87,6 +89,11 @@ MainWindow::MainWindow(Platform& platform, ProgramPaths paths, QWidget* parent)
   menuBar()->setObjectName("MainMenu1");
   BuildToolStrip(central);
   column->addWidget(Panel1);
+  qtTexts_ = std::make_unique<QtTexts>();
+  notices_ = new NoticeBars(
+      state_.Paths.ConfigDir, [this](int line) -> const std::string& { return UiText(line); },
+      central);
+  column->addWidget(notices_);
   BuildStatusBar();
 
   // The views. The strips lie on the tool strip; the five views share the
@@ -125,7 +132,7 @@ MainWindow::MainWindow(Platform& platform, ProgramPaths paths, QWidget* parent)
       *this, [editions](Edition edition, bool open) { editions->EditionImported(edition, open); },
       central);
   AddView(importer_, nullptr);
-  editions->SetMissingFirstEditionOffer([this] { importer_->OfferImportForMissingEdition(); });
+  editions->SetMissingFirstEditionOffer([this] { importer_->OpenImportDialog(); });
   for (ViewId id : {ViewId::Prophecy, ViewId::Notes, ViewId::Web, ViewId::Mail, ViewId::Reading}) {
     AddView(panels_[id], central);
   }
@@ -315,7 +322,13 @@ void MainWindow::FillScreen() {
 void MainWindow::LanguageChanged() {
   const auto line = [this](int n) -> const std::string& { return UiText(n); };
   ApplyLanguageRows(Panel1, kBackRow, line);
+  qtTexts_->Apply(state_.Language.UiLanguage);
   for (View* view : views_) view->ApplyLanguage();
+  notices_->ApplyLanguage();
+}
+
+void MainWindow::ShowNotice(Notice notice) {
+  notices_->Show(std::move(notice));
 }
 
 void MainWindow::EditionChanged() {

@@ -22,6 +22,8 @@ namespace lumeira {
 class EditionTexts;
 class ImportView;
 class MailView;
+class NoticeBars;
+class QtTexts;
 class NotesView;
 class ProphecyView;
 class ReadingView;
@@ -58,6 +60,7 @@ class MainWindow : public QMainWindow, public ViewHost {
   void EditionChanged() override;
   void AddStartupStep(StartupStep step, std::function<void()> action) override;
   void AddStartupNotice(const std::string& message) override;
+  void ShowNotice(Notice notice) override;
   QMenu* AddMenu(MenuPlace place, const char* name) override;
   QAction* AddMenuItem(MenuPlace place, const char* name) override;
   QMenu* MenuAt(MenuPlace place) override;
@@ -107,6 +110,8 @@ class MainWindow : public QMainWindow, public ViewHost {
   NotesView* notes_ = nullptr;
   MailView* mail_ = nullptr;
   ImportView* importer_ = nullptr;
+  NoticeBars* notices_ = nullptr;
+  std::unique_ptr<QtTexts> qtTexts_;
   // The menu bar's entries by place, and whether they are shown yet.
   std::map<MenuPlace, QAction*> menuPlaces_;
   bool menusShown_ = false;

@@ -10,6 +10,7 @@
 #include "app/caption_clock.h"
 #include "app/ui/main_window.h"
 #include "base/cp1252.h"
+#include "i18n/language_lines.h"
 #include "platform/ui/form_controls.h"
 #include "platform/ui/text_codec.h"
 
@@ -94,6 +95,15 @@ void MainWindow::RunLoader() {
     state_.Scripture.DataLoaded = true;  // the loader runs once, whatever it met
   }
   startupNotices_.insert(startupNotices_.end(), loaded.Messages.begin(), loaded.Messages.end());
+  if (!loaded.UnwritableFolder.empty()) {
+    // A read-only home: the Bible is read all the same, and the reader is
+    // told once that nothing will be kept.
+    Notice notice;
+    notice.Key = "nada_sera_salvo";
+    notice.TextLine = lang_line::kNothingCanBeSaved;
+    notice.Detail = Utf8ToCp1252(loaded.UnwritableFolder);
+    ShowNotice(std::move(notice));
+  }
   // Without their folder there are no saved searches to restore; the loader
   // has said so.
   if (loaded.SavedSearchesFolder) RunLoaderSteps(StartupStep::RestoreSavedSearches);

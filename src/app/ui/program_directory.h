@@ -17,6 +17,10 @@ struct ProgramDirectoryChoice {
   bool Starts() const { return Message.empty(); }
 };
 
+// "--help" or "--version", answered before any window is made (no display is
+// needed); the choice Starts() when the command line asks for anything else.
+ProgramDirectoryChoice CommandLineAnswer(const QStringList& arguments);
+
 // The folders from "--appdir DIR" (or "--appdir=DIR") on the command line, else
 // from the rest of `sources` (see ResolveProgramPaths).
 ProgramDirectoryChoice ProgramDirectory(const QStringList& arguments, ProgramPathSources sources);

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QToolButton>
+#include <filesystem>
 
 #include "i18n/language_file.h"
 #include "platform/platform.h"
@@ -90,6 +91,12 @@ void FlagsStrip::ShowEditionIndicator(Edition edition) {
 }
 
 void FlagsStrip::ApplyStoredLanguage() {
+  // Until the reader picks a flag, the window speaks the system's language.
+  std::error_code ec;
+  if (!std::filesystem::exists(Host().Paths().ConfigDir + "lang.txt", ec)) {
+    ApplyStartLanguage(SystemLanguage());
+    return;
+  }
   // The file holds a number; ReadChoiceFile makes anything else 1.
   ApplyStartLanguage(
       *LanguageFromNumber(StoredChoice("lang.txt", LanguageNumber(language_.UiLanguage))));

@@ -72,7 +72,6 @@ ImportDialog::ImportDialog(Setup setup, QWidget* parent)
   }
   ListaModulos->setColumnCount(3);
   ListaModulos->setRootIsDecorated(false);
-  ListaModulos->setHeaderLabels({U("Módulo"), U("Idioma"), U("Descrição")});
   ListaModulos->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   ListaModulos->header()->setStretchLastSection(true);
   for (int i = 0; i < 3; ++i) EdicaoDestino->addItem(QString());
@@ -139,6 +138,9 @@ void ImportDialog::ApplyLanguage() {
   ProcurarArquivo->setText(ToQString(Text(lang_line::kImportBrowse)));
   OrigemRepositorio->setText(ToQString(Text(lang_line::kImportFromRepository)));
   ListarModulos->setText(ToQString(Text(lang_line::kImportListModules)));
+  ListaModulos->setHeaderLabels({ToQString(Text(lang_line::kImportListHeaders)),
+                                 ToQString(Text(lang_line::kImportListHeaders + 1)),
+                                 ToQString(Text(lang_line::kImportListHeaders + 2))});
   IdiomaRotulo->setText(ToQString(Text(lang_line::kImportLanguageLabel)));
   EdicaoRotulo->setText(ToQString(Text(lang_line::kImportEditionLabel)));
   for (int i = 0; i < 3; ++i) {

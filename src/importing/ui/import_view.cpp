@@ -56,10 +56,4 @@ void ImportView::OpenImportDialog() {
   dialog_->activateWindow();
 }
 
-void ImportView::OfferImportForMissingEdition() {
-  if (Host().HostPlatform().AskYesNo(Host().UiText(lang_line::kImportMissingEditionQuestion))) {
-    OpenImportDialog();
-  }
-}
-
 }  // namespace lumeira

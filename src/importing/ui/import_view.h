@@ -23,9 +23,6 @@ class ImportView : public View {
 
   // importarBiblia: opens the dialog (brings it forward when open already).
   void OpenImportDialog();
-  // The start-up notice for a program without its first edition: offers the
-  // dialog instead of only saying that the file is missing.
-  void OfferImportForMissingEdition();
 
  private:
   std::function<void(Edition, bool)> editionImported_;

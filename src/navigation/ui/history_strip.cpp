@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "base/errors.h"
 #include "base/file_io.h"
 #include "i18n/language_lines.h"
 #include "navigation/passage_history.h"
@@ -173,7 +174,13 @@ void HistoryStrip::Save() {
   if (!unsavedText_) return;
   const std::string text = std::move(*unsavedText_);
   unsavedText_.reset();
-  CreateFolders(configDir_);
+  try {
+    CreateFolders(configDir_);
+  } catch (const FileError&) {
+    // A folder that cannot be made at all (a read-only home) was said once at
+    // start-up; the history lives for this run.
+    return;
+  }
   WriteFileAtomic(historyPath_, text);
 }
 

@@ -129,9 +129,14 @@ void NotesView::MakeNotesFolder() {
     // A program directory that cannot hold the folder cannot hold anything the
     // reader writes: the window does not open. A file of that name in a good
     // program directory blocks the notes alone.
+    // A reader's folder that cannot be made (a read-only home) beside the
+    // installed data: the window reads, and the shell has said that nothing
+    // will be saved.
     std::error_code ec;
-    if (!std::filesystem::is_directory(Host().Paths().UserDataDir, ec)) throw;
+    const bool userFolder = std::filesystem::is_directory(Host().Paths().UserDataDir, ec);
+    if (!userFolder && !std::filesystem::is_directory(Host().Paths().DataDir, ec)) throw;
     folderBlocked_ = true;
+    if (!userFolder) return;
     Host().AddStartupNotice(
         std::string(error.what()) + "\r\n" +
         W("O programa segue sem as anotações - The program goes on without notes"));

@@ -70,6 +70,22 @@ struct TextPanes {
   std::array<QWidget*, 4> All() const;
 };
 
+// A notice in a bar across the window, under the tool strip: said without a
+// dialog, while the reader goes on. Its text is a line of the language file
+// (followed by Detail), redrawn when the interface language changes.
+struct Notice {
+  // The notice's name; a notice whose name the reader has asked not to be
+  // told again of is not shown, and a notice shown already is not doubled.
+  std::string Key;
+  int TextLine = 0;
+  std::string Detail;  // Windows-1252, after the line and a blank
+  // A button with this line's text runs Action (none when 0).
+  int ActionLine = 0;
+  std::function<void()> Action;
+  // Offers "don't tell me again", which the configuration folder keeps.
+  bool MayBeSilenced = false;
+};
+
 // What the window shell offers its views. Texts are Windows-1252, as in the
 // engine.
 class ViewHost {
@@ -117,6 +133,8 @@ class ViewHost {
   // a data file missing): shown once the window is the reader's window, not
   // over the splash; at once when it is already.
   virtual void AddStartupNotice(const std::string& message) = 0;
+  // Shows a notice in the window's notice bar (see Notice).
+  virtual void ShowNotice(Notice notice) = 0;
 
   // A menu, or an item on the bar itself, with its form name, at its place on
   // the menu bar. The view that asks sets its texts and connects it.

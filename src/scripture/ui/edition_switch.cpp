@@ -1,6 +1,7 @@
 #include "scripture/ui/edition_switch.h"
 
 #include "i18n/language_file.h"
+#include "i18n/language_lines.h"
 #include "platform/platform.h"
 #include "platform/ui/guarded.h"
 #include "scripture/book_tables.h"
@@ -38,7 +39,7 @@ void EditionSwitch::OpenStartEdition() {
     LoadEditionText(scripture_, Host().Paths(), stored);
   } catch (const std::exception& error) {
     if (const auto* missing = dynamic_cast<const MissingEditionError*>(&error)) {
-      NoticeMissingEdition(*missing);
+      NoticeMissingEdition(*missing, true);
     } else {
       ReportError(error.what());
     }
@@ -59,9 +60,25 @@ void EditionSwitch::OpenStartEdition() {
   ApplyEditionTables();
 }
 
-void EditionSwitch::NoticeMissingEdition(const MissingEditionError& missing) {
-  Host().HostPlatform().ShowWarning(missing.what());
-  if (missing.MissingEdition() == Edition::Portuguese && offerImport_) offerImport_();
+void EditionSwitch::NoticeMissingEdition(const MissingEditionError& missing, bool atStartUp) {
+  if (missing.MissingEdition() == Edition::Portuguese) {
+    NoticeNoPortugueseBible(atStartUp);
+  } else if (atStartUp) {
+    Host().AddStartupNotice(missing.what());
+  } else {
+    Host().HostPlatform().ShowWarning(missing.what());
+  }
+}
+
+void EditionSwitch::NoticeNoPortugueseBible(bool atStartUp) {
+  Notice notice;
+  notice.Key = "sem_biblia_portugues";
+  notice.TextLine = lang_line::kNoPortugueseBible;
+  notice.ActionLine = lang_line::kImportMenuItem;
+  notice.Action = offerImport_;
+  // A click on the flag asks for the edition: it is said whatever was silenced.
+  notice.MayBeSilenced = atStartUp;
+  Host().ShowNotice(std::move(notice));
 }
 
 void EditionSwitch::ApplyEditionTables() {
@@ -98,7 +115,7 @@ void EditionSwitch::SwitchEdition(Edition edition) {
     LoadEditionText(scripture_, Host().Paths(), edition);
   } catch (const MissingEditionError& missing) {
     // langb.txt keeps the edition the reader has.
-    NoticeMissingEdition(missing);
+    NoticeMissingEdition(missing, false);
     return;
   }
   scripture_.BibleEdition = edition;

@@ -26,8 +26,8 @@ class EditionSwitch : public View {
   // brought up as a switch brings it up.
   void EditionImported(Edition edition, bool open);
 
-  // What the notice about a missing first edition offers after it is shown
-  // (the import dialog).
+  // What the notice about a missing first edition offers with its button (the
+  // import dialog).
   void SetMissingFirstEditionOffer(std::function<void()> offer) { offerImport_ = std::move(offer); }
 
  signals:
@@ -39,8 +39,11 @@ class EditionSwitch : public View {
   // text is missing (said).
   void OpenStartEdition();
   // The one place that tells the reader an edition to be opened is missing or
-  // no edition, with the file and the command that makes it.
-  void NoticeMissingEdition(const MissingEditionError& missing);
+  // no edition: the Portuguese one in the notice bar, with the import dialog
+  // a click away (at start-up the reader may silence it); another one in a
+  // message naming the file and the command that makes it.
+  void NoticeMissingEdition(const MissingEditionError& missing, bool atStartUp);
+  void NoticeNoPortugueseBible(bool atStartUp);
   // With the text already loaded, or none to load: tables, lists and views.
   void ApplyEditionTables();
 

@@ -12,9 +12,15 @@ namespace lumeira {
 
 namespace {
 
+QString& ChosenModuleFolder() {
+  static QString folder;
+  return folder;
+}
+
 // Beside the program in a portable folder (the build's appdir); installed, in
 // the program's own library folder (../lib/lumeira from bin/).
 QString ProgramModuleFolder() {
+  if (!ChosenModuleFolder().isEmpty()) return ChosenModuleFolder();
   const QString beside = QCoreApplication::applicationDirPath();
   if (QFileInfo::exists(beside + "/" + kWebBrowserModuleFile)) return beside;
   return beside + "/" + LUMEIRA_MODULE_FROM_BIN;
@@ -34,6 +40,14 @@ MakeWebBrowserEntry LoadEntry() {
 }
 
 }  // namespace
+
+bool WebBrowserInstalled() {
+  return QFileInfo::exists(ProgramModuleFolder() + "/" + kWebBrowserModuleFile);
+}
+
+void SetWebBrowserModuleFolder(const QString& folder) {
+  ChosenModuleFolder() = folder;
+}
 
 WebBrowser* MakeWebBrowser(WebBrowserHooks hooks, QWidget* parent) {
   return LoadEntry()(&hooks, parent);

@@ -57,6 +57,12 @@ WebBrowser* MakeWebBrowser(WebBrowserHooks hooks, QWidget* parent);
 
 // The module is looked for beside the program, else in the installed library
 // folder (the build copies it beside the test and benchmark programs too).
+// Whether it is there: a Debian install has it only with the package
+// lumeira-web.
+bool WebBrowserInstalled();
+// Where the module is looked for from now on, in place of the two folders
+// above (a test's empty folder is a program installed without it).
+void SetWebBrowserModuleFolder(const QString& folder);
 
 // The module's one entry point, and the file it is in.
 using MakeWebBrowserEntry = WebBrowser* (*)(WebBrowserHooks* hooks, QWidget* parent);

@@ -172,6 +172,10 @@ WebView::WebView(ViewHost& host, WebPanelState& web, QWidget* parent)
   QMenu* Internet1 = host.AddMenu(MenuPlace::Internet, "Internet1");
   Internet1->setTitle(U("Internet"));
   GuardedConnect(Internet1, &QMenu::aboutToShow, this, &WebView::Internet1Click);
+  webAusente = Named(new QAction(Internet1), "webAusente");
+  webAusente->setEnabled(false);
+  webAusente->setVisible(!WebBrowserInstalled());
+  Internet1->addAction(webAusente);
   for (std::size_t i = 0; i < kLinkItemCount; ++i) {
     linkItems_[i] = Named(new QAction(QString("Link %1").arg(i + 1), Internet1), kLinkItems[i]);
     linkItems_[i]->setVisible(false);
@@ -201,12 +205,23 @@ void WebView::ApplyLanguage() {
   const auto line = [this](int number) -> const std::string& { return Host().UiText(number); };
   ApplyLanguageRows(this, kLanguageRows, line);
   ApplyLanguageRows(ajudap, kMenuRows, line);
+  webAusente->setText(ToQString(line(lang_line::kWebPanelMissing)));
+}
+
+bool WebView::SayWebPanelMissing() {
+  if (WebBrowserInstalled()) return false;
+  Notice notice;
+  notice.Key = "sem_painel_web";
+  notice.TextLine = lang_line::kWebPanelMissing;
+  Host().ShowNotice(std::move(notice));
+  return true;
 }
 
 // ---------------------------------------------------------------------------
 // Menu items
 
 void WebView::Internet1Click() {
+  if (SayWebPanelMissing()) return;
   ShowWeb("");
   const bool connected = Host().HostPlatform().InternetConnected();
   const PanelOpening opening = PlanPanelOpening(web_, connected);
@@ -221,6 +236,11 @@ void WebView::LinkClick(int item) {
 }
 
 void WebView::HelpClick(const char* page) {
+  if (SayWebPanelMissing()) {
+    // The help pages open in the desktop's browser instead.
+    Host().HostPlatform().OpenWithProgram(PagesFolder() + page);
+    return;
+  }
   Internet1Click();
   Open(PagesFolder() + page);
 }

@@ -62,6 +62,9 @@ class WebView : public View {
   void ShowWaitingPage();
   void FetchAtStartUp();
 
+  // Without the browser module the panel cannot open: the reader is told how
+  // to install it, and true is returned.
+  bool SayWebPanelMissing();
   void ShowWeb(const std::string& address);
   void EnsureBrowser();
   // Opens an address in the browser (or keeps it for when the browser is
@@ -92,6 +95,8 @@ class WebView : public View {
   WebBrowser* WebBrowser1 = nullptr;
   QMenu* ajudap = nullptr;  // the help menu; the import view adds its item there
   QAction* linkItems_[4] = {nullptr, nullptr, nullptr, nullptr};
+  // Without the browser module: what the Internet menu says instead.
+  QAction* webAusente = nullptr;
   QUrl due_;
   QPointer<LinkFetchJob> fetch_;
 };
