@@ -23,11 +23,11 @@ bool NoteTextTooLong(std::string_view utf8) {
   return false;
 }
 
-std::string NoteTooLargeMessage(const std::string& name) {
-  return W("A anotação \"") + name +
-         W("\" é grande demais para abrir: as anotações têm um limite de 1.000.000 caracteres - "
-           "The note \"") +
-         name + "\" is too large to open: notes hold at most 1,000,000 characters";
+std::string NoteTooLargeMessage(const std::string& file) {
+  return W("A anotação ") + file +
+         W(" é grande demais para abrir: as anotações têm um limite de 1.000.000 caracteres - "
+           "The note ") +
+         file + " is too large to open: notes hold at most 1,000,000 characters";
 }
 
 }  // namespace lumeira

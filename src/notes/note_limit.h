@@ -33,7 +33,8 @@ inline constexpr std::uintmax_t kLargestNoteFile = 32u << 20;
 // editor counts them (UTF-8 code points).
 bool NoteTextTooLong(std::string_view utf8);
 
-// What the reader is told when a note is too large to open (Windows-1252).
-std::string NoteTooLargeMessage(const std::string& name);
+// What the reader is told when the note file (its name, Windows-1252) is too
+// large to open.
+std::string NoteTooLargeMessage(const std::string& file);
 
 }  // namespace lumeira

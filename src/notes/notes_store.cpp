@@ -96,7 +96,7 @@ void OpenSelectedNote(NotesState& notes, NotesPanel& panel, Platform& platform,
   // would hold the window for minutes.
   std::error_code ec;
   if (fs::file_size(path, ec) > kLargestNoteFile && !ec) {
-    platform.ShowMessage(NoteTooLargeMessage(name));
+    platform.ShowMessage(NoteTooLargeMessage(name + std::string(kExtension)));
     return;
   }
   // Stamped before it is read: a change while reading shows up at the save.
@@ -104,7 +104,7 @@ void OpenSelectedNote(NotesState& notes, NotesPanel& panel, Platform& platform,
   const std::string bytes = ReadFileBytes(path);
   const NoteDocument note = ReadRtf(bytes);
   if (NoteTextTooLong(note.PlainText())) {
-    platform.ShowMessage(NoteTooLargeMessage(name));
+    platform.ShowMessage(NoteTooLargeMessage(name + std::string(kExtension)));
     return;
   }
   notes.CurrentNoteName = name;
@@ -112,12 +112,12 @@ void OpenSelectedNote(NotesState& notes, NotesPanel& panel, Platform& platform,
   panel.LoadEditor(note);
   panel.SetEditorModified(false);
   if (NoteLooksDamaged(bytes)) {
+    const std::string file = name + std::string(kExtension);
     platform.ShowWarning(
-        W("A anotação \"") + name +
-        W("\" está danificada: foi aberto o texto que se pôde ler. Salvá-la substitui o arquivo - "
-          "The note \"") +
-        name +
-        "\" is damaged: the text that could be read was opened. Saving it replaces the file");
+        W("A anotação ") + file +
+        W(" está danificada: foi aberto o texto que se pôde ler. Salvá-la substitui o arquivo - "
+          "The note ") +
+        file + " is damaged: the text that could be read was opened. Saving it replaces the file");
   }
 }
 

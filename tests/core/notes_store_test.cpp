@@ -276,7 +276,7 @@ TEST_F(NotesStoreTest, ANoteOverTheLimitIsNotOpened) {
     EXPECT_EQ(panel.Text, "kept") << name;
     EXPECT_EQ(notes.CurrentNoteName, "") << name;
     ASSERT_EQ(platform.TextsOf(Kind::Message).size(), 1u) << name;
-    EXPECT_EQ(platform.TextsOf(Kind::Message)[0], NoteTooLargeMessage(name));
+    EXPECT_EQ(platform.TextsOf(Kind::Message)[0], NoteTooLargeMessage(std::string(name) + ".rtf"));
   }
   Select("at limit");
   OpenSelectedNote(notes, panel, platform, {});
@@ -296,7 +296,7 @@ TEST_F(NotesStoreTest, ADamagedNoteOpensWithAWarning) {
   OpenSelectedNote(notes, panel, platform, {});
   EXPECT_EQ(panel.Text, "cut short");
   ASSERT_EQ(platform.TextsOf(Kind::Warning).size(), 1u);
-  EXPECT_TRUE(platform.TextsOf(Kind::Warning)[0].find("\"cut\"") != std::string::npos);
+  EXPECT_TRUE(platform.TextsOf(Kind::Warning)[0].find("cut.rtf") != std::string::npos);
   platform.ClearRecords();
   Select("whole");
   OpenSelectedNote(notes, panel, platform, {});
