@@ -15,17 +15,9 @@
 namespace lumeira {
 namespace {
 
+using testing::FolderContents;
 using testing::NoHardLinkFolder;
 using testing::TempDir;
-
-std::vector<std::string> FolderContents(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 TEST(WriteFileAtomic, ReplacesTheFileAndLeavesNoTemporaryFile) {
   TempDir dir;

@@ -20,16 +20,8 @@
 namespace lumeira {
 namespace {
 
+using testing::FolderContents;
 using testing::TempDir;
-
-std::vector<std::string> FolderContents(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 #if defined(__x86_64__)
 // Runs the save in a child process and kills it (SIGKILL, as a crash or a
