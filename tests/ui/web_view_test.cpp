@@ -143,11 +143,12 @@ void WebViewTest::addressBoxOffersTheHistoryAndOpensTypedAddresses() {
   // A page typed key by key opens on Enter, not an entry of the list, which
   // stays closed while the reader types; Ctrl+A selects what is typed.
   QVERIFY(LoadsPage(program, "/sol.htm"));  // the panel's own page first
+  QTRY_VERIFY(box->currentText().endsWith(U("/sol.htm")));
   QTest::qWait(100);
   const QString page = QString::fromStdString(program.AppDir() + "ajuda_p.html");
   box->lineEdit()->setFocus();
   QTest::keyClick(box->lineEdit(), Qt::Key_A, Qt::ControlModifier);
-  QVERIFY(box->lineEdit()->selectedText().endsWith(U("/sol.htm")));
+  QCOMPARE(box->lineEdit()->selectedText(), box->currentText());
   QTest::keyClicks(box->lineEdit(), page);
   QTest::qWait(50);  // what the keys set going has run
   QVERIFY(!box->view()->isVisible());
