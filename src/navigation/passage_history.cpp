@@ -1,5 +1,7 @@
 #include "navigation/passage_history.h"
 
+#include "base/cp1252.h"
+#include "base/errors.h"
 #include "base/file_io.h"
 #include "base/parsing.h"
 #include "base/small_file.h"
@@ -94,13 +96,17 @@ std::string PassageHistory::FileText() const {
   return JoinLinesCrLf(lines);
 }
 
-PassageHistory PassageHistory::FromFileLines(const std::vector<std::string>& lines) {
+PassageHistory PassageHistory::FromFileLines(const std::vector<std::string>& lines,
+                                             std::size_t* unreadable) {
   PassageHistory history;
   std::optional<std::size_t> current;
   for (const std::string& line : lines) {
     const std::vector<std::string> fields = SplitTabs(line);
     const std::optional<PassageRef> passage = PassageFromFields(fields);
-    if (!passage) continue;
+    if (!passage) {
+      if (unreadable && !line.empty()) ++*unreadable;
+      continue;
+    }
     if (fields.size() > 3 && fields[3] == "*") current = history.entries_.size();
     history.entries_.push_back(*passage);
   }
@@ -121,13 +127,32 @@ std::string PassageHistoryPath(const ProgramPaths& paths) {
   return paths.ConfigDir + "historico.txt";
 }
 
-PassageHistory ReadPassageHistory(const std::string& path) {
+PassageHistory ReadPassageHistory(const std::string& path, std::string* notice) {
   // A folder of that name is no missing file: reading it says what is wrong.
   if (!FileExists(path) && NotAFileReason(path).empty()) return {};
   // A damaged file costs no more than the lines a history can hold.
   SmallFileLimits limits;
   limits.MaxLines = 4 * PassageHistory::kLimit;
-  return PassageHistory::FromFileLines(ReadSmallFileLines(path, limits));
+  std::size_t unreadable = 0;
+  PassageHistory history =
+      PassageHistory::FromFileLines(ReadSmallFileLines(path, limits), &unreadable);
+  if (unreadable == 0) return history;
+  // The next save keeps only the entries read: what else the file held is
+  // kept aside, once, and the reader told where.
+  const std::string copy = path + ".bak";
+  std::string said = std::to_string(unreadable);
+  try {
+    if (!FileExists(copy)) WriteFileAtomic(copy, ReadFileBytes(path));
+    said = W("O histórico ") + path + " tem " + said + W(" linhas ilegíveis; uma cópia está em ") +
+           copy + " - The history " + path + " has " + std::to_string(unreadable) +
+           " unreadable lines; a copy is kept in " + copy;
+  } catch (const LumeiraError&) {
+    said = W("O histórico ") + path + " tem " + said +
+           W(" linhas ilegíveis, que serão perdidas - ") + "The history " + path + " has " +
+           std::to_string(unreadable) + " unreadable lines, which will be lost";
+  }
+  if (notice) *notice = said;
+  return history;
 }
 
 void WritePassageHistory(const std::string& path, const PassageHistory& history) {

@@ -51,7 +51,9 @@ class PassageHistory {
   // from its current entry (the program starts on Psalm 1). Damaged lines
   // are passed over.
   std::string FileText() const;
-  static PassageHistory FromFileLines(const std::vector<std::string>& lines);
+  // unreadable, when given, counts the lines that held something but no entry.
+  static PassageHistory FromFileLines(const std::vector<std::string>& lines,
+                                      std::size_t* unreadable = nullptr);
 
  private:
   std::vector<PassageRef> entries_;
@@ -63,8 +65,10 @@ class PassageHistory {
 std::string PassageHistoryPath(const ProgramPaths& paths);
 
 // The history of the last run; an empty one when there is no file. Throws
-// FileError when the file is there but cannot be read.
-PassageHistory ReadPassageHistory(const std::string& path);
+// FileError when the file is there but cannot be read. A file with lines that
+// are no entry is copied to path + ".bak" first, since the next save replaces
+// it with the entries read; notice, when given, then says so (Windows-1252).
+PassageHistory ReadPassageHistory(const std::string& path, std::string* notice = nullptr);
 // Replaces the file atomically; throws FileError naming it on failure.
 void WritePassageHistory(const std::string& path, const PassageHistory& history);
 

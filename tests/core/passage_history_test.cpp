@@ -154,6 +154,31 @@ TEST(PassageHistoryTest, DamagedLinesArePassedOverAndNoFileIsNoHistory) {
   EXPECT_THROW(ReadPassageHistory(dir.File("folder")), FileError);
 }
 
+// A file with lines that are no entry is copied aside before the next save
+// replaces it, and the reader is told where; a good file, or a second read,
+// makes no copy.
+TEST(PassageHistoryTest, AJunkFileIsKeptAsideAndSaid) {
+  testing::TempDir dir;
+  const std::string path = dir.File("historico.txt");
+  const std::string junk = "43\t3.16\tc\r\nnot a passage\r\n\x01\x02\r\n";
+  dir.Write("historico.txt", junk);
+  std::string notice;
+  EXPECT_EQ(ReadPassageHistory(path, &notice).Entries(),
+            (std::vector<PassageRef>{P(42, "3.16", true)}));
+  EXPECT_NE(notice.find("2 unreadable lines"), std::string::npos) << notice;
+  EXPECT_NE(notice.find(path + ".bak"), std::string::npos) << notice;
+  EXPECT_EQ(ReadFileBytes(path + ".bak"), junk);
+
+  dir.Write("historico.txt", "43\t3.16\tc\r\nother junk\r\n");
+  ReadPassageHistory(path, &notice);
+  EXPECT_EQ(ReadFileBytes(path + ".bak"), junk) << "the first copy stays";
+
+  dir.Write("historico.txt", "43\t3.16\tc\r\n\r\n");
+  notice.clear();
+  ReadPassageHistory(path, &notice);
+  EXPECT_EQ(notice, "");
+}
+
 TEST(PassageRefTest, ReferencesReadInAnyEdition) {
   struct Case {
     const char* Written;  // UTF-8

@@ -75,7 +75,9 @@ HistoryStrip::HistoryStrip(ViewHost& host, NavigationState& navigation,
   GuardedConnect(saveTimer_, &QTimer::timeout, this, &HistoryStrip::Save);
 
   try {
-    navigation_.History = ReadPassageHistory(historyPath_);
+    std::string notice;
+    navigation_.History = ReadPassageHistory(historyPath_, &notice);
+    if (!notice.empty()) host.AddStartupNotice(notice);
   } catch (const std::exception& error) {
     host.AddStartupNotice(error.what());
   }
