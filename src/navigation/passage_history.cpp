@@ -140,16 +140,17 @@ PassageHistory ReadPassageHistory(const std::string& path, std::string* notice) 
   // The next save keeps only the entries read: what else the file held is
   // kept aside, once, and the reader told where.
   const std::string copy = path + ".bak";
-  std::string said = std::to_string(unreadable);
+  const std::string count = std::to_string(unreadable);
+  std::string said;
   try {
     if (!FileExists(copy)) WriteFileAtomic(copy, ReadFileBytes(path));
-    said = W("O histórico ") + path + " tem " + said + W(" linhas ilegíveis; uma cópia está em ") +
-           copy + " - The history " + path + " has " + std::to_string(unreadable) +
+    said = W("O histórico ") + path + " tem " + count + W(" linhas ilegíveis; uma cópia está em ") +
+           copy + " - The history " + path + " has " + count +
            " unreadable lines; a copy is kept in " + copy;
   } catch (const LumeiraError&) {
-    said = W("O histórico ") + path + " tem " + said +
-           W(" linhas ilegíveis, que serão perdidas - ") + "The history " + path + " has " +
-           std::to_string(unreadable) + " unreadable lines, which will be lost";
+    said = W("O histórico ") + path + " tem " + count +
+           W(" linhas ilegíveis, que serão perdidas - ") + "The history " + path + " has " + count +
+           " unreadable lines, which will be lost";
   }
   if (notice) *notice = said;
   return history;

@@ -22,11 +22,12 @@ std::vector<std::string> NotesContaining(const NotesState& notes, std::string_vi
   if (word.empty()) return found;
   for (const std::string& name : ListNotes(notes)) {
     // A file too large to be a note is not read: it would hold the window.
+    const std::string path = NotePath(notes, name);
     std::error_code ec;
-    if (std::filesystem::file_size(NotePath(notes, name), ec) > kLargestNoteFile || ec) continue;
+    if (std::filesystem::file_size(path, ec) > kLargestNoteFile || ec) continue;
     std::string text;
     try {
-      text = Utf8ToCp1252(ReadRtf(ReadFileBytes(NotePath(notes, name))).PlainText());
+      text = Utf8ToCp1252(ReadRtf(ReadFileBytes(path)).PlainText());
     } catch (const LumeiraError&) {
       continue;
     }

@@ -92,15 +92,14 @@ void OpenSelectedNote(NotesState& notes, NotesPanel& panel, Platform& platform,
     RefreshNoteList(notes, panel);  // removed behind our back
     return;
   }
+  // Stamped before it is read: a change while reading shows up at the save.
+  const std::optional<NoteFileStamp> stamp = StampOfNoteFile(path);
   // A note over the editor's limit is not opened: read and laid out whole it
   // would hold the window for minutes.
-  std::error_code ec;
-  if (fs::file_size(path, ec) > kLargestNoteFile && !ec) {
+  if (stamp && stamp->Size > kLargestNoteFile) {
     platform.ShowMessage(NoteTooLargeMessage(name + std::string(kExtension)));
     return;
   }
-  // Stamped before it is read: a change while reading shows up at the save.
-  const std::optional<NoteFileStamp> stamp = StampOfNoteFile(path);
   const std::string bytes = ReadFileBytes(path);
   const NoteDocument note = ReadRtf(bytes);
   if (NoteTextTooLong(note.PlainText())) {
