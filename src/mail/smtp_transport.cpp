@@ -6,6 +6,9 @@
 #include <memory>
 
 #include <curl/curl.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
 
 namespace lumeira {
 
@@ -67,7 +70,81 @@ std::string Bracketed(const std::string& address) {
   return "<" + address + ">";
 }
 
+struct BioDeleter {
+  void operator()(BIO* bio) const { BIO_free(bio); }
+};
+struct X509Deleter {
+  void operator()(X509* certificate) const { X509_free(certificate); }
+};
+
+// The fingerprint and the pinned key of a certificate in PEM form; empty when
+// it cannot be read.
+ServerCertificate CertificateFromPem(const std::string& pem) {
+  std::unique_ptr<BIO, BioDeleter> bio(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())));
+  if (!bio) return {};
+  std::unique_ptr<X509, X509Deleter> certificate(
+      PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr));
+  if (!certificate) return {};
+  ServerCertificate facts;
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  if (X509_digest(certificate.get(), EVP_sha256(), digest, &length) != 1) return {};
+  static const char kHex[] = "0123456789ABCDEF";
+  for (unsigned int i = 0; i < length; ++i) {
+    if (i > 0) facts.Fingerprint += ':';
+    facts.Fingerprint += kHex[digest[i] >> 4];
+    facts.Fingerprint += kHex[digest[i] & 0xF];
+  }
+  // The key as libcurl pins it: SHA-256 of the DER SubjectPublicKeyInfo.
+  const int keyLength = i2d_X509_PUBKEY(X509_get_X509_PUBKEY(certificate.get()), nullptr);
+  if (keyLength <= 0) return {};
+  std::string key(static_cast<std::size_t>(keyLength), '\0');
+  auto* out = reinterpret_cast<unsigned char*>(key.data());
+  i2d_X509_PUBKEY(X509_get_X509_PUBKEY(certificate.get()), &out);
+  if (EVP_Digest(key.data(), key.size(), digest, &length, EVP_sha256(), nullptr) != 1) return {};
+  unsigned char base64[4 * ((EVP_MAX_MD_SIZE + 2) / 3) + 1];
+  EVP_EncodeBlock(base64, digest, static_cast<int>(length));
+  facts.Key = "sha256//" + std::string(reinterpret_cast<const char*>(base64));
+  return facts;
+}
+
+// Connects once more, without checking the certificate and without logging
+// in (no login is given, so nothing is sent but the greeting's answer and
+// STARTTLS), only to see which certificate the server shows.
+ServerCertificate ShownCertificate(const SmtpJob& job, const std::string& url) {
+  std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
+  if (!curl) return {};
+  CURL* c = curl.get();
+  curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+  curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 0L);
+  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 0L);
+  curl_easy_setopt(c, CURLOPT_CERTINFO, 1L);
+  curl_easy_setopt(c, CURLOPT_CONNECT_ONLY, 1L);
+  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, job.ConnectTimeoutSeconds);
+  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, StopWhenCancelled);
+  curl_easy_setopt(c, CURLOPT_XFERINFODATA, job.Cancel);
+  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+  if (curl_easy_perform(c) != CURLE_OK) return {};
+  curl_certinfo* info = nullptr;
+  if (curl_easy_getinfo(c, CURLINFO_CERTINFO, &info) != CURLE_OK || info == nullptr ||
+      info->num_of_certs < 1) {
+    return {};
+  }
+  for (curl_slist* field = info->certinfo[0]; field != nullptr; field = field->next) {
+    const std::string_view text = field->data;
+    if (text.starts_with("Cert:")) return CertificateFromPem(std::string(text.substr(5)));
+  }
+  return {};
+}
+
 }  // namespace
+
+std::string ServerTrustName(const SmtpServer& server) {
+  return server.Host + ":" + std::to_string(server.Port);
+}
 
 SmtpServer ParseSmtpServer(const std::string& text) {
   SmtpServer server;
@@ -140,6 +217,13 @@ void SendSmtp(const SmtpJob& job) {
   curl_easy_setopt(c, CURLOPT_USE_SSL,
                    static_cast<long>(job.AllowClearLogin ? CURLUSESSL_TRY : CURLUSESSL_ALL));
   if (!job.CaFile.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, job.CaFile.c_str());
+  if (!job.TrustedKey.empty()) {
+    // The reader trusted this one key for this server: it alone is accepted,
+    // whoever signed the certificate and whatever name it bears.
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 0L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 0L);
+    curl_easy_setopt(c, CURLOPT_PINNEDPUBLICKEY, job.TrustedKey.c_str());
+  }
   curl_easy_setopt(c, CURLOPT_MAIL_FROM, from.c_str());
   curl_easy_setopt(c, CURLOPT_MAIL_RCPT, recipients.get());
   curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
@@ -160,6 +244,17 @@ void SendSmtp(const SmtpJob& job) {
     throw SmtpCancelled(kCancelledMessage);
   }
   if (result == CURLE_USE_SSL_FAILED) throw SmtpError(kNoTlsMessage);
+  if (result == CURLE_PEER_FAILED_VERIFICATION || result == CURLE_SSL_PINNEDPUBKEYNOTMATCH) {
+    ServerCertificate shown = ShownCertificate(job, url);
+    if (!shown.Key.empty()) {
+      const std::string what =
+          result == CURLE_SSL_PINNEDPUBKEYNOTMATCH
+              ? "The server's certificate is not the one you trusted for it"
+              : "No authority known to this computer vouches for the server's certificate";
+      throw SmtpUntrustedCertificate(what + " (" + ServerTrustName(job.Server) + ")",
+                                     ServerTrustName(job.Server), std::move(shown));
+    }
+  }
   if (result != CURLE_OK) {
     std::string message = curl_easy_strerror(result);
     if (errorText[0] != '\0' && message != errorText) message += ": " + std::string(errorText);

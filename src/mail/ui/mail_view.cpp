@@ -16,6 +16,7 @@
 #include "mail/address_book.h"
 #include "mail/mail_files.h"
 #include "mail/mail_send.h"
+#include "mail/server_trust.h"
 #include "mail/ui/mail_controls.h"
 #include "mail/ui/mail_send_job.h"
 #include "platform/platform.h"
@@ -255,7 +256,21 @@ void MailView::SendEnded(const std::optional<std::string>& error, bool cancelled
       throw;
     }
     Refresh();
+    if (send.Untrusted) OfferTrust(send.Untrusted->first, send.Untrusted->second);
   });
+}
+
+void MailView::OfferTrust(const std::string& server, const ServerCertificate& certificate) {
+  const std::string& folder = Host().Paths().UserDataDir;
+  const bool changed = !TrustedServerKey(folder, server).empty();
+  const std::string question =
+      Host().UiText(changed ? lang_line::kMailCertificateChanged
+                            : lang_line::kMailCertificateUnknown) +
+      " " + server + "\r\n\r\n" + Host().UiText(lang_line::kMailCertificateFingerprint) +
+      "\r\n" + certificate.Fingerprint + "\r\n\r\n" + Host().UiText(lang_line::kMailTrustQuestion);
+  if (!Host().HostPlatform().AskYesNo(question)) return;
+  TrustServerKey(folder, server, certificate.Key);
+  SendMessage();
 }
 
 void MailView::AddAddressToGroup() {

@@ -54,6 +54,9 @@ class MailView : public View {
   // While a send runs: Send and the fields locked, Cancel and the busy bar shown.
   void SetSending(bool sending);
   void SendEnded(const std::optional<std::string>& error, bool cancelled);
+  // The server showed a certificate no authority vouches for (or another than
+  // the one trusted): the reader may trust it, and the message goes again.
+  void OfferTrust(const std::string& server, const ServerCertificate& certificate);
   void cancelarClick();
 
   void SpeedButton1Click();

@@ -358,6 +358,12 @@ void WebView::EnsureBrowser() {
                                                      Shown(FromQString(url.toString())));
     });
   };
+  hooks.NewWindowRefused = [this](const QUrl& url) {
+    RunGuarded([this, url] { TellRefused(lang_line::kWebNewWindowRefused, url); });
+  };
+  hooks.DownloadRefused = [this](const QUrl& url) {
+    RunGuarded([this, url] { TellRefused(lang_line::kWebDownloadRefused, url); });
+  };
   hooks.OpenableOffline = [](const QUrl& url) {
     return OpenableOffline(url.toString().toStdString());
   };
@@ -387,6 +393,11 @@ bool WebView::Open(const std::string& address) {
   NoteOtherNavigation(web_);
   Navigate(url);
   return true;
+}
+
+void WebView::TellRefused(int line, const QUrl& url) {
+  Host().SetStatusText(StatusPanel::Summary,
+                       Host().UiText(line) + " " + Shown(FromQString(url.toString())));
 }
 
 std::string WebView::RefusalText(int line) const {

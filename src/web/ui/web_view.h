@@ -73,6 +73,8 @@ class WebView : public View {
   bool Open(const std::string& address);
   // The refusal's language line, or a short one where the file lacks it.
   std::string RefusalText(int line) const;
+  // Says on the status line what a page asked for and did not get.
+  void TellRefused(int line, const QUrl& url);
   // Where the program's own pages are.
   std::string PagesFolder() const;
   // Opens a page for the panel itself (the waiting page, the end of a fetch).
