@@ -205,7 +205,10 @@ void NotesComfortTest::searchListsTheNotesWithAWordAndOpensAtIt() {
   auto* box = program.Child<QLineEdit>("EditBuscaNotas");
   TypeText(box, U("graça"));
   QTest::keyClick(box, Qt::Key_Return);
-  QCOMPARE(list->count(), 2);
+  // The notes are read beside the window: the list changes only once the
+  // window's loop takes their answer in.
+  QCOMPARE(list->count(), 3);
+  QTRY_COMPARE(list->count(), 2);
   QCOMPARE(list->item(0)->text(), U("culto"));
   QCOMPARE(list->item(1)->text(), U("paz"));
   QCOMPARE(program.Window().StatusText(lumeira::StatusPanel::Summary),
@@ -220,9 +223,9 @@ void NotesComfortTest::searchListsTheNotesWithAWordAndOpensAtIt() {
   box->clear();
   QTest::keyClicks(box, "jejum");
   program.Click("BuscaNotas");
-  QCOMPARE(program.platform.TextsOf(ScriptedPlatform::Kind::Message),
-           std::vector<std::string>{
-               program.Window().UiText(lumeira::lang_line::kNoteSearchNothingFound)});
+  QTRY_COMPARE(program.platform.TextsOf(ScriptedPlatform::Kind::Message),
+               std::vector<std::string>{
+                   program.Window().UiText(lumeira::lang_line::kNoteSearchNothingFound)});
   QCOMPARE(list->count(), 2);
   box->clear();
   QTest::keyClick(box, Qt::Key_Return);
