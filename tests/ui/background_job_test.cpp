@@ -147,6 +147,8 @@ void BackgroundJobTest::destroyingTheJobCancelsAndNeverWaits() {
       return 0;
     });
   }
+  // The program's end sees the worker still running, and does not wait it out.
+  QVERIFY(!lumeira::WaitForBackgroundWork(20ms));
   gate->Open();
   QVERIFY(lumeira::WaitForBackgroundWork(20s));
   QVERIFY(gateInTime->load());
