@@ -107,8 +107,10 @@ void BackgroundJobTest::nothingReachesAReceiverOrJobThatIsGone() {
   job->OnProgress([&](const int&) { ++calls; });
   job->OnFinished([&](std::vector<int>&) { ++calls; });
   auto gate = std::make_shared<Gate>();
-  job->Start([gate](JobControl<int>& control) {
+  auto sawCancel = std::make_shared<std::atomic<bool>>(false);
+  job->Start([gate, sawCancel](JobControl<int>& control) {
     gate->Wait(10s);
+    sawCancel->store(control.Cancelled());
     control.Report(1);
     return std::vector<int>(1000, 7);
   });
@@ -124,6 +126,8 @@ void BackgroundJobTest::nothingReachesAReceiverOrJobThatIsGone() {
   if (!resultQueued) gate->Open();
   TakeInWorkersCalls();
   QCOMPARE(calls, 0);
+  // Whichever went, the work still under way was told to stop.
+  QCOMPARE(sawCancel->load(), !resultQueued);
   job.reset();
   receiver.reset();
   TakeInWorkersCalls();

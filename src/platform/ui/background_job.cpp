@@ -56,6 +56,8 @@ Mailbox::Mailbox(std::shared_ptr<Link> link, QObject* receiver)
 }
 
 Mailbox::~Mailbox() {
+  // Nobody is left to take the result: the work stops at its next check.
+  link_->Cancel = true;
   // Before QObject drops the calls already queued here: none can be added after.
   link_->Detach();
 }
