@@ -9,6 +9,7 @@
 #include "i18n/language_lines.h"
 #include "notes/note_draft.h"
 #include "notes/rtf_writer.h"
+#include "platform/ui/background_job.h"
 #include "ui_test_support.h"
 
 using lumeira::ScriptedPlatform;
@@ -230,6 +231,18 @@ void NotesComfortTest::searchListsTheNotesWithAWordAndOpensAtIt() {
   box->clear();
   QTest::keyClick(box, Qt::Key_Return);
   QCOMPARE(list->count(), 3);
+
+  // A search replaced before its answer came in never shows that answer.
+  box->setText(U("graça"));
+  QTest::keyClick(box, Qt::Key_Return);
+  QVERIFY(!program.Child<QToolButton>("BuscaNotas")->isEnabled());
+  box->setText("jejum");
+  QTest::keyClick(box, Qt::Key_Return);
+  QTRY_COMPARE(program.platform.TextsOf(ScriptedPlatform::Kind::Message).size(), std::size_t{2});
+  QVERIFY(lumeira::WaitForBackgroundWork(std::chrono::seconds(10)));
+  QCoreApplication::processEvents();
+  QCOMPARE(list->count(), 3);
+  QVERIFY(program.Child<QToolButton>("BuscaNotas")->isEnabled());
 }
 
 static RegisterTests<NotesComfortTest> registered;
