@@ -28,8 +28,8 @@
 #include "platform/ui/text_codec.h"
 #include "web/address_history.h"
 #include "web/address_rule.h"
+#include "web/http_transport.h"
 #include "web/mirror_table.h"
-#include "web/ui/link_fetch_job.h"
 #include "web/ui/web_browser.h"
 #include "web/web_panel.h"
 
@@ -439,9 +439,15 @@ void WebView::StartLinkFetch() {
   MirrorTable mirrors = ReadMirrorTable(Host().Paths().DataDir);
   ShowWaitingPage();
   BeginLinkFetch(web_, Host().Paths().DataDir);
-  fetch_ = new LinkFetchJob(
-      std::move(mirrors), [this](const LinkFetchResult& result) { LinkFetchDone(result); }, this);
-  fetch_->Start();
+  // The mirrors are asked beside the window; a window closing meanwhile cuts
+  // the fetch short and never waits for it.
+  fetch_ = std::make_unique<BackgroundJob<LinkFetchResult>>(this);
+  fetch_->OnFinished([this](LinkFetchResult& result) { LinkFetchDone(result); });
+  fetch_->Start([mirrors = std::move(mirrors)](JobControl<int>& control) {
+    // The agent names the program, as its file is called.
+    CurlLinkTransport transport("lumeira", HttpTimeouts{}, control.CancelToken());
+    return FetchLinkList(mirrors, transport);
+  });
 }
 
 void WebView::LinkFetchDone(const LinkFetchResult& result) {
@@ -451,7 +457,7 @@ void WebView::LinkFetchDone(const LinkFetchResult& result) {
     QTimer::singleShot(100, this, [this, result] { LinkFetchDone(result); });
     return;
   }
-  if (fetch_) fetch_->deleteLater();
+  fetch_.reset();
   RunGuarded([this, &result] {
     const bool pageShownOrDue = !ComboBox1->currentText().isEmpty() || !due_.isEmpty() ||
                                 (WebBrowser1 != nullptr && !WebBrowser1->Url().isEmpty());

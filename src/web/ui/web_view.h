@@ -2,8 +2,10 @@
 
 #include <QPointer>
 #include <QUrl>
+#include <memory>
 #include <string>
 
+#include "platform/ui/background_job.h"
 #include "platform/ui/view_host.h"
 #include "web/link_fetch.h"
 #include "web/web_panel.h"
@@ -17,7 +19,6 @@ class QVBoxLayout;
 
 namespace lumeira {
 
-class LinkFetchJob;
 class WebBrowser;
 
 // The web panel Panel6: the address bar Panel7 (Label2, the address box
@@ -100,7 +101,7 @@ class WebView : public View {
   // Without the browser module: what the Internet menu says instead.
   QAction* webAusente = nullptr;
   QUrl due_;
-  QPointer<LinkFetchJob> fetch_;
+  std::unique_ptr<BackgroundJob<LinkFetchResult>> fetch_;  // the link list coming in
 };
 
 }  // namespace lumeira
