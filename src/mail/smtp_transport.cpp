@@ -135,7 +135,9 @@ void SendSmtp(const SmtpJob& job) {
   std::unique_ptr<curl_slist, ListDeleter> recipients;
   for (const std::string& address : job.Recipients) {
     curl_slist* grown = curl_slist_append(recipients.get(), Bracketed(address).c_str());
-    if (!grown) throw SmtpError("Out of memory");
+    if (!grown) {
+      throw SmtpError(Say("Memória insuficiente", "Out of memory", "Memoria insuficiente"));
+    }
     recipients.release();
     recipients.reset(grown);
   }
