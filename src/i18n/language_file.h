@@ -33,6 +33,15 @@ InterfaceLanguage LanguageOfLocale(const char* lcAll, const char* lcMessages, co
 // The same, from this process's environment.
 InterfaceLanguage SystemLanguage();
 
+// The language a window starts in: the one lang.txt (in configDir) names,
+// else the system's. Never throws: a lang.txt that cannot be read counts as 1,
+// and the start-up says what is wrong with it when it reads it again.
+InterfaceLanguage StartLanguage(const std::string& configDir);
+
+// Makes the program's own messages (base/message_language.h) speak the
+// interface language.
+void SpeakMessagesIn(InterfaceLanguage language);
+
 // Rewrites lang.txt or langb.txt with the single line n.
 void WriteChoiceFile(const std::string& path, int value);
 

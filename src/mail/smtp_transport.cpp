@@ -10,13 +10,22 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 
+#include "base/message_language.h"
+
 namespace lumeira {
 
-const char* const kNoTlsMessage =
-    "O servidor n\xE3o oferece conex\xE3o segura (STARTTLS nem porta 465): o login n\xE3o foi "
-    "enviado - The server offers no secure connection (neither STARTTLS nor port 465): the "
-    "login was not sent";
-const char* const kCancelledMessage = "Envio cancelado - Sending cancelled";
+std::string NoTlsMessage() {
+  return Say(
+      "O servidor não oferece conexão segura (STARTTLS nem porta 465): o login não foi enviado",
+      "The server offers no secure connection (neither STARTTLS nor port 465): the login was not "
+      "sent",
+      "El servidor no ofrece conexión segura (ni STARTTLS ni puerto 465): el inicio de sesión no "
+      "fue enviado");
+}
+
+std::string CancelledMessage() {
+  return Say("Envio cancelado", "Sending cancelled", "Envío cancelado");
+}
 
 namespace {
 
@@ -172,7 +181,8 @@ SmtpServer ParseSmtpServer(const std::string& text) {
   }
   if (host.empty() ||
       !std::all_of(host.begin(), host.end(), [](unsigned char c) { return IsHostChar(c); })) {
-    throw SmtpError("SMTP server name not valid: " + text);
+    throw SmtpError(Say("Nome de servidor SMTP inválido: {1}", "SMTP server name not valid: {1}",
+                        "Nombre de servidor SMTP no válido: {1}", {text}));
   }
   server.Host = host;
   return server;
@@ -181,22 +191,30 @@ SmtpServer ParseSmtpServer(const std::string& text) {
 void SendSmtp(const SmtpJob& job) {
   static CurlGlobal global;
   std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
-  if (!curl) throw SmtpError("Cannot start the SMTP client");
+  if (!curl) {
+    throw SmtpError(Say("Não foi possível iniciar o cliente SMTP", "Cannot start the SMTP client",
+                        "No se puede iniciar el cliente SMTP"));
+  }
   CURL* c = curl.get();
 
   for (const std::string& address : job.Recipients) {
     if (address.find_first_of("\r\n<>") != std::string::npos) {
-      throw SmtpError("Recipient address not valid: " + address);
+      throw SmtpError(Say("Endereço de destinatário inválido: {1}",
+                          "Recipient address not valid: {1}",
+                          "Dirección de destinatario no válida: {1}", {address}));
     }
   }
   if (job.EnvelopeFrom.find_first_of("\r\n<>") != std::string::npos) {
-    throw SmtpError("Sender address not valid: " + job.EnvelopeFrom);
+    throw SmtpError(Say("Endereço de remetente inválido: {1}", "Sender address not valid: {1}",
+                        "Dirección de remitente no válida: {1}", {job.EnvelopeFrom}));
   }
 
   std::unique_ptr<curl_slist, ListDeleter> recipients;
   for (const std::string& address : job.Recipients) {
     curl_slist* grown = curl_slist_append(recipients.get(), Bracketed(address).c_str());
-    if (!grown) throw SmtpError("Out of memory");
+    if (!grown) {
+      throw SmtpError(Say("Memória insuficiente", "Out of memory", "Memoria insuficiente"));
+    }
     recipients.release();
     recipients.reset(grown);
   }
@@ -241,16 +259,22 @@ void SendSmtp(const SmtpJob& job) {
 
   const CURLcode result = curl_easy_perform(c);
   if (result == CURLE_ABORTED_BY_CALLBACK && job.Cancel != nullptr && job.Cancel->load()) {
-    throw SmtpCancelled(kCancelledMessage);
+    throw SmtpCancelled(CancelledMessage());
   }
-  if (result == CURLE_USE_SSL_FAILED) throw SmtpError(kNoTlsMessage);
+  if (result == CURLE_USE_SSL_FAILED) throw SmtpError(NoTlsMessage());
   if (result == CURLE_PEER_FAILED_VERIFICATION || result == CURLE_SSL_PINNEDPUBKEYNOTMATCH) {
     ServerCertificate shown = ShownCertificate(job, url);
     if (!shown.Key.empty()) {
       const std::string what =
           result == CURLE_SSL_PINNEDPUBKEYNOTMATCH
-              ? "The server's certificate is not the one you trusted for it"
-              : "No authority known to this computer vouches for the server's certificate";
+              ? Say("O certificado do servidor não é mais o que você aceitou para ele",
+                    "The server's certificate is no longer the one you trusted for it",
+                    "El certificado del servidor ya no es el que usted aceptó para él")
+              : Say("Nenhuma autoridade conhecida por este computador garante o certificado do "
+                    "servidor",
+                    "No authority known to this computer vouches for the server's certificate",
+                    "Ninguna autoridad conocida por este equipo garantiza el certificado del "
+                    "servidor");
       throw SmtpUntrustedCertificate(what + " (" + ServerTrustName(job.Server) + ")",
                                      ServerTrustName(job.Server), std::move(shown));
     }

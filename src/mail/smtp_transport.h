@@ -64,9 +64,9 @@ SmtpServer ParseSmtpServer(const std::string& field);
 std::string ServerTrustName(const SmtpServer& server);
 
 // What the reader is told when the server offers no TLS and the login would go
-// in clear.
-extern const char* const kNoTlsMessage;
-extern const char* const kCancelledMessage;
+// in clear, and when the reader stopped the send.
+std::string NoTlsMessage();
+std::string CancelledMessage();
 
 // One message to hand over: TLS first (implicit, or STARTTLS, which the server
 // must offer unless the reader allowed a login in clear), log in with LOGIN,

@@ -9,6 +9,7 @@
 #include "app/ui/lumeira_application.h"
 #include "app/ui/program_directory.h"
 #include "app/ui/window_start.h"
+#include "i18n/language_file.h"
 #include "platform/ui/background_job.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/qt_platform.h"
@@ -39,6 +40,9 @@ int main(int argc, char** argv) {
     std::fputs(choice.Message.c_str(), choice.ExitStatus == 0 ? stdout : stderr);
     return choice.ExitStatus;
   }
+  // What is said before the window (its folder taken, a window that cannot
+  // start) speaks the reader's language too.
+  lumeira::SpeakMessagesIn(lumeira::StartLanguage(choice.Paths.ConfigDir));
   lumeira::QtPlatform platform;
   // Offscreen (tests, scripts) there is nobody to close a box.
   const QString qpa = QGuiApplication::platformName();

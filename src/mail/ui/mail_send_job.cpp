@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "base/message_language.h"
 #include "mail/smtp_transport.h"
 
 namespace lumeira {
@@ -17,7 +18,7 @@ void StartMailSend(MailSendJob& job, PreparedSend send) {
     } catch (const std::exception& failure) {
       sent.Error = failure.what();
     } catch (...) {
-      sent.Error = "Unknown error";
+      sent.Error = UnknownErrorMessage();
     }
     sent.Send = std::move(send);
     return sent;

@@ -76,8 +76,9 @@ void NoteSearchBar::SearchEnded(const std::string& word, std::vector<std::string
   notes_.SelectedNote = 0;
   listedWord_ = word;
   panel_.NoteListChanged(false);
-  Host().SetStatusText(StatusPanel::Summary,
-                       Host().UiText(lang_line::kNoteSearchCount) + " " + std::to_string(count));
+  Host().SayStatusText(StatusPanel::Summary, [this, count] {
+    return Host().UiText(lang_line::kNoteSearchCount) + " " + std::to_string(count);
+  });
 }
 
 }  // namespace lumeira

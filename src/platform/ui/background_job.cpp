@@ -95,7 +95,7 @@ void RunHandler(const std::function<void()>& handler) {
   } catch (const std::exception& error) {
     ReportError(error.what());
   } catch (...) {
-    ReportError("Unknown error");
+    ReportError(UnknownErrorMessage());
   }
 }
 

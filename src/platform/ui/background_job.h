@@ -13,6 +13,7 @@
 #include <string>
 #include <utility>
 
+#include "base/message_language.h"
 #include "platform/ui/guarded.h"
 
 namespace lumeira {
@@ -195,7 +196,7 @@ class BackgroundJob {
       } catch (const std::exception& failure) {
         error = failure.what();
       } catch (...) {
-        error = "Unknown error";
+        error = UnknownErrorMessage();
       }
       {
         std::lock_guard lock(state->Mutex);

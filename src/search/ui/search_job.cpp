@@ -5,6 +5,7 @@
 #include <array>
 #include <exception>
 
+#include "base/message_language.h"
 #include "search/ui/scan_progress_bars.h"
 
 namespace lumeira {
@@ -145,7 +146,7 @@ SearchJob::Scanned SearchJob::Scan(const Request& request, QThread* window,
   } catch (const std::exception& error) {
     finished.Error = error.what();
   } catch (...) {
-    finished.Error = "Unknown error";
+    finished.Error = UnknownErrorMessage();
   }
   return scanned;
 }
@@ -194,7 +195,7 @@ void SearchJob::StartWhole() {
     } catch (const std::exception& failure) {
       made.Error = failure.what();
     } catch (...) {
-      made.Error = "Unknown error";
+      made.Error = UnknownErrorMessage();
     }
     return made;
   });

@@ -20,7 +20,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "base/cp1252.h"
+#include "base/message_language.h"
 #include "i18n/language_lines.h"
 #include "platform/platform.h"
 #include "platform/ui/form_controls.h"
@@ -354,8 +354,10 @@ void WebView::EnsureBrowser() {
   };
   hooks.Refused = [this](const QUrl& url) {
     RunGuarded([this, url] {
-      Host().SetStatusText(StatusPanel::Summary, RefusalText(lang_line::kWebAddressRefused) + " " +
-                                                     Shown(FromQString(url.toString())));
+      Host().SayStatusText(StatusPanel::Summary,
+                           [this, shown = Shown(FromQString(url.toString()))] {
+                             return RefusalText(lang_line::kWebAddressRefused) + " " + shown;
+                           });
     });
   };
   hooks.NewWindowRefused = [this](const QUrl& url) {
@@ -404,8 +406,9 @@ std::string WebView::RefusalText(int line) const {
   const std::string& text = Host().UiText(line);
   if (!text.empty()) return text;
   // A language file of an older copy lacks the line: still say why.
-  return line == lang_line::kWebAddressTooLong ? W("Endereço longo demais - Address too long")
-                                               : W("Endereço recusado - Address refused");
+  return line == lang_line::kWebAddressTooLong
+             ? Say("Endereço longo demais", "Address too long", "Dirección demasiado larga")
+             : Say("Endereço recusado", "Address refused", "Dirección rechazada");
 }
 
 std::string WebView::PagesFolder() const {
