@@ -228,10 +228,18 @@ void WebViewTest::pagesGetNoWindowsAndSaveNoFilesButSaySo() {
   QVERIFY(Browser(program)->Url().toString().endsWith(U("/popup.html")));
 
   // A file offered for download is not saved anywhere; the status names it.
+  const auto refusedDownload = [&] {
+    return status().find("saves no files") != std::string::npos &&
+           status().find("/site/file.bin") != std::string::npos;
+  };
   QVERIFY(open("file.html"));
-  QVERIFY(ClickPageUntil(program, [&] { return status().find("saves no files") != std::string::npos; }));
-  QVERIFY(status().find("/site/file.bin") != std::string::npos);
+  QVERIFY(ClickPageUntil(program, refusedDownload));
   QVERIFY(Browser(program)->Url().toString().endsWith(U("/file.html")));
+  // The same when its address is typed.
+  program.Window().SetStatusText(lumeira::StatusPanel::Summary, "");
+  box->setEditText(QString::fromStdString(server.Site("site") + "file.bin"));
+  QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+  QTRY_VERIFY_WITH_TIMEOUT(refusedDownload(), kPageLoad);
   const auto requests = server.Requests();
   QVERIFY(std::find(requests.begin(), requests.end(), "/site/unwanted.html") == requests.end());
 }
