@@ -89,15 +89,6 @@ void StartWorker(std::function<void()> body) {
   }
 }
 
-void RunHandler(const std::function<void()>& handler) {
-  try {
-    handler();
-  } catch (const std::exception& error) {
-    ReportError(error.what());
-  } catch (...) {
-    ReportError(UnknownErrorMessage());
-  }
-}
 
 }  // namespace job_detail
 

@@ -73,10 +73,6 @@ class Mailbox : public QObject {
 // ends, for WaitForBackgroundWork. `body` must not throw.
 void StartWorker(std::function<void()> body);
 
-// Calls a handler on the receiver's thread: an error it throws is reported,
-// never unwound into Qt's event dispatch. Unlike a guarded handler it also
-// runs while a search holds the window, so no result is ever lost.
-void RunHandler(const std::function<void()>& handler);
 
 template <typename Progress>
 struct ProgressLink : Link {
@@ -110,7 +106,8 @@ struct JobState : ProgressLink<Progress> {
     // A handler may destroy the job: what runs must not live in it.
     const auto finished = OnFinished;
     const auto failed = OnFailed;
-    RunHandler([&] {
+    // Also while a search holds the window: no result is ever lost.
+    RunReportingErrors([&] {
       if (value) {
         if (finished) finished(*value);
       } else if (failed) {
@@ -142,7 +139,7 @@ class JobControl {
     link_->Post([link = link_, progress = std::move(progress)] {
       if (link->Cancel.load() || !link->OnProgress) return;
       const auto handler = link->OnProgress;
-      job_detail::RunHandler([&] { handler(progress); });
+      RunReportingErrors([&] { handler(progress); });
     });
   }
 

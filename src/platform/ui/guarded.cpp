@@ -65,6 +65,10 @@ bool BusyScope::Busy() {
 
 void RunGuarded(const std::function<void()>& handler) {
   if (BusyScope::Busy()) return;
+  RunReportingErrors(handler);
+}
+
+void RunReportingErrors(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& error) {

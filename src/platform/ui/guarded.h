@@ -49,6 +49,8 @@ class BusyScope {
 // Runs a handler: refused while busy, and an error it throws goes to
 // ReportError instead of unwinding into Qt's event dispatch.
 void RunGuarded(const std::function<void()>& handler);
+// The same, busy or not (a handler that must not be lost).
+void RunReportingErrors(const std::function<void()>& handler);
 
 // Connects a signal to a handler through RunGuarded. The handler is a member
 // function of the receiver (private ones too, when the receiver connects its
