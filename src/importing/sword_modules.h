@@ -4,7 +4,7 @@
 
 #include "scripture/data_files.h"
 
-namespace lumeira::import {
+namespace lumeira::ingest {
 
 // A SWORD module the build imports: the data file it becomes and the Debian
 // package that installs it.
@@ -14,7 +14,7 @@ struct SwordModule {
   const char* Package;
 };
 
-// The rows of tools/lumeira_import/sword_modules.txt, the one list of them.
+// The rows of src/importing/sword_modules.txt, the one list of them.
 inline constexpr SwordModule kSwordModules[] = {
 #include "sword_modules.inc"
 };
@@ -32,4 +32,4 @@ inline constexpr const char* kKjvModule = ModuleOf(kKjvFile);
 inline constexpr const char* kSpanishModule = ModuleOf(kSpanishFile);
 inline constexpr const char* kDictionaryModule = ModuleOf(kDictionaryFile);
 
-}  // namespace lumeira::import
+}  // namespace lumeira::ingest

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "bible_builder.h"
+#include "importing/bible_builder.h"
 
-namespace lumeira::import {
+namespace lumeira::ingest {
 
 // Reads the verse texts of a Zefania XML Bible into the builder: <XMLBIBLE>,
 // <BIBLEBOOK bnumber="1">, <CHAPTER cnumber="1">, <VERS vnumber="1">. Notes,
@@ -19,4 +19,4 @@ namespace lumeira::import {
 // are closed (a file cut off).
 void ReadZefania(std::string_view xml, const std::string& sourceName, BibleBuilder& builder);
 
-}  // namespace lumeira::import
+}  // namespace lumeira::ingest

@@ -1,4 +1,4 @@
-#include "sword_source.h"
+#include "importing/sword_source.h"
 
 #include <swld.h>
 #include <swmgr.h>
@@ -13,12 +13,12 @@
 #include <memory>
 
 #include "base/errors.h"
-#include "book_ids.h"
-#include "osis_reader.h"
-#include "sword_modules.h"
-#include "xml_tokens.h"
+#include "importing/book_ids.h"
+#include "importing/osis_reader.h"
+#include "importing/sword_modules.h"
+#include "importing/xml_tokens.h"
 
-namespace lumeira::import {
+namespace lumeira::ingest {
 
 namespace {
 
@@ -278,4 +278,4 @@ std::vector<SourceEntry> ReadSwordDictionary(const std::string& moduleName,
   return entries;
 }
 
-}  // namespace lumeira::import
+}  // namespace lumeira::ingest

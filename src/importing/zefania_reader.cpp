@@ -1,12 +1,12 @@
-#include "zefania_reader.h"
+#include "importing/zefania_reader.h"
 
 #include <strings.h>
 #include <algorithm>
 #include <array>
 
-#include "xml_tokens.h"
+#include "importing/xml_tokens.h"
 
-namespace lumeira::import {
+namespace lumeira::ingest {
 
 namespace {
 
@@ -127,4 +127,4 @@ void ReadZefania(std::string_view xml, const std::string& sourceName, BibleBuild
   nesting.CheckComplete(tokenizer);
 }
 
-}  // namespace lumeira::import
+}  // namespace lumeira::ingest

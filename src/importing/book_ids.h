@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace lumeira::import {
+namespace lumeira::ingest {
 
 // How the sources name the 66 books: OSIS book ids (Gen, Exod ... Rev, also
 // used by SWORD) and USFM book codes (GEN, EXO ... REV, used by USFX). Book
@@ -17,4 +17,4 @@ int BookNumberFromUsfmCode(std::string_view code);
 // The OSIS id of book 1..66, for messages.
 std::string_view OsisIdOf(int bookNumber);
 
-}  // namespace lumeira::import
+}  // namespace lumeira::ingest

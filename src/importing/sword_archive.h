@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "bible_builder.h"
+#include "importing/bible_builder.h"
 
-namespace lumeira::import {
+namespace lumeira::ingest {
 
 // A folder of the importer's own that is removed, with all it holds, when the
 // object goes: where a packed or downloaded module is unpacked before it is
@@ -44,4 +44,4 @@ void UnpackArchive(const std::string& archive, const std::string& folder);
 // modules/ folder, as the repositories pack them).
 std::string ReadSwordZipBible(const std::string& zipPath, BibleBuilder& builder);
 
-}  // namespace lumeira::import
+}  // namespace lumeira::ingest

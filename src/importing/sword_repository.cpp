@@ -1,4 +1,4 @@
-#include "sword_repository.h"
+#include "importing/sword_repository.h"
 
 #include <curlhttpt.h>
 #include <installmgr.h>
@@ -12,7 +12,7 @@
 
 #include "base/errors.h"
 
-namespace lumeira::import {
+namespace lumeira::ingest {
 
 namespace fs = std::filesystem;
 
@@ -251,4 +251,4 @@ void KeepModuleIn(ScratchFolder& downloaded, const std::string& module,
   fs::rename(from.Conf, fs::path(library) / "mods.d" / from.Conf.filename());
 }
 
-}  // namespace lumeira::import
+}  // namespace lumeira::ingest

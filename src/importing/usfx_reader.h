@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "bible_builder.h"
+#include "importing/bible_builder.h"
 
-namespace lumeira::import {
+namespace lumeira::ingest {
 
 // Reads the verse texts of a USFX document into the builder: <book id="GEN">,
 // chapter milestones <c id="1"/>, verse milestones <v id="1"/> ended by <ve/>
@@ -18,4 +18,4 @@ namespace lumeira::import {
 // ends before its elements are closed (a file cut off).
 void ReadUsfx(std::string_view xml, const std::string& sourceName, BibleBuilder& builder);
 
-}  // namespace lumeira::import
+}  // namespace lumeira::ingest

@@ -1,4 +1,4 @@
-#include "import_run.h"
+#include "importing/edition_import.h"
 
 #include <algorithm>
 #include <chrono>
@@ -6,25 +6,25 @@
 #include <memory>
 #include <ostream>
 
-#include "base/command_line.h"
 #include "base/cp1252.h"
+#include "base/errors.h"
 #include "base/file_io.h"
 #include "base/parsing.h"
-#include "base/program_paths.h"
-#include "bible_builder.h"
-#include "bible_source.h"
-#include "book_ids.h"
-#include "report_text.h"
+#include "importing/bible_builder.h"
+#include "importing/bible_source.h"
+#include "importing/book_ids.h"
+#include "importing/report_text.h"
+#include "importing/source_checks.h"
+#include "importing/sword_modules.h"
+#include "importing/sword_archive.h"
+#include "importing/sword_repository.h"
+#include "importing/sword_source.h"
 #include "scripture/book_tables.h"
 #include "scripture/data_files.h"
 #include "scripture/edition_writer.h"
 #include "scripture/layout_markers.h"
-#include "source_checks.h"
-#include "sword_archive.h"
-#include "sword_repository.h"
-#include "sword_source.h"
 
-namespace lumeira::import {
+namespace lumeira::ingest {
 
 namespace {
 
@@ -138,12 +138,6 @@ void WarnAboutNumbering(const SourceBible& bible, std::ostream& out) {
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-std::string Seconds(double seconds) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f s", seconds);
-  return text;
 }
 
 [[noreturn]] void CheckFailed(const std::string& path, const std::string& what) {
@@ -268,8 +262,8 @@ void ImportEdition(Edition edition, const std::string& source, const std::string
       << Cp1252ToUtf8(std::string(1, kPlusStandIn)) << "\": " << Grouped(report.PlusReplaced)
       << "\n";
   out << "  checked: " << Grouped(static_cast<std::size_t>(report.Headings) + 1)
-      << " \">\" (headings and the closing line), one \"+\" line; " << Seconds(SecondsSince(start))
-      << "\n";
+      << " \">\" (headings and the closing line), one \"+\" line; "
+      << SecondsText(SecondsSince(start)) << "\n";
   if (downloaded) {
     const std::string modules = DownloadedModulesFolder(appDir);
     KeepModuleIn(*downloaded, source, modules);
@@ -305,18 +299,14 @@ void ImportDictionary(const std::string& moduleName, const std::string& appDir, 
       << " left out for an empty headword; " << Grouped(report.EqualsReplaced)
       << " \"=\" in headwords replaced by \"" << kEqualsStandIn << "\")\n";
   out << "  characters mapped to a nearest form: " << DescribeMapping(report.Mapping) << "\n";
-  out << "  checked: every line read back has a headword; " << Seconds(SecondsSince(start)) << "\n";
+  out << "  checked: every line read back has a headword; " << SecondsText(SecondsSince(start))
+      << "\n";
 }
 
 }  // namespace
 
 std::string ImportedEditionFolder(const std::string& appDir) {
   return appDir;
-}
-
-std::string ImportFolder(const ImportOptions& options) {
-  if (!options.AppDir.empty()) return options.AppDir;
-  return ImportedDataFolder(ResolveProgramPaths(ToolPathSources("", nullptr)));
 }
 
 std::string DownloadedModulesFolder(const std::string& appDir) {
@@ -328,161 +318,31 @@ void ImportEditionFrom(const EditionImport& job, std::ostream& out,
   ImportEdition(job.Target, job.Source, job.AppDir, out, options, job.Repository);
 }
 
-std::string ModuleListText(const std::vector<ModuleInfo>& modules) {
-  std::size_t nameWidth = 0;
-  std::size_t languageWidth = 0;
-  for (const auto& module : modules) {
-    nameWidth = std::max(nameWidth, module.Name.size());
-    languageWidth = std::max(languageWidth, module.Language.size());
+void ImportUsualModules(const std::string& appDir, std::ostream& out) {
+  // Say every missing module at once, before anything is written.
+  std::string missing;
+  for (const char* module : {kKjvModule, kSpanishModule, kDictionaryModule}) {
+    if (SwordModuleInstalled(module)) continue;
+    missing += std::string(missing.empty() ? "" : "; ") + module + " (Debian package " +
+               DebianPackageOf(module) + ")";
   }
-  std::string text;
-  for (const auto& module : modules) {
-    text += module.Name + std::string(nameWidth - module.Name.size() + 2, ' ');
-    text += module.Language + std::string(languageWidth - module.Language.size() + 2, ' ');
-    text += module.Description;
-    if (module.Locked) text += "  [locked: needs a key]";
-    text += "\n";
+  if (!missing.empty()) {
+    throw LumeiraError("SWORD modules not installed: " + missing +
+                       ". Install them with apt-get install and run again.");
   }
+  ImportEdition(Edition::KingJames, kKjvModule, appDir, out);
+  ImportEdition(Edition::Spanish, kSpanishModule, appDir, out);
+  ImportDictionary(kDictionaryModule, appDir, out);
+}
+
+const char* UsualModuleOf(Edition edition) {
+  return edition == Edition::Spanish ? kSpanishModule : kKjvModule;
+}
+
+std::string SecondsText(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f s", seconds);
   return text;
 }
 
-std::string ImportUsage() {
-  return "Usage:\n"
-         "  lumeira-import [--appdir DIR]\n"
-         "      writes biblia_ing.dat (edition 2, SWORD module " +
-         std::string(kKjvModule) +
-         "), biblia_es.dat\n"
-         "      (edition 3, " +
-         std::string(kSpanishModule) + ") and dic.dat (dictionary, " +
-         std::string(kDictionaryModule) +
-         ") into DIR\n"
-         "  lumeira-import [--appdir DIR] --edition 1 SOURCE\n"
-         "      writes biblia_c.dat (edition 1, Portuguese book names) from SOURCE\n"
-         "  lumeira-import [--appdir DIR] --edition 2|3 [SOURCE]\n"
-         "      writes that edition alone, from SOURCE or its usual module\n"
-         "  lumeira-import [--appdir DIR] --edition N --repository URL MODULE\n"
-         "      downloads MODULE from the SWORD repository at URL and writes edition N from it\n"
-         "  lumeira-import --repository URL --list\n"
-         "      lists the Bible modules of the SWORD repository at URL\n"
-         "  lumeira-import --help | --version\n"
-         "SOURCE is an OSIS, USFX or Zefania XML file (known by its content, whatever its\n"
-         "name), a SWORD module .zip or folder, or the name of an installed SWORD module.\n"
-         "DIR is created when it does not exist. Without --appdir (or LUMEIRA_APPDIR) the files "
-         "go\n"
-         "to your own data folder (~/.local/share/lumeira), where the program prefers them to the\n"
-         "installed ones; run from a portable program folder, they go to that folder. The\n"
-         "well-known repositories are listed in repositories.txt of the program's data.\n";
-}
-
-ImportOptions ParseImportArguments(const std::vector<std::string>& args) {
-  const CommandLine line = ParseCommandLine(args, {{"appdir", true},
-                                                   {"edition", true},
-                                                   {"repository", true},
-                                                   {"list", false},
-                                                   {"help", false, "h"},
-                                                   {"version", false}});
-  ImportOptions options;
-  options.Help = line.Has("help");
-  options.Version = line.Has("version");
-  options.AppDir = line.Value("appdir").value_or("");
-  const bool editionGiven = line.Has("edition");
-  if (editionGiven) {
-    const std::string edition = *line.Value("edition");
-    const std::optional<Edition> known = EditionFromNumber(ParseSmallInteger(edition).value_or(0));
-    if (!known || edition.size() != 1) {
-      throw UsageError("Unknown edition \"" + edition + "\": the editions are 1, 2 and 3.");
-    }
-    options.Edition = EditionNumber(*known);
-  }
-  if (line.Positional.size() > 1) {
-    throw UsageError("Only one SOURCE can be given (" + line.Positional[0] + ", " +
-                     line.Positional[1] + ").");
-  }
-  if (!line.Positional.empty()) options.Source = line.Positional[0];
-  options.Repository = line.Value("repository").value_or("");
-  options.List = line.Has("list");
-  if (options.Help || options.Version) return options;
-  if (options.List) {
-    if (options.Repository.empty()) throw UsageError("--list needs --repository URL.");
-    if (editionGiven || !options.Source.empty() || !options.AppDir.empty()) {
-      throw UsageError("--list takes only --repository URL.");
-    }
-    return options;
-  }
-  if (line.Has("repository")) {
-    if (options.Repository.empty()) throw UsageError("--repository needs a URL.");
-    if (!editionGiven || options.Source.empty()) {
-      throw UsageError(
-          "--repository URL needs --edition N and the MODULE to download (or "
-          "--list to see the modules there).");
-    }
-  }
-  if (!editionGiven && !options.Source.empty()) {
-    throw UsageError("A SOURCE (" + options.Source + ") needs --edition 1, 2 or 3 before it.");
-  }
-  if (options.Edition == 1 && options.Source.empty()) {
-    throw UsageError(
-        "Edition 1 (Portuguese) needs a SOURCE: Debian has no Portuguese Bible module, so name "
-        "a SWORD module you installed, an OSIS, USFX or Zefania XML file, or a module of a SWORD "
-        "repository (--repository URL MODULE).");
-  }
-  return options;
-}
-
-int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  ImportOptions options;
-  try {
-    options = ParseImportArguments(args);
-  } catch (const UsageError& e) {
-    err << "lumeira-import: " << e.what() << "\n\n" << ImportUsage();
-    return 2;
-  }
-  if (options.Help) {
-    out << ImportUsage();
-    return 0;
-  }
-  if (options.Version) {
-    out << "lumeira-import " LUMEIRA_VERSION "\n";
-    return 0;
-  }
-  try {
-    const auto start = std::chrono::steady_clock::now();
-    if (options.List) {
-      out << ModuleListText(ListRepositoryBibles(options.Repository));
-      return 0;
-    }
-    options.AppDir = ImportFolder(options);
-    if (options.Edition == 0) {
-      // Say every missing module at once, before anything is written.
-      std::string missing;
-      for (const char* module : {kKjvModule, kSpanishModule, kDictionaryModule}) {
-        if (SwordModuleInstalled(module)) continue;
-        missing += std::string(missing.empty() ? "" : "; ") + module + " (Debian package " +
-                   DebianPackageOf(module) + ")";
-      }
-      if (!missing.empty()) {
-        throw LumeiraError("SWORD modules not installed: " + missing +
-                           ". Install them with apt-get install and run again.");
-      }
-    }
-    if (options.Edition == 0) {
-      ImportEdition(Edition::KingJames, kKjvModule, options.AppDir, out);
-      ImportEdition(Edition::Spanish, kSpanishModule, options.AppDir, out);
-      ImportDictionary(kDictionaryModule, options.AppDir, out);
-    } else {
-      std::string source = options.Source;
-      if (source.empty()) source = options.Edition == 2 ? kKjvModule : kSpanishModule;
-      ImportEdition(*EditionFromNumber(options.Edition), source, options.AppDir, out, {},
-                    options.Repository);
-    }
-    out << "done in " << Seconds(SecondsSince(start)) << "\n";
-  } catch (const LumeiraError& e) {
-    out << std::flush;
-    // Core's messages are Windows-1252; the terminal wants UTF-8.
-    err << "lumeira-import: " << MessageToUtf8(e.what()) << "\n";
-    return 1;
-  }
-  return 0;
-}
-
-}  // namespace lumeira::import
+}  // namespace lumeira::ingest

@@ -1,12 +1,12 @@
-#include "usfx_reader.h"
+#include "importing/usfx_reader.h"
 
 #include <algorithm>
 #include <array>
 
-#include "book_ids.h"
-#include "xml_tokens.h"
+#include "importing/book_ids.h"
+#include "importing/xml_tokens.h"
 
-namespace lumeira::import {
+namespace lumeira::ingest {
 
 namespace {
 
@@ -132,4 +132,4 @@ void ReadUsfx(std::string_view xml, const std::string& sourceName, BibleBuilder&
   nesting.CheckComplete(tokenizer);
 }
 
-}  // namespace lumeira::import
+}  // namespace lumeira::ingest

@@ -1,12 +1,12 @@
-#include "xml_tokens.h"
+#include "importing/xml_tokens.h"
 
 #include <array>
 
 #include "base/cp1252.h"
 #include "base/errors.h"
-#include "report_text.h"
+#include "importing/report_text.h"
 
-namespace lumeira::import {
+namespace lumeira::ingest {
 
 namespace {
 
@@ -353,4 +353,4 @@ std::string FlattenMarkup(std::string_view fragment) {
   return out;
 }
 
-}  // namespace lumeira::import
+}  // namespace lumeira::ingest

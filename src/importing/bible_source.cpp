@@ -1,18 +1,18 @@
-#include "bible_source.h"
+#include "importing/bible_source.h"
 
 #include <filesystem>
 #include <fstream>
 
 #include "base/errors.h"
 #include "base/file_io.h"
-#include "osis_reader.h"
-#include "sword_archive.h"
-#include "sword_source.h"
-#include "usfx_reader.h"
-#include "xml_tokens.h"
-#include "zefania_reader.h"
+#include "importing/osis_reader.h"
+#include "importing/sword_archive.h"
+#include "importing/sword_source.h"
+#include "importing/usfx_reader.h"
+#include "importing/xml_tokens.h"
+#include "importing/zefania_reader.h"
 
-namespace lumeira::import {
+namespace lumeira::ingest {
 
 namespace {
 
@@ -118,4 +118,4 @@ std::string ReadBibleSource(const std::string& source, BibleBuilder& builder) {
   }
 }
 
-}  // namespace lumeira::import
+}  // namespace lumeira::ingest

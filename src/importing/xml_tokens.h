@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace lumeira::import {
+namespace lumeira::ingest {
 
 // A small pull tokenizer for the XML the Bible sources use (OSIS and USFX
 // files, and the OSIS or TEI fragments inside SWORD modules). It knows tags,
@@ -106,4 +106,4 @@ std::string FlattenMarkup(std::string_view fragment);
 // Whether an OSIS or TEI tag of this name separates words (see FlattenMarkup).
 bool BreaksWords(std::string_view name);
 
-}  // namespace lumeira::import
+}  // namespace lumeira::ingest

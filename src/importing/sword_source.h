@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "bible_builder.h"
+#include "importing/bible_builder.h"
 #include "scripture/edition_writer.h"
 
 namespace sword {
 class SWMgr;
 }
 
-namespace lumeira::import {
+namespace lumeira::ingest {
 
 // Reading installed SWORD modules with libsword. Modules are looked up the way
 // every SWORD program does (SWORD_PATH, ~/.sword, /etc/sword.conf, which on
@@ -67,4 +67,4 @@ std::string ReadSwordFolderBible(const std::string& folder, BibleBuilder& builde
 std::vector<SourceEntry> ReadSwordDictionary(const std::string& moduleName,
                                              std::string& description);
 
-}  // namespace lumeira::import
+}  // namespace lumeira::ingest

@@ -1,12 +1,12 @@
-#include "osis_reader.h"
+#include "importing/osis_reader.h"
 
 #include <array>
 #include <vector>
 
-#include "book_ids.h"
-#include "xml_tokens.h"
+#include "importing/book_ids.h"
+#include "importing/xml_tokens.h"
 
-namespace lumeira::import {
+namespace lumeira::ingest {
 
 namespace {
 
@@ -200,4 +200,4 @@ std::string OsisVerseText(std::string_view fragment) {
   return text;
 }
 
-}  // namespace lumeira::import
+}  // namespace lumeira::ingest

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "sword_archive.h"
-#include "sword_source.h"
+#include "importing/sword_archive.h"
+#include "importing/sword_source.h"
 
-namespace lumeira::import {
+namespace lumeira::ingest {
 
 // SWORD repositories (the folders of modules that CrossWire and others
 // publish), reached through libsword's own InstallMgr. Every operation works
@@ -64,4 +64,4 @@ std::unique_ptr<ScratchFolder> DownloadModule(const std::string& url, const std:
 // library `library` (created if need be), replacing an older copy of it.
 void KeepModuleIn(ScratchFolder& downloaded, const std::string& module, const std::string& library);
 
-}  // namespace lumeira::import
+}  // namespace lumeira::ingest

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "bible_builder.h"
+#include "importing/bible_builder.h"
 
-namespace lumeira::import {
+namespace lumeira::ingest {
 
 // What a SOURCE on the command line (or chosen in the window) is. A file is
 // known by its content, whatever its name: an XML Bible by its root element
@@ -34,4 +34,4 @@ SourceKind KindOfXml(std::string_view xml);
 // names the file or module and what is wrong.
 std::string ReadBibleSource(const std::string& source, BibleBuilder& builder);
 
-}  // namespace lumeira::import
+}  // namespace lumeira::ingest

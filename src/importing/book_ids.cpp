@@ -1,8 +1,8 @@
-#include "book_ids.h"
+#include "importing/book_ids.h"
 
 #include <array>
 
-namespace lumeira::import {
+namespace lumeira::ingest {
 
 namespace {
 
@@ -57,4 +57,4 @@ std::string_view OsisIdOf(int bookNumber) {
   return kBookIds[static_cast<std::size_t>(bookNumber - 1)].Osis;
 }
 
-}  // namespace lumeira::import
+}  // namespace lumeira::ingest

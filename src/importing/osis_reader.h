@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "bible_builder.h"
+#include "importing/bible_builder.h"
 
-namespace lumeira::import {
+namespace lumeira::ingest {
 
 // Reads the verse texts of an OSIS document into the builder. Verses may be
 // containers (<verse osisID="Gen.1.1">...</verse>) or milestones (<verse
@@ -21,4 +21,4 @@ void ReadOsis(std::string_view xml, const std::string& sourceName, BibleBuilder&
 // also hold the headings, paragraph milestones and notes of that verse).
 std::string OsisVerseText(std::string_view fragment);
 
-}  // namespace lumeira::import
+}  // namespace lumeira::ingest

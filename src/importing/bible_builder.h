@@ -8,7 +8,7 @@
 
 #include "scripture/edition_writer.h"
 
-namespace lumeira::import {
+namespace lumeira::ingest {
 
 // No chapter of any Bible has more verses (Psalm 119); a larger number is a
 // damaged source, not a verse.
@@ -92,4 +92,4 @@ struct VerseSpan {
 };
 VerseSpan VerseSpanOf(std::string_view id);
 
-}  // namespace lumeira::import
+}  // namespace lumeira::ingest

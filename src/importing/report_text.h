@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-namespace lumeira::import {
+namespace lumeira::ingest {
 
 // Pieces of the importer's console report, which is UTF-8.
 
@@ -17,4 +17,4 @@ std::string EnglishName(int book);
 // "Genesis 1:3" (a damaged source may well have "Genesis 1:0").
 std::string PlaceOf(int book, int chapter, int verse);
 
-}  // namespace lumeira::import
+}  // namespace lumeira::ingest

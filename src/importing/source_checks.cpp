@@ -1,10 +1,10 @@
-#include "source_checks.h"
+#include "importing/source_checks.h"
 
 #include <versificationmgr.h>
 
-#include "book_ids.h"
+#include "importing/book_ids.h"
 
-namespace lumeira::import {
+namespace lumeira::ingest {
 
 std::vector<VerseGap> FindVerseGaps(const SourceBible& bible) {
   std::vector<VerseGap> gaps;
@@ -46,4 +46,4 @@ int KjvVerseCount(int book, int chapter) {
   return found->getVerseMax(chapter);
 }
 
-}  // namespace lumeira::import
+}  // namespace lumeira::ingest

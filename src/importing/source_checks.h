@@ -4,7 +4,7 @@
 
 #include "scripture/edition_writer.h"
 
-namespace lumeira::import {
+namespace lumeira::ingest {
 
 // What a source that is otherwise complete may still differ in from the usual
 // numbering; the importer names these as warnings and writes the edition.
@@ -32,4 +32,4 @@ std::vector<ShortChapter> FindShortChapters(const SourceBible& bible);
 // (libsword's table); 0 when the chapter is not in it.
 int KjvVerseCount(int book, int chapter);
 
-}  // namespace lumeira::import
+}  // namespace lumeira::ingest

@@ -1,13 +1,13 @@
-#include "bible_builder.h"
+#include "importing/bible_builder.h"
 
 #include <cstdio>
 
 #include "base/cp1252.h"
 #include "base/parsing.h"
-#include "report_text.h"
+#include "importing/report_text.h"
 #include "scripture/book_tables.h"
 
-namespace lumeira::import {
+namespace lumeira::ingest {
 
 namespace {
 
@@ -193,4 +193,4 @@ VerseSpan VerseSpanOf(std::string_view id) {
   return span;
 }
 
-}  // namespace lumeira::import
+}  // namespace lumeira::ingest

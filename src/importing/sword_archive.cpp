@@ -1,4 +1,4 @@
-#include "sword_archive.h"
+#include "importing/sword_archive.h"
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "base/errors.h"
-#include "sword_source.h"
+#include "importing/sword_source.h"
 
-namespace lumeira::import {
+namespace lumeira::ingest {
 
 namespace fs = std::filesystem;
 
@@ -107,4 +107,4 @@ std::string ReadSwordZipBible(const std::string& zipPath, BibleBuilder& builder)
   return description + ", from " + zipPath;
 }
 
-}  // namespace lumeira::import
+}  // namespace lumeira::ingest

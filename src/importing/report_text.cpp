@@ -1,9 +1,9 @@
-#include "report_text.h"
+#include "importing/report_text.h"
 
 #include "base/cp1252.h"
 #include "scripture/book_tables.h"
 
-namespace lumeira::import {
+namespace lumeira::ingest {
 
 std::string Grouped(std::size_t number) {
   const std::string digits = std::to_string(number);
@@ -25,4 +25,4 @@ std::string PlaceOf(int book, int chapter, int verse) {
   return EnglishName(book) + ' ' + std::to_string(chapter) + ':' + std::to_string(verse);
 }
 
-}  // namespace lumeira::import
+}  // namespace lumeira::ingest
