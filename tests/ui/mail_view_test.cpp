@@ -10,7 +10,7 @@
 #include <QStatusBar>
 #include <filesystem>
 
-#include "core/smtp_test_server.h"
+#include "support/smtp_test_server.h"
 #include "ui_test_support.h"
 
 using lumeira::MainWindow;

@@ -7,7 +7,7 @@
 
 #include "base/file_io.h"
 #include "display/display_prefs.h"
-#include "display/ui/colour_box.h"
+#include "platform/ui/colour_box.h"
 #include "platform/ui/text_codec.h"
 #include "platform/ui/view_host.h"
 

@@ -1,21 +1,22 @@
 #include "navigation/reference.h"
 #include "navigation/reference_list.h"
 
-#include "app/app_state.h"
-
 #include <gtest/gtest.h>
 
 #include "base/cp1252.h"
 #include "support/fixture_bible.h"
+#include "support/reading_state.h"
 
 namespace lumeira {
 namespace {
 
+using testing::ReadingState;
+
 using testing::FixtureBible;
 using testing::PortugueseFixture;
 
-AppState StateWith(const std::string& text, int edition) {
-  AppState state;
+ReadingState StateWith(const std::string& text, int edition) {
+  ReadingState state;
   state.Scripture.ScriptureText = text;
   state.Scripture.Books = BookTablesFor(*EditionFromNumber(edition));
   return state;
@@ -27,7 +28,7 @@ struct Shown {
 };
 
 // Looks a reference up as the search box does (fresh) or as a list does.
-Shown Lookup(AppState& state, const std::string& reference, bool fresh) {
+Shown Lookup(ReadingState& state, const std::string& reference, bool fresh) {
   state.Navigation.ReferenceText = W(reference);
   state.Navigation.FreshReference = fresh;
   state.Navigation.ShowReference = true;
@@ -64,7 +65,7 @@ const char kBookNotFound[] =
     "Click in Bible and see how they are written the name of the books.";
 
 TEST(LookupReference, ShowsEveryAcceptedForm) {
-  AppState state = StateWith(PortugueseFixture().Build(), 1);
+  ReadingState state = StateWith(PortugueseFixture().Build(), 1);
   const std::string john316 =
       "16 Porque Deus amou o mundo de tal maneira que deu o seu Filho unigênito\r";
   struct Case {
@@ -124,11 +125,11 @@ TEST(LookupReference, ShowsEveryAcceptedForm) {
 // "1 " is not found inside "11 " or in a verse's text; and a range whose end is
 // not after its start shows the start alone.
 TEST(LookupReference, RangesEndAtAWholeVerseNumberAndNeverRunBackward) {
-  AppState state = StateWith(FixtureBible()
-                                 .Book("Gênesis", 2, 12)
-                                 .Verse("Gênesis", 1, 2, "havia 5 pães e 2 peixes")
-                                 .Build(),
-                             1);
+  ReadingState state = StateWith(FixtureBible()
+                                     .Book("Gênesis", 2, 12)
+                                     .Verse("Gênesis", 1, 2, "havia 5 pães e 2 peixes")
+                                     .Build(),
+                                 1);
   const auto verse = [](int v, int chapter = 1) {
     return std::to_string(v) + " verso " + std::to_string(v) + " do capitulo " +
            std::to_string(chapter);
@@ -165,7 +166,7 @@ TEST(LookupReference, RangesEndAtAWholeVerseNumberAndNeverRunBackward) {
 }
 
 TEST(LookupReference, APassageAcrossTheTestamentsLosesTheMarker) {
-  AppState state =
+  ReadingState state =
       StateWith(FixtureBible().Book("Malaquias", 1, 2).Book("Mateus", 1, 1).Build(), 1);
   // Verse 2 of Malaquias 1 to the end of the next chapter heading found: Mateus
   // is another book, so build the span with the verse form across the marker.
@@ -180,7 +181,7 @@ TEST(LookupReference, APassageAcrossTheTestamentsLosesTheMarker) {
 }
 
 TEST(LookupReference, ReportsEachFailureWithItsMessage) {
-  AppState state = StateWith(PortugueseFixture().Build(), 1);
+  ReadingState state = StateWith(PortugueseFixture().Build(), 1);
   struct Case {
     const char* reference;
     bool fresh;
@@ -211,7 +212,7 @@ TEST(LookupReference, ReportsEachFailureWithItsMessage) {
 }
 
 TEST(LookupReference, LocatingOnlyShowsNoMessageButTwoSeparators) {
-  AppState state = StateWith(PortugueseFixture().Build(), 1);
+  ReadingState state = StateWith(PortugueseFixture().Build(), 1);
   state.Navigation.ShowReference = false;
   state.Navigation.FreshReference = false;
   state.Navigation.ReferenceText = "xyz 1";
@@ -293,14 +294,15 @@ TEST(SplitReference, ReadsTheNumbersOfEachForm) {
 }
 
 TEST(LookupReference, FindsBooksOfTheOtherEditionsByTheirHeadings) {
-  AppState english = StateWith(
+  ReadingState english = StateWith(
       FixtureBible().Book("Genesis", 2, 2).Book("Psalms", 10, 2).Book("John", 3, 16).Build(), 2);
   EXPECT_TRUE(Lookup(english, "Genesis 2", true).found);
   EXPECT_TRUE(Lookup(english, "jo 3.16", true).found);
   EXPECT_EQ(Lookup(english, "Psalms 1", true).display,
             "Psalms - Psalms 1\r\n\r\n" + WholeChapter("Psalms", 1, 2));
 
-  AppState spanish = StateWith(FixtureBible().Book("Génesis", 1, 2).Book("Rut", 2, 2).Build(), 3);
+  ReadingState spanish =
+      StateWith(FixtureBible().Book("Génesis", 1, 2).Book("Rut", 2, 2).Build(), 3);
   EXPECT_EQ(Lookup(spanish, "rut 1", true).display,
             "Rut - rut 1\r\n\r\n" + WholeChapter("Rut", 1, 2));
   EXPECT_EQ(Lookup(spanish, "RUT 2.1", true).display,
@@ -311,7 +313,7 @@ TEST(LookupReference, FindsBooksOfTheOtherEditionsByTheirHeadings) {
 // the forms the parser read before keep their meaning ("C.V,D" runs from verse
 // V of C to the end of chapter D), as typed and as from a list.
 TEST(LookupReferenceList, TypedRangesAndListsShowEveryPart) {
-  AppState state = StateWith(
+  ReadingState state = StateWith(
       FixtureBible().Book("Gênesis", 3, 2).Book("Êxodo", 2, 2).Book("João", 4, 3).Build(), 1);
   const auto verses = [](int chapter, int from, int to) {
     std::string out;
@@ -389,7 +391,7 @@ TEST(LookupReferenceList, TypedRangesAndListsShowEveryPart) {
 }
 
 TEST(LookupReferenceList, AMissingPartIsSaidAndTheOthersShown) {
-  AppState state = StateWith(FixtureBible().Book("João", 4, 3).Build(), 1);
+  ReadingState state = StateWith(FixtureBible().Book("João", 4, 3).Build(), 1);
   state.Navigation.ReferenceText = W("jo 3.1; 9.1; 4.2");
   const PassageListLookup list =
       LookupReferenceList(state.Navigation, state.Scripture, state.Search);

@@ -6,9 +6,9 @@
 
 #include "app/app_state.h"
 #include "base/file_io.h"
-#include "imported_edition.h"
 #include "navigation/reference.h"
 #include "scripture/data_files.h"
+#include "support/imported_edition.h"
 
 namespace lumeira {
 namespace {
@@ -20,7 +20,7 @@ TEST_P(ImportedEdition, EveryChapterOpensByItsBookName) {
   const std::string path = ImportedEditionPath(edition);
   if (!FileExists(path)) GTEST_SKIP() << path << " was not imported";
   AppState state;
-  LoadImportedEdition(edition, state);
+  LoadImportedEdition(edition, state.Scripture);
   for (int book = 0; book < kBookCount; ++book) {
     const std::string& name = state.Scripture.Books.BookNames[book];
     for (int chapter = 1; chapter <= kChapterCounts[book]; ++chapter) {

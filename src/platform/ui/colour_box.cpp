@@ -1,4 +1,4 @@
-#include "display/ui/colour_box.h"
+#include "platform/ui/colour_box.h"
 
 #include <QApplication>
 #include <QComboBox>

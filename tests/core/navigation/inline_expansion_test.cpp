@@ -1,15 +1,16 @@
 #include "navigation/inline_expansion.h"
 
-#include "app/app_state.h"
-
 #include <gtest/gtest.h>
 
 #include "navigation/reference.h"
 #include "scripture/book_tables.h"
+#include "support/reading_state.h"
 #include "support/tiny_editions.h"
 
 namespace lumeira {
 namespace {
+
+using testing::ReadingState;
 
 TEST(InlineExpansionTest, FindsTheBracketBeforeTheCaret) {
   struct Case {
@@ -39,7 +40,7 @@ class ExpandReferenceTest : public ::testing::Test {
     state_.Scripture.ScriptureText = fixtures::TinyEditionText(1);
     state_.Scripture.Books = BookTablesFor(Edition::Portuguese);
   }
-  AppState state_;
+  ReadingState state_;
 };
 
 TEST_F(ExpandReferenceTest, InsertsHeadingAndRawChapter) {

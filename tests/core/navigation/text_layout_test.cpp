@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "base/cp1252.h"
+#include "scripture/book_tables.h"
+#include "scripture/data_files.h"
+#include "scripture/edition_writer.h"
 #include "support/fixture_bible.h"
 
 namespace lumeira {
@@ -105,6 +108,33 @@ TEST(CleanForDisplay, TurnsHeadingsIntoLineBreaksAndDropsTheMarker) {
             "Mal 2\r\n\r\n3 fim\r\n\r\n\r\nMateus 1 \r\n1 a\r");
   // A marker on the first byte is left, as are the ones after it.
   EXPECT_EQ(CleanForDisplay(">a>b"), ">a>b");
+}
+
+// The importer's writer and the lookup agree on the layout: a chapter written
+// is found by the lookup, verse by verse.
+TEST(TextLayout, FindsWhatTheEditionWriterWrote) {
+  // Every chapter of the 66 books with one verse each.
+  SourceBible bible;
+  for (int book = 1; book <= kBookCount; ++book) {
+    SourceBook& b = bible.Books.emplace_back();
+    b.Number = book;
+    for (int chapter = 1; chapter <= kChapterCounts[book - 1]; ++chapter) {
+      b.Chapters.push_back({chapter, {{1, "v"}}});
+    }
+  }
+  bible.Books[18].Chapters[22].Verses = {{1, "O SENHOR é o meu pastor"}, {2, "verdes pastos"}};
+  EditionReport report;
+  const std::string text = EditionFileBytes(bible, Edition::Portuguese, report);
+  std::string plain = text;
+  Descramble(plain);
+
+  std::size_t pos = 0, start = 0;
+  ScanResults results;
+  FindBookStart(plain, "Salmos", pos);
+  ASSERT_TRUE(FindChapterHeading(plain, "Salmos", 23, pos, start, results));
+  ASSERT_TRUE(FindVerse(plain, 2, pos));
+  EXPECT_EQ(plain.substr(pos - 1, 15), "2 verdes pastos");
+  EXPECT_FALSE(FindVerse(plain, 3, pos));
 }
 
 }  // namespace

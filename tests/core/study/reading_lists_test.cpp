@@ -6,19 +6,21 @@
 #include <algorithm>
 #include <set>
 
-#include "app/app_state.h"
 #include "base/cp1252.h"
 #include "base/file_io.h"
 #include "base/folding.h"
 #include "i18n/language_file.h"
-#include "imported_edition.h"
 #include "navigation/chapter_steps.h"
 #include "navigation/reference.h"
 #include "scripture/data_files.h"
 #include "study/reading_lists.h"
+#include "support/imported_edition.h"
+#include "support/reading_state.h"
 
 namespace lumeira {
 namespace {
+
+using testing::ReadingState;
 
 // "*76" for line 76.
 std::string Title(int line) {
@@ -195,8 +197,8 @@ TEST_P(ImportedListEdition, EveryRegularReferenceOpensItsPassage) {
   const int edition = GetParam();
   const std::string path = ImportedEditionPath(edition);
   if (!FileExists(path)) GTEST_SKIP() << path << " was not imported";
-  AppState state;
-  LoadImportedEdition(edition, state);
+  ReadingState state;
+  LoadImportedEdition(edition, state.Scripture);
 
   // Entries the lists have always carried that name no passage as written.
   const std::set<std::string> irregular = {W("I REIS 2.12-11"), W("I REIS 43")};

@@ -1,15 +1,23 @@
 #include "search/search_command.h"
 
-#include "app/app_state.h"
-
 #include <gtest/gtest.h>
 
 #include "base/cp1252.h"
 #include "i18n/language_lines.h"
+#include "i18n/language_state.h"
+#include "scripture/scripture_state.h"
+#include "search/search_state.h"
 #include "support/fixture_bible.h"
 
 namespace lumeira {
 namespace {
+
+// The parts of the program's state these tests work on.
+struct TestState {
+  ScriptureStore Scripture;
+  SearchState Search;
+  LanguageState Language;
+};
 
 using testing::FixtureBible;
 
@@ -99,7 +107,7 @@ class SearchCommandTest : public ::testing::Test {
     return RunSearch(state.Search, state.Scripture.ScriptureText, request.Text, W(box));
   }
 
-  AppState state;
+  TestState state;
 };
 
 TEST_F(SearchCommandTest, ListsOneRowPerVerseWithCountsAndHeading) {

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <cstdint>
 
-#include "display/display_prefs.h"
+#include "platform/stored_color.h"
 
 class QComboBox;
 class QWidget;

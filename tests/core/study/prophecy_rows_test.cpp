@@ -7,11 +7,12 @@
 #include "scripture/book_tables.h"
 #include "study/prophecy_rows.h"
 #include "support/fixture_bible.h"
-
-#include "app/app_state.h"
+#include "support/reading_state.h"
 
 namespace lumeira {
 namespace {
+
+using testing::ReadingState;
 
 TEST(ProphecyRows, SplitIntoTwoReferences) {
   struct Case {
@@ -60,7 +61,7 @@ TEST(ProphecyRows, EveryRowOfEveryEditionSplitsAtItsColumn) {
 }
 
 TEST(ProphecyRows, PairShowsBothPassagesRawUnderTheirHeadings) {
-  AppState state;
+  ReadingState state;
   state.Scripture.Books = BookTablesFor(Edition::Portuguese);
   state.Scripture.ScriptureText =
       testing::FixtureBible().Book("Salmos", 42, 3).Book("Mateus", 27, 60).Build();
@@ -79,7 +80,7 @@ TEST(ProphecyRows, PairShowsBothPassagesRawUnderTheirHeadings) {
 }
 
 TEST(ProphecyRows, ReferenceNotFoundLeavesTheReferenceAndItsMessage) {
-  AppState state;
+  ReadingState state;
   state.Scripture.Books = BookTablesFor(Edition::Portuguese);
   state.Scripture.ScriptureText = testing::FixtureBible().Book("Salmos", 2, 3).Build();
   const ProphecyPairTexts pair = ShowProphecyPair(state.Navigation, state.Scripture, state.Search,

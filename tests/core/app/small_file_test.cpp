@@ -1,4 +1,5 @@
 #include "base/small_file.h"
+#include "base/choice_file.h"
 
 #include <gtest/gtest.h>
 

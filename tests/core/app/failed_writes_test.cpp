@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/choice_file.h"
 #include "base/errors.h"
 #include "base/file_io.h"
 #include "display/display_prefs.h"

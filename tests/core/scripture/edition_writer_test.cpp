@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "base/cp1252.h"
-#include "navigation/text_layout.h"
 #include "scripture/book_tables.h"
 #include "scripture/data_files.h"
 
@@ -150,23 +149,6 @@ TEST(EditionFileBytes, CompleteBibleHasEveryMarkerOnce) {
   EXPECT_EQ(text.rfind(">Malachi 4 \r\n1 v\r\n", plus), plus - 18);
   EXPECT_LE(text.find('>', plus) - plus, 20u);
   EXPECT_TRUE(text.ends_with("\r\n>Revelation 22 \r\n1 v\r\n>\r\n"));
-}
-
-TEST(EditionFileBytes, TheEngineFindsWhatTheWriterWrote) {
-  SourceBible bible = CompleteBible();
-  bible.Books[18].Chapters[22].Verses = {{1, "O SENHOR é o meu pastor"}, {2, "verdes pastos"}};
-  EditionReport report;
-  const std::string text = EditionFileBytes(bible, Edition::Portuguese, report);
-  std::string plain = text;
-  Descramble(plain);
-
-  std::size_t pos = 0, start = 0;
-  ScanResults results;
-  FindBookStart(plain, "Salmos", pos);
-  ASSERT_TRUE(FindChapterHeading(plain, "Salmos", 23, pos, start, results));
-  ASSERT_TRUE(FindVerse(plain, 2, pos));
-  EXPECT_EQ(plain.substr(pos - 1, 15), "2 verdes pastos");
-  EXPECT_FALSE(FindVerse(plain, 3, pos));
 }
 
 TEST(EditionFileBytes, EditionOneIsScrambledWithPortugueseNames) {

@@ -13,8 +13,8 @@
 #include "mail/address_book.h"
 #include "mail/mail_send.h"
 #include "mail/smtp_transport.h"
-#include "smtp_test_server.h"
 #include "support/scripted_platform.h"
+#include "support/smtp_test_server.h"
 #include "support/temp_dir.h"
 
 namespace lumeira {
