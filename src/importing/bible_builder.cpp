@@ -31,46 +31,6 @@ std::string NotUtf8Problem(std::string_view text, std::size_t bad) {
 
 }  // namespace
 
-bool IsUtf8(std::string_view text, std::size_t* firstBad) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    std::size_t extra = 0;
-    char32_t cp = 0;
-    if (c < 0x80) {
-      ++i;
-      continue;
-    } else if (c >= 0xC2 && c <= 0xDF) {
-      extra = 1;
-      cp = c & 0x1F;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      extra = 2;
-      cp = c & 0x0F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      extra = 3;
-      cp = c & 0x07;
-    }
-    // The lead byte and its continuation bytes must all be in the text.
-    bool ok = extra > 0 && i + extra < text.size();
-    for (std::size_t k = 1; ok && k <= extra; ++k) {
-      const auto cc = static_cast<unsigned char>(text[i + k]);
-      if ((cc & 0xC0) != 0x80) ok = false;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    // Overlong forms, surrogates and code points beyond Unicode are not UTF-8.
-    if (ok) {
-      const char32_t least = extra == 2 ? 0x800 : extra == 3 ? 0x10000 : 0x80;
-      ok = cp >= least && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
-    }
-    if (!ok) {
-      if (firstBad) *firstBad = i;
-      return false;
-    }
-    i += extra + 1;
-  }
-  return true;
-}
-
 void BibleBuilder::NoteProblem(SourceProblem problem) {
   constexpr std::size_t kKept = 200;
   ++problemCount_;

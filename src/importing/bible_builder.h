@@ -62,10 +62,6 @@ class BibleBuilder {
   std::size_t problemCount_ = 0;
 };
 
-// Whether the text is well-formed UTF-8; otherwise firstBad is the offset of
-// the first byte that is not.
-bool IsUtf8(std::string_view text, std::size_t* firstBad = nullptr);
-
 // Removes USFM character markers ("\nd ", "\nd*", "\+w ") that a conversion to
 // OSIS left in the text (the KJV module has "\nd JEHOVAH" for the marked-up
 // name); no verse holds a backslash of its own. Returns how many it removed.

@@ -13,25 +13,37 @@ struct DecodeCase {
   std::optional<char32_t> codePoint;  // nullopt: not UTF-8 at that place
 };
 
+const DecodeCase kDecodeCases[] = {
+    {"ascii", "a", U'a'},
+    {"two bytes", "\xC3\xA7", U'\u00E7'},
+    {"three bytes", "\xE2\x82\xAC", U'\u20AC'},
+    {"four bytes", "\xF0\x9F\x98\x80", U'\U0001F600'},
+    {"Windows-1252 letter", "\xE7", std::nullopt},
+    {"lone continuation", "\x80", std::nullopt},
+    {"overlong two bytes", "\xC0\xAF", std::nullopt},
+    {"overlong three bytes", "\xE0\x80\xAF", std::nullopt},
+    {"surrogate", "\xED\xA0\x80", std::nullopt},
+    {"beyond U+10FFFF", "\xF4\x90\x80\x80", std::nullopt},
+    {"cut at the end", "\xE2\x82", std::nullopt},
+    {"broken continuation", "\xC3(", std::nullopt},
+};
+
 TEST(ReadUtf8, AcceptsOnlyWellFormedSequences) {
-  const DecodeCase cases[] = {
-      {"ascii", "a", U'a'},
-      {"two bytes", "\xC3\xA7", U'\u00E7'},
-      {"three bytes", "\xE2\x82\xAC", U'\u20AC'},
-      {"four bytes", "\xF0\x9F\x98\x80", U'\U0001F600'},
-      {"Windows-1252 letter", "\xE7", std::nullopt},
-      {"lone continuation", "\x80", std::nullopt},
-      {"overlong two bytes", "\xC0\xAF", std::nullopt},
-      {"overlong three bytes", "\xE0\x80\xAF", std::nullopt},
-      {"surrogate", "\xED\xA0\x80", std::nullopt},
-      {"beyond U+10FFFF", "\xF4\x90\x80\x80", std::nullopt},
-      {"cut at the end", "\xE2\x82", std::nullopt},
-      {"broken continuation", "\xC3(", std::nullopt},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : kDecodeCases) {
     std::size_t pos = 0;
     EXPECT_EQ(ReadUtf8(c.bytes, pos), c.codePoint) << c.name;
     EXPECT_EQ(pos, c.codePoint ? c.bytes.size() : 0) << c.name;
+  }
+}
+
+// The same cases inside a text: IsUtf8 answers as the decoder does, and names
+// the offset of the first sequence it refuses.
+TEST(IsUtf8, AgreesWithTheDecoderAndFindsTheFirstBadByte) {
+  for (const auto& c : kDecodeCases) {
+    const std::string text = std::string("ab").append(c.bytes).append("cd");
+    std::size_t bad = 99;
+    EXPECT_EQ(IsUtf8(text, &bad), c.codePoint.has_value()) << c.name;
+    if (!c.codePoint) EXPECT_EQ(bad, 2u) << c.name;
   }
 }
 
