@@ -1,7 +1,7 @@
 #include "importing/bible_import.h"
 
 #include <algorithm>
-#include <fstream>
+#include <filesystem>
 #include <new>
 #include <set>
 #include <sstream>
@@ -52,10 +52,10 @@ std::string BaseLanguage(const std::string& language) {
 
 std::vector<RepositoryEntry> ReadRepositoryList(const std::string& path) {
   std::vector<RepositoryEntry> entries;
-  std::ifstream in(path);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  // A folder or a device of that name is there but is no list: the reader says so.
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::status(path, ec))) return entries;
+  for (const std::string& line : ReadSmallFileLines(path)) {
     const auto bar = line.find('|');
     if (line.empty() || line.front() == '#' || bar == std::string::npos) continue;
     entries.push_back({line.substr(0, bar), line.substr(bar + 1)});
