@@ -11,10 +11,11 @@
 
 namespace lumeira {
 
-// The panes and lists whose font and background the reader can choose.
-enum class PreferenceTarget { Memo1, Memo2, Memo3, Lists };
+// The panes and lists whose font and background the reader can choose: the
+// reading pane, the prophecy view's two panes and every list.
+enum class PreferenceTarget { ReadingPane, ProphecyPane, FulfilmentPane, Lists };
 inline constexpr std::array<PreferenceTarget, 4> kPreferenceTargets = {
-    PreferenceTarget::Memo1, PreferenceTarget::Memo2, PreferenceTarget::Memo3,
+    PreferenceTarget::ReadingPane, PreferenceTarget::ProphecyPane, PreferenceTarget::FulfilmentPane,
     PreferenceTarget::Lists};
 
 // A font file: each value only when its line is there. Styles is empty for a

@@ -71,11 +71,11 @@ void WriteFontOf(const std::string& path, const QWidget* widget) {
 PreferenceTarget TargetOf(PopupTarget target) {
   switch (target) {
     case PopupTarget::ProphecyPane:
-      return PreferenceTarget::Memo2;
+      return PreferenceTarget::ProphecyPane;
     case PopupTarget::FulfilmentPane:
-      return PreferenceTarget::Memo3;
+      return PreferenceTarget::FulfilmentPane;
     default:
-      return PreferenceTarget::Memo1;
+      return PreferenceTarget::ReadingPane;
   }
 }
 

@@ -66,12 +66,12 @@ const WritePlace kPlaces[] = {
     {"font preference", "_font.txt",
      [](const std::string& dir, int round) {
        CreateFolders(dir + "Font");
-       WriteFontFile(FontFilePath(dir, PreferenceTarget::Memo1), "Arial", 10 + round, 0, {});
+       WriteFontFile(FontFilePath(dir, PreferenceTarget::ReadingPane), "Arial", 10 + round, 0, {});
      }},
     {"colour preference", "_color.txt",
      [](const std::string& dir, int round) {
        CreateFolders(dir + "Font");
-       WriteColorFile(ColorFilePath(dir, PreferenceTarget::Memo1),
+       WriteColorFile(ColorFilePath(dir, PreferenceTarget::ReadingPane),
                       StoredColorOfRgb(0x00FF00u + static_cast<std::uint32_t>(round)));
      }},
     {"language choice", "lang.txt",

@@ -41,7 +41,7 @@ TEST(StoredColors, PlainAndSystemColours) {
 TEST(DisplayPrefs, FilesRoundTripInTheirLayout) {
   testing::TempDir dir;
   CreateFolders(dir.Dir() + "Font");
-  const std::string font = FontFilePath(dir.Dir(), PreferenceTarget::Memo2);
+  const std::string font = FontFilePath(dir.Dir(), PreferenceTarget::ProphecyPane);
   WriteFontFile(font, "Times New Roman", 14, 255, {true, false, true, false});
   EXPECT_EQ(font, dir.Dir() + "Font/Mm2_font.txt");
   EXPECT_EQ(ReadFileBytes(font), "Times New Roman\r\n14\r\n255\r\n5\r\n");
@@ -71,12 +71,12 @@ TEST(DisplayPrefs, StartupReadsWhateverLinesThereAre) {
   dir.Write("Font/Re1_color.txt", "65280\r\n");   // colour without index
 
   const DisplayPreferences prefs = LoadDisplayPreferences(dir.Dir());
-  const auto& memo1 = prefs.Fonts[static_cast<int>(PreferenceTarget::Memo1)];
+  const auto& memo1 = prefs.Fonts[static_cast<int>(PreferenceTarget::ReadingPane)];
   EXPECT_EQ(memo1.Name, "Verdana");
   EXPECT_FALSE(memo1.Size || memo1.Color || memo1.Styles);
-  const auto& memo2 = prefs.Fonts[static_cast<int>(PreferenceTarget::Memo2)];
+  const auto& memo2 = prefs.Fonts[static_cast<int>(PreferenceTarget::ProphecyPane)];
   EXPECT_FALSE(memo2.Name || memo2.Size || memo2.Color || memo2.Styles);
-  const auto& memo3 = prefs.Fonts[static_cast<int>(PreferenceTarget::Memo3)];
+  const auto& memo3 = prefs.Fonts[static_cast<int>(PreferenceTarget::FulfilmentPane)];
   EXPECT_EQ(memo3.Size, 11);
   EXPECT_FALSE(memo3.Styles);
   const auto& lists = prefs.Fonts[static_cast<int>(PreferenceTarget::Lists)];
