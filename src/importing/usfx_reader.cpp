@@ -1,9 +1,9 @@
 #include "importing/usfx_reader.h"
 
-#include <algorithm>
 #include <array>
 
 #include "importing/book_ids.h"
+#include "importing/verse_collector.h"
 #include "importing/xml_tokens.h"
 
 namespace lumeira::ingest {
@@ -42,46 +42,24 @@ bool BreaksUsfxWords(std::string_view name) {
 void ReadUsfx(std::string_view xml, const std::string& sourceName, BibleBuilder& builder) {
   XmlTokenizer tokenizer(xml, sourceName);
   XmlToken token;
-  std::string skipName;
-  int skipDepth = 0;
+  SkippedContent skipped([](std::string_view a, std::string_view b) { return a == b; });
+  VerseCollector verse(builder);
   int nameDepth = 0;  // inside <nd>, the name of God
   int book = 0;
   int chapter = 0;
-  bool verseOpen = false;
-  int firstVerse = 0;
-  int lastVerse = 0;
-  std::string text;
-
-  const auto endVerse = [&] {
-    if (!verseOpen) return;
-    builder.Add(book, chapter, firstVerse, text);
-    // A damaged bridge ("1-1234567") is named once, not once per number.
-    const int last = std::min(lastVerse, kLongestChapter + 1);
-    for (int v = firstVerse + 1; v <= last; ++v) builder.Touch(book, chapter, v);
-    verseOpen = false;
-    text.clear();
-  };
 
   ElementNesting nesting(tokenizer);
   while (tokenizer.Next(token)) {
     nesting.Feed(token);
     // Skipped content ends at the end tag of the element that began it, or,
     // should that be missing, at the next verse, chapter or book.
-    if (!skipName.empty()) {
-      const bool boundary =
-          token.Kind != TokenKind::Text &&
-          (token.Name == "v" || token.Name == "ve" || token.Name == "c" || token.Name == "book");
-      if (!boundary) {
-        if (token.Kind != TokenKind::Text && token.Name == skipName) {
-          if (token.Kind == TokenKind::StartTag) ++skipDepth;
-          if (token.Kind == TokenKind::EndTag && --skipDepth == 0) skipName.clear();
-        }
-        continue;
-      }
-      skipName.clear();
+    if (skipped.Active() && skipped.Skips(token, token.Kind != TokenKind::Text &&
+                                                     (token.Name == "v" || token.Name == "ve" ||
+                                                      token.Name == "c" || token.Name == "book"))) {
+      continue;
     }
     if (token.Kind == TokenKind::Text) {
-      if (verseOpen) text += nameDepth > 0 ? UpperName(token.Text) : token.Text;
+      if (verse.IsOpen()) verse.Append(nameDepth > 0 ? UpperName(token.Text) : token.Text);
       continue;
     }
     if (token.Name == "nd") {
@@ -90,7 +68,7 @@ void ReadUsfx(std::string_view xml, const std::string& sourceName, BibleBuilder&
       continue;
     }
     if (token.Name == "book") {
-      endVerse();
+      verse.Close();
       chapter = 0;
       book = 0;
       if (token.Opens()) {
@@ -101,34 +79,30 @@ void ReadUsfx(std::string_view xml, const std::string& sourceName, BibleBuilder&
       continue;
     }
     if (token.Name == "c") {
-      endVerse();
+      verse.Close();
       if (token.Opens()) chapter = LeadingNumber(token.Attribute("id"));
       continue;
     }
     if (token.Name == "v") {
       if (!token.Opens()) continue;
-      endVerse();
+      verse.Close();
       if (book == 0) continue;  // a book outside the 66, noted above
       // A verse number 0 or beyond any chapter, or a verse before the first
       // chapter, reaches the builder, which keeps it as a problem.
-      verseOpen = true;
-      const VerseSpan span = VerseSpanOf(token.Attribute("id"));
-      firstVerse = span.First;
-      lastVerse = span.Last;
+      verse.Open(book, chapter, VerseSpanOf(token.Attribute("id")));
       continue;
     }
     if (token.Name == "ve") {
-      endVerse();
+      verse.Close();
       continue;
     }
     if (token.Kind == TokenKind::StartTag && IsSkipped(token.Name)) {
-      skipName = std::string(token.Name);
-      skipDepth = 1;
+      skipped.Begin(token.Name);
       continue;
     }
-    if (verseOpen && BreaksUsfxWords(token.Name)) text += ' ';
+    if (verse.IsOpen() && BreaksUsfxWords(token.Name)) verse.Append(" ");
   }
-  endVerse();
+  verse.Close();
   nesting.CheckComplete(tokenizer);
 }
 

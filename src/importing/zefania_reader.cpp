@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "importing/verse_collector.h"
 #include "importing/xml_tokens.h"
 
 namespace lumeira::ingest {
@@ -38,51 +39,27 @@ void ReadZefania(std::string_view xml, const std::string& sourceName, BibleBuild
   XmlTokenizer tokenizer(xml, sourceName);
   XmlToken token;
   ElementNesting nesting;
-  std::string skipName;
-  int skipDepth = 0;
+  SkippedContent skipped(Is);
+  VerseCollector verse(builder);
   int book = 0;
   int chapter = 0;
-  bool verseOpen = false;
-  int firstVerse = 0;
-  int lastVerse = 0;
-  std::string text;
-
-  const auto endVerse = [&] {
-    if (!verseOpen) return;
-    builder.Add(book, chapter, firstVerse, text);
-    // A damaged bridge ("1-1234567") is named once, not once per number; a
-    // first number as large as an int can be is no bridge at all.
-    const int last = std::min(lastVerse, kLongestChapter + 1);
-    for (long long v = static_cast<long long>(firstVerse) + 1; v <= last; ++v) {
-      builder.Touch(book, chapter, static_cast<int>(v));
-    }
-    verseOpen = false;
-    text.clear();
-  };
 
   while (tokenizer.Next(token)) {
     nesting.Feed(token);
     // Skipped content ends at the end tag of the element that began it, or,
     // should that be missing, at the next verse, chapter or book.
-    if (!skipName.empty()) {
-      const bool boundary =
-          token.Kind != TokenKind::Text &&
-          (Is(token.Name, "VERS") || Is(token.Name, "CHAPTER") || Is(token.Name, "BIBLEBOOK"));
-      if (!boundary) {
-        if (token.Kind != TokenKind::Text && Is(token.Name, skipName)) {
-          if (token.Kind == TokenKind::StartTag) ++skipDepth;
-          if (token.Kind == TokenKind::EndTag && --skipDepth == 0) skipName.clear();
-        }
-        continue;
-      }
-      skipName.clear();
+    if (skipped.Active() &&
+        skipped.Skips(token, token.Kind != TokenKind::Text &&
+                                 (Is(token.Name, "VERS") || Is(token.Name, "CHAPTER") ||
+                                  Is(token.Name, "BIBLEBOOK")))) {
+      continue;
     }
     if (token.Kind == TokenKind::Text) {
-      if (verseOpen) text += token.Text;
+      if (verse.IsOpen()) verse.Append(token.Text);
       continue;
     }
     if (Is(token.Name, "BIBLEBOOK")) {
-      endVerse();
+      verse.Close();
       book = 0;
       chapter = 0;
       if (token.Opens()) {
@@ -99,31 +76,27 @@ void ReadZefania(std::string_view xml, const std::string& sourceName, BibleBuild
       continue;
     }
     if (Is(token.Name, "CHAPTER")) {
-      endVerse();
+      verse.Close();
       if (token.Opens()) chapter = LeadingNumber(token.Attribute("cnumber"));
       continue;
     }
     if (Is(token.Name, "VERS")) {
-      endVerse();
+      verse.Close();
       if (!token.Opens() || book == 0) continue;
       // A verse number 0 or beyond any chapter, or a verse before the first
       // chapter, reaches the builder, which keeps it as a problem.
-      const VerseSpan span = VerseSpanOf(token.Attribute("vnumber"));
-      firstVerse = span.First;
-      lastVerse = span.Last;
-      verseOpen = true;
+      verse.Open(book, chapter, VerseSpanOf(token.Attribute("vnumber")));
       // <VERS vnumber="3"/> holds no text but is still the verse's line.
-      if (token.Kind == TokenKind::EmptyTag) endVerse();
+      if (token.Kind == TokenKind::EmptyTag) verse.Close();
       continue;
     }
     if (token.Kind == TokenKind::StartTag && IsSkipped(token.Name)) {
-      skipName = std::string(token.Name);
-      skipDepth = 1;
+      skipped.Begin(token.Name);
       continue;
     }
-    if (verseOpen && BreaksZefaniaWords(token.Name)) text += ' ';
+    if (verse.IsOpen() && BreaksZefaniaWords(token.Name)) verse.Append(" ");
   }
-  endVerse();
+  verse.Close();
   nesting.CheckComplete(tokenizer);
 }
 
