@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-image-formats-plugins qt6-webengine-dev
   qt6-translations-l10n
-  libgl1-mesa-dev libcurl4-openssl-dev libarchive-dev
+  libgl1-mesa-dev libcurl4-openssl-dev libssl-dev libarchive-dev
   xvfb xauth xdotool x11-utils fonts-dejavu-core python3-aiosmtpd unrtf
   exfatprogs exfat-fuse
   clang

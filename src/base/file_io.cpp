@@ -13,9 +13,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "base/cp1252.h"
 #include "base/errors.h"
 #include "base/interrupted_writes.h"
+#include "base/message_language.h"
 #include "base/small_file.h"
 
 namespace lumeira {
@@ -57,11 +57,18 @@ int WriteAll(int fd, std::string_view bytes) {
 // How a failed replacement is told: which step failed, the file and the reason.
 enum class Step { Create, Write, Replace };
 std::string DefaultMessage(Step step, const std::string& path, const std::string& reason) {
-  const char* what =
-      step == Step::Create  ? "Não foi possível gravar o arquivo - Cannot write the file: "
-      : step == Step::Write ? "Erro de gravação - Write error: "
-                            : "Não foi possível substituir o arquivo - Cannot replace the file: ";
-  return W(what) + path + " (" + reason + ")";
+  switch (step) {
+    case Step::Create:
+      return Say("Não foi possível gravar o arquivo: {1} ({2})", "Cannot write the file: {1} ({2})",
+                 "No se puede escribir el archivo: {1} ({2})", {path, reason});
+    case Step::Write:
+      return WriteErrorMessage(path, reason);
+    case Step::Replace:
+      break;
+  }
+  return Say("Não foi possível substituir o arquivo: {1} ({2})",
+             "Cannot replace the file: {1} ({2})", "No se puede reemplazar el archivo: {1} ({2})",
+             {path, reason});
 }
 
 class Failure {
@@ -155,12 +162,12 @@ std::string ReadFileBytes(const std::string& path, BufferPreparer prepare) {
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    throw FileError(path, W("Não foi possível abrir o arquivo - Cannot open the file: ") + path);
+    throw FileError(path, CannotOpenFileMessage(path));
   }
   in.seekg(0, std::ios::end);
   const std::streamoff size = in.tellg();
   in.seekg(0, std::ios::beg);
-  if (size < 0) throw FileError(path, W("Erro de leitura - Read error: ") + path);
+  if (size < 0) throw FileError(path, ReadErrorMessage(path));
   std::string bytes;
   if (size > 0) {
     bytes.reserve(static_cast<std::size_t>(size));
@@ -168,7 +175,7 @@ std::string ReadFileBytes(const std::string& path, BufferPreparer prepare) {
     bytes.resize(static_cast<std::size_t>(size));
   }
   if (size > 0 && !in.read(bytes.data(), size)) {
-    throw FileError(path, W("Erro de leitura - Read error: ") + path);
+    throw FileError(path, ReadErrorMessage(path));
   }
   return bytes;
 }
@@ -353,8 +360,9 @@ void CreateFolders(const std::string& path) {
   if (fs::is_directory(path, ec)) return;
   fs::create_directories(path, ec);
   if (ec) {
-    throw FileError(path, W("Não foi possível criar a pasta - Cannot create the folder: ") + path +
-                              " (" + ec.message() + ")");
+    throw FileError(path, Say("Não foi possível criar a pasta: {1} ({2})",
+                              "Cannot create the folder: {1} ({2})",
+                              "No se puede crear la carpeta: {1} ({2})", {path, ec.message()}));
   }
 }
 
@@ -365,8 +373,9 @@ std::vector<std::string> ListFolder(const std::string& path) {
     if (it->is_regular_file(ec)) names.push_back(it->path().filename().string());
   }
   if (ec) {
-    throw FileError(path, W("Não foi possível ler a pasta - Cannot read the folder: ") + path +
-                              " (" + ec.message() + ")");
+    throw FileError(
+        path, Say("Não foi possível ler a pasta: {1} ({2})", "Cannot read the folder: {1} ({2})",
+                  "No se puede leer la carpeta: {1} ({2})", {path, ec.message()}));
   }
   std::sort(names.begin(), names.end());
   return names;

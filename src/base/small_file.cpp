@@ -7,16 +7,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "base/cp1252.h"
 #include "base/errors.h"
+#include "base/message_language.h"
 
 namespace lumeira {
 
 namespace {
 
 std::string ReasonForMode(mode_t mode) {
-  if (S_ISDIR(mode)) return W("é uma pasta - it is a folder");
-  return W("não é um arquivo comum - not a regular file");
+  if (S_ISDIR(mode)) return Say("é uma pasta", "it is a folder", "es una carpeta");
+  return Say("não é um arquivo comum", "not a regular file", "no es un archivo normal");
 }
 
 // Closes the descriptor however the read ends.
@@ -36,7 +36,26 @@ std::string NotAFileReason(const std::string& path) {
 }
 
 std::string CannotReadFileMessage(const std::string& path, const std::string& reason) {
-  return W("Não foi possível ler o arquivo - Cannot read the file: ") + path + " (" + reason + ")";
+  return Say("Não foi possível ler o arquivo: {1} ({2})", "Cannot read the file: {1} ({2})",
+             "No se puede leer el archivo: {1} ({2})", {path, reason});
+}
+
+std::string CannotOpenFileMessage(const std::string& path, const std::string& reason) {
+  if (reason.empty()) {
+    return Say("Não foi possível abrir o arquivo: {1}", "Cannot open the file: {1}",
+               "No se puede abrir el archivo: {1}", {path});
+  }
+  return Say("Não foi possível abrir o arquivo: {1} ({2})", "Cannot open the file: {1} ({2})",
+             "No se puede abrir el archivo: {1} ({2})", {path, reason});
+}
+
+std::string ReadErrorMessage(const std::string& path) {
+  return Say("Erro de leitura: {1}", "Read error: {1}", "Error de lectura: {1}", {path});
+}
+
+std::string WriteErrorMessage(const std::string& path, const std::string& reason) {
+  return Say("Erro de gravação: {1} ({2})", "Write error: {1} ({2})",
+             "Error de escritura: {1} ({2})", {path, reason});
 }
 
 std::vector<std::string> ReadSmallFileLines(const std::string& path, SmallFileLimits limits) {
@@ -45,8 +64,7 @@ std::vector<std::string> ReadSmallFileLines(const std::string& path, SmallFileLi
   const FileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
   if (file.Fd < 0) {
     const int error = errno;
-    throw FileError(path, W("Não foi possível abrir o arquivo - Cannot open the file: ") + path +
-                              " (" + std::strerror(error) + ")");
+    throw FileError(path, CannotOpenFileMessage(path, std::strerror(error)));
   }
   struct stat info {};
   if (::fstat(file.Fd, &info) != 0) {
@@ -61,10 +79,11 @@ std::vector<std::string> ReadSmallFileLines(const std::string& path, SmallFileLi
   bool lineOpen = false;  // bytes of a line not yet ended
   bool refusing = false;  // the rest of a refused line is passed over
   const auto tooLong = [&] {
-    return FileError(path, W("Linha longa demais no arquivo - Line too long in the file: ") + path +
-                               " (" + W("linha - line ") + std::to_string(lines.size() + 1) + ", " +
-                               W("mais de - over ") + std::to_string(limits.MaxLineLength) +
-                               " bytes)");
+    return FileError(
+        path, Say("Linha longa demais no arquivo: {1} (linha {2}, mais de {3} bytes)",
+                  "Line too long in the file: {1} (line {2}, over {3} bytes)",
+                  "Línea demasiado larga en el archivo: {1} (línea {2}, más de {3} bytes)",
+                  {path, std::to_string(lines.size() + 1), std::to_string(limits.MaxLineLength)}));
   };
   const auto refuse = [&] {
     if (limits.RefusedLines == nullptr) throw tooLong();

@@ -37,10 +37,16 @@ std::vector<std::string> ReadSmallFileLines(const std::string& path, SmallFileLi
 
 // The reason, for a message, why path cannot be read as a file: empty when it
 // is a plain file (or is missing: opening it says so), else "it is a folder"
-// or "not a regular file", in both languages of the messages.
+// or "not a regular file", in the language of the messages.
 std::string NotAFileReason(const std::string& path);
 
 // The message for a file that cannot be read: which file and why.
 std::string CannotReadFileMessage(const std::string& path, const std::string& reason);
+// The message for a file that cannot be opened, with why when it is known.
+std::string CannotOpenFileMessage(const std::string& path, const std::string& reason = {});
+// The message for a read that failed after the file was opened.
+std::string ReadErrorMessage(const std::string& path);
+// The message for a write that failed: which file and why.
+std::string WriteErrorMessage(const std::string& path, const std::string& reason);
 
 }  // namespace lumeira

@@ -3,9 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "base/choice_file.h"
 #include "base/cp1252.h"
 #include "base/errors.h"
 #include "base/file_io.h"
+#include "base/message_language.h"
 #include "base/parsing.h"
 #include "base/small_file.h"
 #include "i18n/language_state.h"
@@ -33,6 +35,31 @@ InterfaceLanguage LanguageOfLocale(const char* lcAll, const char* lcMessages, co
 
 InterfaceLanguage SystemLanguage() {
   return LanguageOfLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+}
+
+InterfaceLanguage StartLanguage(const std::string& configDir) {
+  const std::string path = configDir + "lang.txt";
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::status(path, ec))) return SystemLanguage();
+  try {
+    return LanguageFromNumber(ReadChoiceFile(path)).value_or(InterfaceLanguage::Portuguese);
+  } catch (const std::exception&) {
+    return InterfaceLanguage::Portuguese;
+  }
+}
+
+void SpeakMessagesIn(InterfaceLanguage language) {
+  switch (language) {
+    case InterfaceLanguage::English:
+      SetMessageLanguage(MessageLanguage::English);
+      return;
+    case InterfaceLanguage::Spanish:
+      SetMessageLanguage(MessageLanguage::Spanish);
+      return;
+    case InterfaceLanguage::Portuguese:
+      break;
+  }
+  SetMessageLanguage(MessageLanguage::Portuguese);
 }
 
 std::string LanguageFileName(InterfaceLanguage uiLanguage) {

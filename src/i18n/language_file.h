@@ -9,7 +9,7 @@
 
 namespace lumeira {
 
-inline constexpr int kLanguageFileLines = lang_line::kNoticeTextsLast;
+inline constexpr int kLanguageFileLines = lang_line::kMailTrustTextsLast;
 
 // "Portugues.txt", "English.txt" or "Spanish.txt".
 std::string LanguageFileName(InterfaceLanguage uiLanguage);
@@ -26,5 +26,14 @@ std::vector<std::string> ReadLanguageFile(const std::string& path);
 InterfaceLanguage LanguageOfLocale(const char* lcAll, const char* lcMessages, const char* lang);
 // The same, from this process's environment.
 InterfaceLanguage SystemLanguage();
+
+// The language a window starts in: the one lang.txt (in configDir) names,
+// else the system's. Never throws: a lang.txt that cannot be read counts as 1,
+// and the start-up says what is wrong with it when it reads it again.
+InterfaceLanguage StartLanguage(const std::string& configDir);
+
+// Makes the program's own messages (base/message_language.h) speak the
+// interface language.
+void SpeakMessagesIn(InterfaceLanguage language);
 
 }  // namespace lumeira

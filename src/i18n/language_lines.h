@@ -183,6 +183,21 @@ inline constexpr int kImportListHeaders =
     kNoticeTextsFirst + 4;  // 3 lines: module, language, description
 inline constexpr int kNoticeTextsLast = kNoticeTextsFirst + 6;
 
+// What the web panel says when a page asks for what it does not do.
+inline constexpr int kWebPanelTextsFirst = kNoticeTextsLast + 1;
+inline constexpr int kWebDownloadRefused = kWebPanelTextsFirst + 0;   // + the file's address
+inline constexpr int kWebNewWindowRefused = kWebPanelTextsFirst + 1;  // + the address
+inline constexpr int kWebPanelTextsLast = kWebPanelTextsFirst + 1;
+
+// A mail server whose certificate is not trusted: what it is, and the question
+// whether to trust that one certificate.
+inline constexpr int kMailTrustTextsFirst = kWebPanelTextsLast + 1;
+inline constexpr int kMailCertificateUnknown = kMailTrustTextsFirst + 0;  // + the server
+inline constexpr int kMailCertificateChanged = kMailTrustTextsFirst + 1;  // + the server
+inline constexpr int kMailCertificateFingerprint = kMailTrustTextsFirst + 2;
+inline constexpr int kMailTrustQuestion = kMailTrustTextsFirst + 3;
+inline constexpr int kMailTrustTextsLast = kMailTrustTextsFirst + 3;
+
 }  // namespace lang_line
 
 }  // namespace lumeira

@@ -6,6 +6,7 @@
 #include "base/errors.h"
 #include "base/file_io.h"
 #include "base/folding.h"
+#include "base/message_language.h"
 #include "mail/group_files.h"
 #include "mail/mail_address.h"
 #include "mail/mail_lines.h"
@@ -235,7 +236,8 @@ void RenameSelectedGroup(MailPanel& panel, const std::string& appDir, Platform& 
   if (group.Name == name) return;
   for (const GroupEntry& other : panel.Groups) {
     if (other.Name == name) {
-      throw LumeiraError(W("Já existe o grupo - The group exists already: ") + name);
+      throw LumeiraError(Say("Já existe o grupo {1}", "The group {1} exists already",
+                             "Ya existe el grupo {1}", {name}));
     }
   }
   // Throws, the group left as it was, when the file system refuses.

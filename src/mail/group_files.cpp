@@ -12,6 +12,7 @@
 #include "base/errors.h"
 #include "base/file_io.h"
 #include "base/folding.h"
+#include "base/message_language.h"
 #include "mail/mail_lines.h"
 
 namespace lumeira {
@@ -51,7 +52,8 @@ std::string EmailFolder(const std::string& appDir) {
 
 std::string GroupFilePath(const std::string& appDir, std::string_view name) {
   if (!IsSafeGroupName(name)) {
-    throw LumeiraError(W("Nome de grupo inválido - Invalid group name: ") + std::string(name));
+    throw LumeiraError(Say("Nome de grupo inválido: {1}", "Invalid group name: {1}",
+                           "Nombre de grupo no válido: {1}", {name}));
   }
   return EmailFolder(appDir) + FileSystemName(name) + ".txt";
 }
@@ -98,8 +100,10 @@ void RenameGroupFile(const std::string& appDir, std::string_view oldName,
   const std::string from = GroupFilePath(appDir, oldName);
   const std::string to = GroupFilePath(appDir, newName);
   const auto refuse = [&](int error) {
-    throw FileError(from, W("Não foi possível renomear o grupo - Cannot rename the group: ") +
-                              from + " -> " + to + " (" + std::strerror(error) + ")");
+    throw FileError(from, Say("Não foi possível renomear o grupo: {1} -> {2} ({3})",
+                              "Cannot rename the group: {1} -> {2} ({3})",
+                              "No se puede renombrar el grupo: {1} -> {2} ({3})",
+                              {from, to, std::strerror(error)}));
   };
   std::error_code ec;
   if (!fs::exists(from, ec)) {
@@ -121,8 +125,9 @@ void DeleteGroupFile(const std::string& appDir, std::string_view name) {
   std::error_code ec;
   fs::remove(path, ec);
   if (ec) {
-    throw FileError(path, W("Não foi possível excluir o grupo - Cannot delete the group: ") + path +
-                              " (" + ec.message() + ")");
+    throw FileError(path, Say("Não foi possível excluir o grupo: {1} ({2})",
+                              "Cannot delete the group: {1} ({2})",
+                              "No se puede eliminar el grupo: {1} ({2})", {path, ec.message()}));
   }
 }
 

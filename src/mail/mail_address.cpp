@@ -1,6 +1,6 @@
 #include "mail/mail_address.h"
 
-#include "base/cp1252.h"
+#include "base/message_language.h"
 
 namespace lumeira {
 
@@ -25,9 +25,12 @@ std::string AddressFaultMessage(std::string_view address) {
     shown += c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c);
   }
   if (address.size() > kMaxAddressLength) shown += "...";
-  return W("Endereço inválido (use só letras sem acento, sem espaços) - Address not valid (plain "
-           "ASCII letters only, no blanks or control characters): ") +
-         shown;
+  return Say(
+      "Endereço inválido (use só letras sem acento, sem espaços nem caracteres de controle): {1}",
+      "Address not valid (plain ASCII letters only, no blanks or control characters): {1}",
+      "Dirección no válida (use solo letras sin acento, sin espacios ni caracteres de control): "
+      "{1}",
+      {shown});
 }
 
 }  // namespace lumeira

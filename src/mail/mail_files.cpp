@@ -7,9 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "base/cp1252.h"
 #include "base/errors.h"
 #include "base/file_io.h"
+#include "base/small_file.h"
 #include "mail/mail_lines.h"
 
 namespace lumeira {
@@ -64,8 +64,7 @@ void AppendLogRecord(const std::string& appDir, const std::vector<std::string>& 
   }
   const std::string bytes = JoinLinesCrLf(clean);
   const auto fail = [&](int error) {
-    throw FileError(
-        path, W("Erro de gravação - Write error: ") + path + " (" + std::strerror(error) + ")");
+    throw FileError(path, WriteErrorMessage(path, std::strerror(error)));
   };
   const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) fail(errno);

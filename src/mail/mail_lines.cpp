@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/cp1252.h"
+#include "base/message_language.h"
 #include "base/small_file.h"
 #include "mail/mail_address.h"
 
@@ -15,10 +15,10 @@ std::vector<std::string> ReadMailFileLines(const std::string& path,
       ReadSmallFileLines(path, {.MaxLineLength = kMaxMailLine, .RefusedLines = &refused});
   for (const std::size_t line : refused) {
     const std::string number = std::to_string(line);
-    std::string notice = W("Linha ") + number + W(" de ") + path +
-                         W(" longa demais, ignorada - Line ") + number + " of " + path +
-                         " is longer than " + std::to_string(kMaxMailLine) +
-                         " characters and was left out";
+    std::string notice = Say("A linha {1} de {2} tem mais de {3} caracteres e foi ignorada",
+                             "Line {1} of {2} is longer than {3} characters and was left out",
+                             "La línea {1} de {2} tiene más de {3} caracteres y fue omitida",
+                             {number, path, std::to_string(kMaxMailLine)});
     if (std::find(notices.begin(), notices.end(), notice) == notices.end()) {
       notices.push_back(std::move(notice));
     }
@@ -29,9 +29,10 @@ std::vector<std::string> ReadMailFileLines(const std::string& path,
     if (!HasControlByte(lines[i])) continue;
     lines[i].clear();
     const std::string number = std::to_string(i + 1);
-    std::string notice = W("Linha ") + number + W(" de ") + path +
-                         W(" tem caracteres de controle, ignorada - Line ") + number + " of " +
-                         path + " holds control characters and was left out";
+    std::string notice =
+        Say("A linha {1} de {2} tem caracteres de controle e foi ignorada",
+            "Line {1} of {2} holds control characters and was left out",
+            "La línea {1} de {2} tiene caracteres de control y fue omitida", {number, path});
     if (std::find(notices.begin(), notices.end(), notice) == notices.end()) {
       notices.push_back(std::move(notice));
     }

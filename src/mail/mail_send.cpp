@@ -9,6 +9,7 @@
 #include "mail/group_files.h"
 #include "mail/mail_address.h"
 #include "mail/mail_message.h"
+#include "mail/server_trust.h"
 #include "mail/smtp_transport.h"
 
 namespace lumeira {
@@ -163,6 +164,12 @@ std::optional<PreparedSend> PrepareSend(MailPanel& panel, const SendContext& con
   job.StallTimeoutSeconds = context.StallTimeoutSeconds;
   job.AllowClearLogin = panel.AllowClearLogin;
   job.CaFile = context.CaFile;
+  try {
+    job.TrustedKey =
+        TrustedServerKey(context.AppDir, ServerTrustName(ParseSmtpServer(send.ServerField)));
+  } catch (const SmtpError&) {
+    // A server field that is no server fails with its number when sending.
+  }
   send.LogLines = LogRecordLines(context.Stamp, recipients.LogLines, panel);
 
   panel.StatusMessage = "Conecatando....";
@@ -179,7 +186,12 @@ void TransferMail(PreparedSend& send, const std::atomic<bool>* cancel,
   // The server field is read here so that a bad one takes its number like any
   // other failure of the exchange.
   send.Job.Server = ParseSmtpServer(send.ServerField);
-  SendSmtp(send.Job);
+  try {
+    SendSmtp(send.Job);
+  } catch (const SmtpUntrustedCertificate& untrusted) {
+    send.Untrusted.emplace(untrusted.Server(), untrusted.Certificate());
+    throw;
+  }
 }
 
 SendOutcome FinishSend(MailPanel& panel, const SendContext& context, const PreparedSend& send,

@@ -58,6 +58,9 @@ struct PreparedSend {
   std::string ServerField;            // ssmtp as typed
   SmtpJob Job;                        // the server and message not filled in yet
   std::vector<std::string> LogLines;  // the record for log.txt
+  // When the server's certificate was not trusted: the server ("host:port")
+  // and what it showed, for the reader to trust or not.
+  std::optional<std::pair<std::string, ServerCertificate>> Untrusted;
 };
 
 // The send of the mail panel in three steps. The first and last run on the

@@ -21,6 +21,30 @@ class SmtpCancelled : public SmtpError {
   using SmtpError::SmtpError;
 };
 
+// The certificate of a server, as the reader can compare it with what the
+// server's owner says (the SHA-256 fingerprint, "AB:CD:…") and as a trust in it
+// is kept (the public key, as libcurl pins it: "sha256//" and Base64).
+struct ServerCertificate {
+  std::string Fingerprint;
+  std::string Key;
+};
+
+// The server's certificate is signed by no authority this computer knows (a
+// self-signed one, typically), or is no longer the one the reader trusted.
+class SmtpUntrustedCertificate : public SmtpError {
+ public:
+  SmtpUntrustedCertificate(const std::string& message, std::string server,
+                           ServerCertificate certificate)
+      : SmtpError(message), server_(std::move(server)), certificate_(std::move(certificate)) {}
+  // "host:port", as the trust is kept.
+  const std::string& Server() const { return server_; }
+  const ServerCertificate& Certificate() const { return certificate_; }
+
+ private:
+  std::string server_;
+  ServerCertificate certificate_;
+};
+
 // Where the server field points: "host" means port 25, "host:port" that port.
 // Port 465, or a field starting with "smtps://", means TLS from the first byte
 // (implicit TLS); "smtp://" may stand in front of the plain form.
@@ -36,10 +60,13 @@ inline constexpr int kImplicitTlsPort = 465;
 // address (a text that would make the server address mean something else).
 SmtpServer ParseSmtpServer(const std::string& field);
 
+// "host:port": the name a trusted certificate is kept under.
+std::string ServerTrustName(const SmtpServer& server);
+
 // What the reader is told when the server offers no TLS and the login would go
-// in clear.
-extern const char* const kNoTlsMessage;
-extern const char* const kCancelledMessage;
+// in clear, and when the reader stopped the send.
+std::string NoTlsMessage();
+std::string CancelledMessage();
 
 // One message to hand over: TLS first (implicit, or STARTTLS, which the server
 // must offer unless the reader allowed a login in clear), log in with LOGIN,
@@ -59,14 +86,19 @@ struct SmtpJob {
   // the server offers it).
   bool AllowClearLogin = false;
   std::string CaFile;  // certificates to trust; the system's when empty
+  // The one key the reader trusted for this server ("sha256//…"): when given,
+  // the server must show exactly that key, whoever signed its certificate.
+  std::string TrustedKey;
   // Set from another thread to stop the send; it ends within about a second.
   const std::atomic<bool>* Cancel = nullptr;
   // Called once, when the server has taken the envelope and the message starts.
   std::function<void()> OnSending;
 };
 
-// Sends the job; throws SmtpError with a readable message on any failure, and
-// SmtpCancelled when the job's Cancel flag stopped it.
+// Sends the job; throws SmtpError with a readable message on any failure,
+// SmtpCancelled when the job's Cancel flag stopped it, and
+// SmtpUntrustedCertificate, with the certificate the server showed, when the
+// certificate is not trusted (nothing was sent then, the login neither).
 void SendSmtp(const SmtpJob& job);
 
 }  // namespace lumeira

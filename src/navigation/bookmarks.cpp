@@ -1,8 +1,8 @@
 #include "navigation/bookmarks.h"
 
-#include "base/cp1252.h"
 #include "base/file_io.h"
 #include "base/folding.h"
+#include "base/message_language.h"
 #include "base/parsing.h"
 #include "base/small_file.h"
 #include "navigation/passage_history.h"
@@ -168,19 +168,21 @@ std::string BookmarkImportReport(const BookmarkImport& imported, const BookmarkM
     report += "\r\n" + refusedLabel + " " + FirstLines(imported.RefusedLines);
   }
   if (!imported.MissingLines.empty()) {
-    report += "\r\n" +
-              W("Passagens que esta edição não tem - Passages this edition does not have: ") +
-              std::to_string(imported.MissingLines.size()) + " (" + W("linhas - lines ") +
-              FirstLines(imported.MissingLines) + ")";
+    report +=
+        Say("\r\nPassagens que esta edição não tem: {1} (linhas {2})",
+            "\r\nPassages this edition does not have: {1} (lines {2})",
+            "\r\nPasajes que esta edición no tiene: {1} (líneas {2})",
+            {std::to_string(imported.MissingLines.size()), FirstLines(imported.MissingLines)});
   }
   if (merged.AlreadyThere > 0) {
-    report +=
-        "\r\n" + W("Já marcadas - Already bookmarked: ") + std::to_string(merged.AlreadyThere);
+    report += Say("\r\nJá marcadas: {1}", "\r\nAlready bookmarked: {1}", "\r\nYa marcados: {1}",
+                  {std::to_string(merged.AlreadyThere)});
   }
   if (merged.OverLimit > 0) {
-    report += "\r\n" + W("Além do limite de ") + std::to_string(kBookmarkLimit) +
-              W(" marcadores - Past the limit of ") + std::to_string(kBookmarkLimit) +
-              " bookmarks: " + std::to_string(merged.OverLimit);
+    report +=
+        Say("\r\nAlém do limite de {1} marcadores: {2}", "\r\nPast the limit of {1} bookmarks: {2}",
+            "\r\nMás allá del límite de {1} marcadores: {2}",
+            {std::to_string(kBookmarkLimit), std::to_string(merged.OverLimit)});
   }
   return report;
 }

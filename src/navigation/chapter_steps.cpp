@@ -4,6 +4,7 @@
 
 #include "base/errors.h"
 #include "base/folding.h"
+#include "base/message_language.h"
 #include "base/parsing.h"
 #include "scripture/book_tables.h"
 
@@ -84,14 +85,18 @@ StripPlace PlaceOfCaption(std::string_view currentCaption, int chapterCount) {
 ChapterCaption ParseChapterCaption(std::string_view caption) {
   const std::size_t slash = caption.find('/');
   if (slash == std::string_view::npos) {
-    throw ConversionError("'" + std::string(caption) + "' is not a valid chapter caption");
+    throw ConversionError(Say("'{1}' não é um título de capítulo válido",
+                              "'{1}' is not a valid chapter caption",
+                              "'{1}' no es un título de capítulo válido", {caption}));
   }
   const std::size_t space = caption.substr(0, slash).rfind(' ');
   const std::size_t digitsFrom = space == std::string_view::npos ? 0 : space + 1;
   const std::string_view digits = caption.substr(digitsFrom, slash - digitsFrom);
   const std::optional<int> chapter = ParseSmallInteger(digits);
   if (!chapter) {
-    throw ConversionError("'" + std::string(digits) + "' is not a valid integer value");
+    throw ConversionError(Say("'{1}' não é um número inteiro válido",
+                              "'{1}' is not a valid integer value",
+                              "'{1}' no es un número entero válido", {digits}));
   }
   ChapterCaption parsed;
   parsed.BookPart = std::string(caption.substr(0, digitsFrom));

@@ -1,8 +1,8 @@
 #include "navigation/passage_history.h"
 
-#include "base/cp1252.h"
 #include "base/errors.h"
 #include "base/file_io.h"
+#include "base/message_language.h"
 #include "base/parsing.h"
 #include "base/small_file.h"
 
@@ -144,13 +144,14 @@ PassageHistory ReadPassageHistory(const std::string& path, std::string* notice) 
   std::string said;
   try {
     if (!FileExists(copy)) WriteFileAtomic(copy, ReadFileBytes(path));
-    said = W("O histórico ") + path + " tem " + count + W(" linhas ilegíveis; uma cópia está em ") +
-           copy + " - The history " + path + " has " + count +
-           " unreadable lines; a copy is kept in " + copy;
+    said = Say("O histórico {1} tem {2} linhas ilegíveis; uma cópia está em {3}",
+               "The history {1} has {2} unreadable lines; a copy is kept in {3}",
+               "El historial {1} tiene {2} líneas ilegibles; hay una copia en {3}",
+               {path, count, copy});
   } catch (const LumeiraError&) {
-    said = W("O histórico ") + path + " tem " + count +
-           W(" linhas ilegíveis, que serão perdidas - ") + "The history " + path + " has " + count +
-           " unreadable lines, which will be lost";
+    said = Say("O histórico {1} tem {2} linhas ilegíveis, que serão perdidas",
+               "The history {1} has {2} unreadable lines, which will be lost",
+               "El historial {1} tiene {2} líneas ilegibles, que se perderán", {path, count});
   }
   if (notice) *notice = said;
   return history;

@@ -1,14 +1,18 @@
 #include "notes/note_limit.h"
 
-#include "base/cp1252.h"
+#include "base/message_language.h"
 
 namespace lumeira {
 
 std::string NoteLimitMessage(std::size_t cut) {
-  return W("As anotações têm um limite de 1.000.000 caracteres: os últimos ") +
-         std::to_string(cut) + W(" caracteres do texto inserido não foram incluídos - ") +
-         "Notes hold at most 1,000,000 characters: the last " + std::to_string(cut) +
-         " characters of the text put in were not taken";
+  return Say(
+      "As anotações têm um limite de 1.000.000 caracteres: os últimos {1} caracteres do texto "
+      "inserido não foram incluídos",
+      "Notes hold at most 1,000,000 characters: the last {1} characters of the text put in were "
+      "not taken",
+      "Las anotaciones tienen un límite de 1.000.000 caracteres: los últimos {1} caracteres del "
+      "texto insertado no fueron incluidos",
+      {std::to_string(cut)});
 }
 
 bool NoteTextTooLong(std::string_view utf8) {
@@ -24,10 +28,13 @@ bool NoteTextTooLong(std::string_view utf8) {
 }
 
 std::string NoteTooLargeMessage(const std::string& file) {
-  return W("A anotação ") + file +
-         W(" é grande demais para abrir: as anotações têm um limite de 1.000.000 caracteres - "
-           "The note ") +
-         file + " is too large to open: notes hold at most 1,000,000 characters";
+  return Say(
+      "A anotação {1} é grande demais para abrir: as anotações têm um limite de 1.000.000 "
+      "caracteres",
+      "The note {1} is too large to open: notes hold at most 1,000,000 characters",
+      "La anotación {1} es demasiado grande para abrirla: las anotaciones tienen un límite de "
+      "1.000.000 caracteres",
+      {file});
 }
 
 }  // namespace lumeira

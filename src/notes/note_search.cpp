@@ -17,10 +17,12 @@ std::optional<std::size_t> FindWordFolded(std::string_view text, std::string_vie
   return FindFolded(text, FoldText(word), 0);
 }
 
-std::vector<std::string> NotesContaining(const NotesState& notes, std::string_view word) {
+std::vector<std::string> NotesContaining(const NotesState& notes, std::string_view word,
+                                         const std::atomic<bool>* cancel) {
   std::vector<std::string> found;
   if (word.empty()) return found;
   for (const std::string& name : ListNotes(notes)) {
+    if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) break;
     // A file too large to be a note is not read: it would hold the window.
     const std::string path = NotePath(notes, name);
     std::error_code ec;

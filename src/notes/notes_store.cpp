@@ -9,6 +9,7 @@
 #include "base/cp1252.h"
 #include "base/errors.h"
 #include "base/file_io.h"
+#include "base/message_language.h"
 #include "notes/note_limit.h"
 #include "notes/rtf_reader.h"
 #include "notes/rtf_writer.h"
@@ -69,7 +70,12 @@ std::vector<std::string> ListNotes(const NotesState& notes) {
     if (!entry.is_regular_file(ec)) continue;
     names.push_back(Utf8ToCp1252(file.substr(0, file.size() - kExtension.size())));
   }
-  if (ec) throw FileError(notes.Folder, "Could not list the notes folder " + notes.Folder + ".");
+  if (ec) {
+    throw FileError(notes.Folder,
+                    Say("Não foi possível listar a pasta de anotações {1}.",
+                        "Could not list the notes folder {1}.",
+                        "No se puede listar la carpeta de anotaciones {1}.", {notes.Folder}));
+  }
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -112,11 +118,14 @@ void OpenSelectedNote(NotesState& notes, NotesPanel& panel, Platform& platform,
   panel.SetEditorModified(false);
   if (NoteLooksDamaged(bytes)) {
     const std::string file = name + std::string(kExtension);
-    platform.ShowWarning(
-        W("A anotação ") + file +
-        W(" está danificada: foi aberto o texto que se pôde ler. Salvá-la substitui o arquivo - "
-          "The note ") +
-        file + " is damaged: the text that could be read was opened. Saving it replaces the file");
+    platform.ShowWarning(Say(
+        "A anotação {1} está danificada: foi aberto o texto que se pôde ler. Salvá-la substitui o "
+        "arquivo",
+        "The note {1} is damaged: the text that could be read was opened. Saving it replaces the "
+        "file",
+        "La anotación {1} está dañada: se abrió el texto que se pudo leer. Guardarla reemplaza el "
+        "archivo",
+        {file}));
   }
 }
 
@@ -148,9 +157,12 @@ void SaveNote(NotesState& notes, NotesPanel& panel, Platform& platform) {
         return;
       }
     } else if (now != notes.CurrentNoteStamp &&
-               !platform.AskYesNo(name + W(" foi alterada fora do programa depois de aberta.Deseja "
-                                           "substituir - was changed outside the program since it "
-                                           "was opened.You wants to substitute ?"))) {
+               !platform.AskYesNo(
+                   Say("{1} foi alterada fora do programa depois de aberta. Deseja substituí-la?",
+                       "{1} was changed outside the program since it was opened. Replace it?",
+                       "{1} fue modificada fuera del programa después de abierta. ¿Desea "
+                       "reemplazarla?",
+                       {name}))) {
       return;
     }
   }
@@ -174,8 +186,10 @@ void DeleteSelectedNote(NotesState& notes, NotesPanel& panel, Platform& platform
   fs::remove(path, ec);
   if (ec) {
     // The note stays listed: it is still there.
-    throw FileError(path, W("Não foi possível excluir a anotação - Cannot delete the note: ") +
-                              path + " (" + ec.message() + ")");
+    throw FileError(
+        path,
+        Say("Não foi possível excluir a anotação: {1} ({2})", "Cannot delete the note: {1} ({2})",
+            "No se puede eliminar la anotación: {1} ({2})", {path, ec.message()}));
   }
   notes.ListedNotes.erase(notes.ListedNotes.begin() + index);
   const int count = static_cast<int>(notes.ListedNotes.size());

@@ -1,13 +1,13 @@
 #include "platform/shell_open.h"
 
-#include "base/cp1252.h"
+#include "base/message_language.h"
 
 namespace lumeira {
 
 std::string NoProgramToOpenMessage(const std::string& path) {
-  return W("Nenhum programa está definido para abrir este arquivo - "
-           "No program is set to open this file: ") +
-         path;
+  return Say("Nenhum programa está definido para abrir este arquivo: {1}",
+             "No program is set to open this file: {1}",
+             "Ningún programa está definido para abrir este archivo: {1}", {path});
 }
 
 }  // namespace lumeira

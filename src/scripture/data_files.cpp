@@ -3,8 +3,8 @@
 #include <array>
 #include <cstring>
 
-#include "base/cp1252.h"
 #include "base/folding.h"
+#include "base/message_language.h"
 #include "scripture/prefaulted_read.h"
 
 namespace lumeira {
@@ -31,13 +31,19 @@ std::string ImportCommandFor(std::string_view fileName, const ProgramPaths& path
 }
 
 std::string MissingDataFileMessage(const ProgramPaths& paths, std::string_view fileName) {
-  std::string message = W("Arquivo de dados ausente ou vazio - Missing or empty data file: ") +
-                        ImportedDataFolder(paths) + std::string(fileName) + "\r\n" +
-                        W("Para criá-lo - To make it: ") + ImportCommandFor(fileName, paths);
+  const std::string file = ImportedDataFolder(paths) + std::string(fileName);
+  const std::string command = ImportCommandFor(fileName, paths);
+  std::string message =
+      Say("Arquivo de dados ausente ou vazio: {1}\r\nPara criá-lo: {2}",
+          "Missing or empty data file: {1}\r\nTo make it: {2}",
+          "Archivo de datos ausente o vacío: {1}\r\nPara crearlo: {2}", {file, command});
   if (fileName == kAcfFile) {
-    message +=
-        W("\r\n(SOURCE: um arquivo OSIS, USFX ou Zefania, um módulo SWORD, ou --repository URL "
-          "MÓDULO - an OSIS, USFX or Zefania file, a SWORD module, or --repository URL MODULE)");
+    message += Say(
+        "\r\n(SOURCE: um arquivo OSIS, USFX ou Zefania, um módulo SWORD, ou --repository URL "
+        "MÓDULO)",
+        "\r\n(SOURCE: an OSIS, USFX or Zefania file, a SWORD module, or --repository URL MODULE)",
+        "\r\n(SOURCE: un archivo OSIS, USFX o Zefania, un módulo SWORD, o --repository URL "
+        "MÓDULO)");
   }
   return message;
 }

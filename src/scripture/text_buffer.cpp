@@ -8,7 +8,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "base/cp1252.h"
 #include "base/errors.h"
 #include "base/small_file.h"
 
@@ -49,12 +48,12 @@ const TextIndex& TextBuffer::Index() const {
 TextBuffer TextBuffer::MapFile(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    throw FileError(path, W("Não foi possível abrir o arquivo - Cannot open the file: ") + path);
+    throw FileError(path, CannotOpenFileMessage(path));
   }
   struct stat info {};
   if (::fstat(fd, &info) != 0) {
     ::close(fd);
-    throw FileError(path, W("Erro de leitura - Read error: ") + path);
+    throw FileError(path, ReadErrorMessage(path));
   }
   if (!S_ISREG(info.st_mode)) {
     ::close(fd);
@@ -70,7 +69,7 @@ TextBuffer TextBuffer::MapFile(const std::string& path) {
   void* address = ::mmap(nullptr, mapping->length, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
   ::close(fd);
   if (address == MAP_FAILED) {
-    throw FileError(path, W("Erro de leitura - Read error: ") + path);
+    throw FileError(path, ReadErrorMessage(path));
   }
   mapping->address = address;
   const auto* bytes = static_cast<const char*>(address);

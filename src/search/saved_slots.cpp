@@ -5,6 +5,7 @@
 #include "base/cp1252.h"
 #include "base/errors.h"
 #include "base/file_io.h"
+#include "base/message_language.h"
 #include "base/small_file.h"
 
 namespace lumeira {
@@ -36,13 +37,14 @@ bool ReadPrefixWidth(const std::string& line, int& width) {
 }
 
 FileError DamagedSlotFile(const std::string& path) {
-  return FileError(path, W("Pesquisa salva danificada - Saved search damaged: ") + path);
+  return FileError(path, Say("Pesquisa salva danificada: {1}", "Saved search damaged: {1}",
+                             "Búsqueda guardada dañada: {1}", {path}));
 }
 
 std::string SaveFailure(const std::string& path, const std::string& reason) {
-  return W("Não foi possível salvar a pesquisa; a anterior foi mantida - "
-           "Cannot save the search; the earlier one was kept: ") +
-         path + " (" + reason + ")";
+  return Say("Não foi possível salvar a pesquisa; a anterior foi mantida: {1} ({2})",
+             "Cannot save the search; the earlier one was kept: {1} ({2})",
+             "No se puede guardar la búsqueda; se mantuvo la anterior: {1} ({2})", {path, reason});
 }
 
 }  // namespace
@@ -190,8 +192,9 @@ bool AllSlotsInUse(const SavedSlots& slotState) {
 
 std::string ReplaceSlotQuestion(int slot, const std::string& title) {
   const std::string n = std::to_string(slot);
-  return W("Substituir a pesquisa salva em ") + n + W("? - ¿Reemplazar la búsqueda guardada en ") +
-         n + "? - Replace the search saved in " + n + "?\r\n\r\n" + title;
+  return Say("Substituir a pesquisa salva em {1}?", "Replace the search saved in {1}?",
+             "¿Reemplazar la búsqueda guardada en {1}?", {n}) +
+         "\r\n\r\n" + title;
 }
 
 std::string ListCopyText(const std::vector<std::string>& rows) {

@@ -358,9 +358,7 @@ TEST(RunImport, MessagesAreUtf8) {
   std::ostringstream out, err;
   EXPECT_EQ(
       RunImport({"--appdir", notAFolder, "--edition", "1", dir.File("acf.osis.xml")}, out, err), 1);
-  EXPECT_NE(
-      err.str().find("Não foi possível criar a pasta - Cannot create the folder: " + notAFolder),
-      std::string::npos)
+  EXPECT_NE(err.str().find("Não foi possível criar a pasta: " + notAFolder), std::string::npos)
       << err.str();
 }
 

@@ -25,6 +25,8 @@ class LocalHttpServer {
     int Status = 200;
     std::string Body;
     bool Stall = false;  // accept, then never answer
+    std::string ContentType = "text/plain";
+    std::string MoreHeaders = {};  // whole lines, each ending in CR LF
   };
 
   LocalHttpServer() {
@@ -108,7 +110,7 @@ class LocalHttpServer {
     const std::string path = start == std::string::npos || end == std::string::npos
                                  ? std::string()
                                  : request.substr(start + 1, end - start - 1);
-    Reply reply{404, "not found\r\n", false};
+    Reply reply{404, "not found\r\n"};
     {
       std::lock_guard lock(mutex_);
       requests_.push_back(path);
@@ -119,7 +121,8 @@ class LocalHttpServer {
       return;
     }
     const std::string response = "HTTP/1.1 " + std::to_string(reply.Status) +
-                                 " Answer\r\nContent-Type: text/plain\r\nContent-Length: " +
+                                 " Answer\r\nContent-Type: " + reply.ContentType + "\r\n" +
+                                 reply.MoreHeaders + "Content-Length: " +
                                  std::to_string(reply.Body.size()) +
                                  "\r\nConnection: close\r\n\r\n" + reply.Body;
     std::size_t sent = 0;

@@ -139,9 +139,8 @@ void BookmarksViewTest::exportImportAndAMissingReference() {
   QCOMPARE(Messages(program),
            std::vector<std::string>{Cp("Marcadores importados: 1\r\n"
                                        "Linhas que não são referências: 2\r\n"
-                                       "Passagens que esta edição não tem - Passages this edition "
-                                       "does not have: 2 (linhas - lines 1, 6)\r\n"
-                                       "Já marcadas - Already bookmarked: 1")});
+                                       "Passagens que esta edição não tem: 2 (linhas 1, 6)\r\n"
+                                       "Já marcadas: 1")});
   QCOMPARE(Listed(program), (QStringList{U("Magos - Mateus 2.2 (ACF)"), U("Salmos 23 (KJV)"),
                                          U("Salmos 23 (ACF)")}));
 

@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,8 @@ class FlagsStripTest : public QObject {
   void languageFileThatIsAFolderIsSaidAndNotShown();
   void unreadableChoiceFileIsReportedAndStartUpGoesOn_data();
   void unreadableChoiceFileIsReportedAndStartUpGoesOn();
+  void ownMessagesSpeakTheInterfaceLanguage();
+  void shownTextsAreSaidAgainInTheNextLanguage();
 };
 
 void FlagsStripTest::languageFlagWritesOnlyOnChange() {
@@ -189,7 +192,7 @@ void FlagsStripTest::editionFileThatIsNoEditionKeepsTheEdition() {
     const auto errors = program.platform.TextsOf(ScriptedPlatform::Kind::ErrorBox);
     QCOMPARE(errors.size(), std::size_t{1});
     QVERIFY(errors[0].find(path + " (") != std::string::npos);
-    QVERIFY(errors[0].find("it is a folder") != std::string::npos);
+    QVERIFY(errors[0].find(Cp("é uma pasta")) != std::string::npos);
   }
   QCOMPARE(window.State().Scripture.BibleEdition, lumeira::Edition::Portuguese);
   QVERIFY(!program.Exists("langb.txt"));
@@ -231,7 +234,7 @@ void FlagsStripTest::languageFileThatIsAFolderIsSaidAndNotShown() {
     const auto errors = program.platform.TextsOf(ScriptedPlatform::Kind::ErrorBox);
     QCOMPARE(errors.size(), std::size_t{1});
     QVERIFY(errors[0].find(program.AppDir() + "English.txt (") != std::string::npos);
-    QVERIFY(errors[0].find("it is a folder") != std::string::npos);
+    QVERIFY(errors[0].find(Cp("é uma pasta")) != std::string::npos);
     QCOMPARE(window.State().Language.UiLanguage, lumeira::InterfaceLanguage::Portuguese);
     QVERIFY(program.Shown("mib") && !program.Shown("mii"));
     QVERIFY(!program.Exists("lang.txt"));
@@ -306,6 +309,68 @@ void FlagsStripTest::unreadableChoiceFileIsReportedAndStartUpGoesOn() {
   QVERIFY(program.Child<QAction>("prof")->isVisible());
   QCOMPARE(window.State().Views.List,
            lumeira::ReadingListShown(3));  // the reading list "plano" is shown last
+}
+
+// The program's own messages speak the interface language, one at a time:
+// from the start, before the language file is read, and after a switch.
+void FlagsStripTest::ownMessagesSpeakTheInterfaceLanguage() {
+  ProgramDir program;
+  program.Write("lang.txt", "2\r\n");
+  program.Write("Pesquisa", "a file, not a folder");
+  program.Start();
+  const auto warnings = program.platform.TextsOf(ScriptedPlatform::Kind::Warning);
+  QCOMPARE(warnings.size(), std::size_t{1});
+  QVERIFY(warnings[0].find("Cannot create the folder: " + program.AppDir() + "Pesquisa") !=
+          std::string::npos);
+  QVERIFY(warnings[0].find("The program goes on without saved searches.") != std::string::npos);
+  for (const char* other : {"Não foi possível", "segue sem", "No se puede", "sigue sin"}) {
+    QVERIFY2(warnings[0].find(Cp(other)) == std::string::npos, other);
+  }
+
+  // In Spanish: the report of a bookmark import.
+  program.Click("Image3");
+  program.platform.ClearRecords();
+  program.Write("mine.txt", "Salmos 23.99\r\nSalmos 23\r\nSalmos 23\r\n");
+  program.platform.OpenFileAnswers = {program.AppDir() + "mine.txt"};
+  program.Trigger("BookmarksImport");
+  QCOMPARE(program.platform.TextsOf(ScriptedPlatform::Kind::Message),
+           std::vector<std::string>{Cp("Marcadores importados: 1\r\n"
+                                       "Pasajes que esta edición no tiene: 1 (líneas 1)\r\n"
+                                       "Ya marcados: 1")});
+}
+
+// What the window shows of its own is said again when the language changes:
+// the status of the view in front, the window listing the bookmarks. A
+// status written since by something else stays as it is.
+void FlagsStripTest::shownTextsAreSaidAgainInTheNextLanguage() {
+  ProgramDir program;
+  MainWindow& window = program.Start();
+  const auto summary = [&window] { return window.StatusText(lumeira::StatusPanel::Summary); };
+  program.Trigger("prof");
+  QCOMPARE(summary(), Cp("Profecias do Velho Testamento e seu cumprimento no Novo Testamento"));
+  program.Trigger("BookmarksAll");
+  auto* list = program.Child<QDialog>("BookmarksDialog");
+  auto* open = program.Child<QPushButton>("BookmarksOpenOne");
+  auto* filter = program.Child<QLineEdit>("BookmarksFilter");
+  QCOMPARE(list->windowTitle(), U("Marcadores"));
+  QCOMPARE(open->text(), U("Abrir"));
+  QCOMPARE(filter->placeholderText(), U("Buscar"));
+  QCOMPARE(program.Child<QAction>("BookmarksAll")->text(), U("Todos os marcadores…"));
+
+  program.Click("Image2");
+  QCOMPARE(summary(), std::string("Old Testament prophecies and their fulfilment in the New "
+                                  "Testament"));
+  QCOMPARE(list->windowTitle(), U("Bookmarks"));
+  QCOMPARE(open->text(), U("Open"));
+  QCOMPARE(filter->placeholderText(), U("Search"));
+  QCOMPARE(program.Child<QPushButton>("BookmarksRenameOne")->text(),
+           program.Child<QMenu>("BookmarksRename")->title());
+  QCOMPARE(program.Child<QAction>("BookmarksAll")->text(), U("All bookmarks…"));
+
+  window.SetStatusText(lumeira::StatusPanel::Summary, "mine");
+  program.Click("Image3");
+  QCOMPARE(summary(), std::string("mine"));
+  QCOMPARE(program.Child<QAction>("BookmarksAll")->text(), U("Todos los marcadores…"));
 }
 
 static RegisterTests<FlagsStripTest> registered;

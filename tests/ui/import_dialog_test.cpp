@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -10,9 +11,11 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "i18n/language_lines.h"
+#include "platform/ui/background_job.h"
 #include "scripture/book_tables.h"
 #include "support/sword_repository_fixture.h"
 #include "ui_test_support.h"
@@ -48,6 +51,7 @@ class ImportDialogTest : public QObject {
   void importsAFileAndOpensTheNewEdition();
   void aDamagedFileLeavesTheEditionAsItWas();
   void theReaderReadsOnAndClosingNeverWaits();
+  void closingTheDialogAndTheWindowDuringAStalledListingNeverWaits();
   void aListedAddressIsOfferedAgainAndAFailedListingShowsNoOldModules();
   void theDialogSpeaksTheInterfaceLanguage();
 };
@@ -163,6 +167,52 @@ void ImportDialogTest::theReaderReadsOnAndClosingNeverWaits() {
   connection->abort();
   silent.close();
   QTRY_VERIFY_WITH_TIMEOUT(importButton->isEnabled(), 20000);
+}
+
+namespace {
+
+// How long after `close` starts the window's event loop runs again: a zero
+// timer set before it fires as soon as the loop gets the thread back.
+qint64 LoopAnswersAfter(const std::function<void()>& close) {
+  QElapsedTimer clock;
+  clock.start();
+  qint64 answered = -1;
+  QTimer::singleShot(0, [&] { answered = clock.elapsed(); });
+  close();
+  while (answered < 0 && clock.elapsed() < 120000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return answered;
+}
+
+}  // namespace
+
+// A repository that takes the connection and never answers holds only the
+// worker: closing the dialog and then the window leave the window's loop free
+// at once, the worker stuck in its download left behind.
+void ImportDialogTest::closingTheDialogAndTheWindowDuringAStalledListingNeverWaits() {
+  QTcpServer silent;
+  QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+  ProgramDir program;
+  program.Start();
+  program.Trigger("importarBiblia");
+  auto* dialog = program.Child<QDialog>("ImportarBiblia");
+  program.Child<QComboBox>("EnderecoRepositorio")
+      ->setEditText(QString("http://127.0.0.1:%1/").arg(silent.serverPort()));
+  program.Click("ListarModulos");
+  QTRY_VERIFY(silent.hasPendingConnections());
+  QTcpSocket* connection = silent.nextPendingConnection();  // open, and never answered
+
+  const qint64 afterDialog = LoopAnswersAfter([&] { dialog->close(); });
+  QVERIFY2(afterDialog >= 0 && afterDialog < 100, qPrintable(QString::number(afterDialog)));
+  const qint64 afterWindow = LoopAnswersAfter([&] { program.Close(); });
+  QVERIFY2(afterWindow >= 0 && afterWindow < 100, qPrintable(QString::number(afterWindow)));
+  QCOMPARE(connection->state(), QAbstractSocket::ConnectedState);  // the download still stalls
+
+  // The server gives up; the worker left behind runs out on its own.
+  connection->abort();
+  silent.close();
+  QVERIFY(lumeira::WaitForBackgroundWork(std::chrono::seconds(30)));
 }
 
 // The address the reader listed is offered first at the next start; a

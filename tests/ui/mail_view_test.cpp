@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <filesystem>
 
+#include "mail/server_trust.h"
 #include "support/smtp_test_server.h"
 #include "ui_test_support.h"
 
@@ -30,6 +31,7 @@ class MailViewTest : public QObject {
   void aFileWhereTheGroupFolderBelongsLeavesThePanelUsable();
   void pastedLineBreaksBecomeBlanks();
   void textOutsideTheCodePageArrivesAsTyped();
+  void aSelfSignedServerIsTrustedOnlyOnTheReadersWord();
 };
 
 namespace {
@@ -349,6 +351,51 @@ void MailViewTest::aFileWhereTheGroupFolderBelongsLeavesThePanelUsable() {
   QVERIFY2(errors[0].find("Email") != std::string::npos, errors[0].c_str());
   QCOMPARE(program.Read("Email"), std::string("not a folder"));
   QCOMPARE(program.Child<QListWidget>("grupo")->count(), 0);
+}
+
+// The reader's own server with a certificate it signed itself: the first send
+// stops before the login and asks, showing the fingerprint; No sends nothing,
+// Yes keeps that certificate for that server and sends, and later sends go
+// without asking.
+void MailViewTest::aSelfSignedServerIsTrustedOnlyOnTheReadersWord() {
+  ProgramDir program;
+  lumeira::testing::SmtpTestServer server(program.AppDir() + "server", {"--tls", "starttls"});
+  program.Write("lang.txt", "2\r\n");
+  program.platform.Connected = true;
+  program.Start();
+  program.Click("SpeedButton1");
+  Type(program, "dest", U("joe@x.test"));
+  FillSender(program, server.Port());
+  auto* clear = program.Child<QCheckBox>("CheckBox3");
+  QTest::mouseClick(clear, Qt::LeftButton, {}, QPoint(5, clear->height() / 2));
+  QVERIFY(!clear->isChecked());
+
+  const auto questions = [&] { return program.platform.TextsOf(ScriptedPlatform::Kind::Question); };
+  program.platform.YesNoAnswers.push_back(false);
+  program.Click("enviar");
+  QTRY_VERIFY_WITH_TIMEOUT(questions().size() == 1, kSendWait);
+  const std::string question = questions().front();
+  QVERIFY(question.find("No authority known") != std::string::npos);
+  QVERIFY(question.find("127.0.0.1:" + std::to_string(server.Port())) != std::string::npos);
+  QVERIFY(question.find("SHA-256") != std::string::npos);
+  QTRY_VERIFY_WITH_TIMEOUT(!Sending(program), kSendWait);
+  QCOMPARE(server.Count(), 0);
+  QCOMPARE(server.AuthLog(), std::string());  // the login did not go to it
+  QVERIFY(!program.Exists(lumeira::kTrustedServersFileName));
+
+  program.platform.YesNoAnswers.push_back(true);
+  program.Click("enviar");
+  QTRY_VERIFY_WITH_TIMEOUT(server.Count() == 1, kSendWait);
+  QTRY_VERIFY_WITH_TIMEOUT(!Sending(program), kSendWait);
+  QCOMPARE(questions().size(), std::size_t{2});
+  QCOMPARE(server.AuthLog(), std::string("LOGIN tester tls=True\n"));
+  QVERIFY(program.Read(lumeira::kTrustedServersFileName)
+              .starts_with("127.0.0.1:" + std::to_string(server.Port()) + " sha256//"));
+
+  program.Click("enviar");
+  QTRY_VERIFY_WITH_TIMEOUT(server.Count() == 2, kSendWait);
+  QTRY_VERIFY_WITH_TIMEOUT(!Sending(program), kSendWait);
+  QCOMPARE(questions().size(), std::size_t{2});
 }
 
 static RegisterTests<MailViewTest> registered;

@@ -189,12 +189,9 @@ void MainWindowTest::missingEditionIsSaidOnlyForTheEditionToOpen() {
 void MainWindowTest::fileWhereAFolderBelongsIsSaidOnceAndStartUpGoesOn_data() {
   QTest::addColumn<QString>("folder");
   QTest::addColumn<QString>("goingOnWithout");
-  QTest::newRow("Pesquisa") << "Pesquisa"
-                            << "without saved searches";
-  QTest::newRow("Font") << "Font"
-                        << "without font and colour preferences";
-  QTest::newRow("Anotacoes_Biblia") << "Anotacoes_Biblia"
-                                    << "without notes";
+  QTest::newRow("Pesquisa") << "Pesquisa" << U("sem as pesquisas salvas");
+  QTest::newRow("Font") << "Font" << U("sem as preferências de fonte e cor");
+  QTest::newRow("Anotacoes_Biblia") << "Anotacoes_Biblia" << U("sem as anotações");
 }
 
 void MainWindowTest::fileWhereAFolderBelongsIsSaidOnceAndStartUpGoesOn() {
@@ -207,9 +204,9 @@ void MainWindowTest::fileWhereAFolderBelongsIsSaidOnceAndStartUpGoesOn() {
   // Said once, with the folder and what the program goes on without.
   const auto notices = program.platform.TextsOf(ScriptedPlatform::Kind::Warning);
   QCOMPARE(notices.size(), std::size_t{1});
-  QVERIFY(notices[0].find("Cannot create the folder: " + program.AppDir() + folder.toStdString()) !=
-          std::string::npos);
-  QVERIFY(notices[0].find(goingOnWithout.toStdString()) != std::string::npos);
+  QVERIFY(notices[0].find(Cp("Não foi possível criar a pasta: ") + program.AppDir() +
+                          folder.toStdString()) != std::string::npos);
+  QVERIFY(notices[0].find(lumeira::FromQString(goingOnWithout)) != std::string::npos);
   QVERIFY(program.platform.TextsOf(ScriptedPlatform::Kind::ErrorBox).empty());
 
   // The splash is gone and the window is the reader's, with Psalm 1.

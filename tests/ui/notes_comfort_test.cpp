@@ -9,6 +9,7 @@
 #include "i18n/language_lines.h"
 #include "notes/note_draft.h"
 #include "notes/rtf_writer.h"
+#include "platform/ui/background_job.h"
 #include "ui_test_support.h"
 
 using lumeira::ScriptedPlatform;
@@ -205,7 +206,10 @@ void NotesComfortTest::searchListsTheNotesWithAWordAndOpensAtIt() {
   auto* box = program.Child<QLineEdit>("EditBuscaNotas");
   TypeText(box, U("graça"));
   QTest::keyClick(box, Qt::Key_Return);
-  QCOMPARE(list->count(), 2);
+  // The notes are read beside the window: the list changes only once the
+  // window's loop takes their answer in.
+  QCOMPARE(list->count(), 3);
+  QTRY_COMPARE(list->count(), 2);
   QCOMPARE(list->item(0)->text(), U("culto"));
   QCOMPARE(list->item(1)->text(), U("paz"));
   QCOMPARE(program.Window().StatusText(lumeira::StatusPanel::Summary),
@@ -220,13 +224,25 @@ void NotesComfortTest::searchListsTheNotesWithAWordAndOpensAtIt() {
   box->clear();
   QTest::keyClicks(box, "jejum");
   program.Click("BuscaNotas");
-  QCOMPARE(program.platform.TextsOf(ScriptedPlatform::Kind::Message),
-           std::vector<std::string>{
-               program.Window().UiText(lumeira::lang_line::kNoteSearchNothingFound)});
+  QTRY_COMPARE(program.platform.TextsOf(ScriptedPlatform::Kind::Message),
+               std::vector<std::string>{
+                   program.Window().UiText(lumeira::lang_line::kNoteSearchNothingFound)});
   QCOMPARE(list->count(), 2);
   box->clear();
   QTest::keyClick(box, Qt::Key_Return);
   QCOMPARE(list->count(), 3);
+
+  // A search replaced before its answer came in never shows that answer.
+  box->setText(U("graça"));
+  QTest::keyClick(box, Qt::Key_Return);
+  QVERIFY(!program.Child<QToolButton>("BuscaNotas")->isEnabled());
+  box->setText("jejum");
+  QTest::keyClick(box, Qt::Key_Return);
+  QTRY_COMPARE(program.platform.TextsOf(ScriptedPlatform::Kind::Message).size(), std::size_t{2});
+  QVERIFY(lumeira::WaitForBackgroundWork(std::chrono::seconds(10)));
+  QCoreApplication::processEvents();
+  QCOMPARE(list->count(), 3);
+  QVERIFY(program.Child<QToolButton>("BuscaNotas")->isEnabled());
 }
 
 static RegisterTests<NotesComfortTest> registered;

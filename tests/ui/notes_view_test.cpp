@@ -222,10 +222,9 @@ void NotesViewTest::exportsKeepGreekAndSayWhenNoProgramOpensThem() {
   // Each export says that no program is set to open its file.
   const auto notices = program.platform.TextsOf(ScriptedPlatform::Kind::Warning);
   QCOMPARE(notices.size(), std::size_t{2});
-  QVERIFY(notices[0].find("No program is set to open this file: " + program.AppDir() +
-                          "BNOTAS.txt") != std::string::npos);
-  QVERIFY(notices[1].find("No program is set to open this file: " + program.AppDir() +
-                          "WORD.rtf") != std::string::npos);
+  const std::string noProgram = Cp("Nenhum programa está definido para abrir este arquivo: ");
+  QVERIFY(notices[0].find(noProgram + program.AppDir() + "BNOTAS.txt") != std::string::npos);
+  QVERIFY(notices[1].find(noProgram + program.AppDir() + "WORD.rtf") != std::string::npos);
 }
 
 void NotesViewTest::textBeyondTheNotesLimitIsCutAndSaid() {
@@ -244,7 +243,7 @@ void NotesViewTest::textBeyondTheNotesLimitIsCutAndSaid() {
   QVERIFY(notes->toPlainText().endsWith(big.left(big.size() - 7).right(20)));
   auto notices = program.platform.TextsOf(ScriptedPlatform::Kind::Warning);
   QCOMPARE(notices.size(), std::size_t{1});
-  QVERIFY(notices[0].find("the last 7 characters") != std::string::npos);
+  QVERIFY(notices[0].find(Cp("os últimos 7 caracteres")) != std::string::npos);
 
   // At the limit a typed letter is refused, and said.
   QTest::keyClicks(notes, "x");

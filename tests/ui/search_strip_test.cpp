@@ -15,6 +15,7 @@
 #include <array>
 
 #include "navigation/ui/reading_pane_text.h"
+#include "platform/ui/background_job.h"
 #include "platform/ui/text_codec.h"
 #include "ui_test_support.h"
 
@@ -41,6 +42,7 @@ class SearchStripTest : public QObject {
   void searchBoxOpensReferencesAndListsResults();
   void searchBoxMessagesAndScope();
   void searchRunsOffTheWindowThread();
+  void closingTheWindowMidSearchDeliversNothing();
   void cancelledSearchKeepsWhatWasShown();
   void resultsPaneMadeBesideTheScanIsTheReadersPane();
   void resultsPaneDocumentHoldsTheWholeText();
@@ -167,6 +169,24 @@ void SearchStripTest::searchRunsOffTheWindowThread() {
   program.WaitForSearch();
   QCOMPARE(program.ListRows("ListBox1"), QStringList{U("1-Mateus 1.2")});
   QVERIFY(program.MemoText().startsWith(U("Busca : Mateus 1:2 - ")));
+  QVERIFY(program.platform.Records.empty());
+}
+
+// The window closes while a search and a live count run: their workers are
+// let go, and nothing they still send reaches the views that went.
+void SearchStripTest::closingTheWindowMidSearchDeliversNothing() {
+  ProgramDir program;
+  program.Start();
+  auto* box = program.Child<QLineEdit>("Edit1");
+  box->setText(U("Mateus 1:2"));
+  QTest::keyClick(box, Qt::Key_Return);
+  auto* strip = dynamic_cast<lumeira::SearchStrip*>(program.Child<QWidget>("SearchStrip"));
+  QVERIFY(strip->Searching());
+  program.Close();
+  QVERIFY(lumeira::WaitForBackgroundWork(std::chrono::seconds(30)));
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
   QVERIFY(program.platform.Records.empty());
 }
 

@@ -2,10 +2,13 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "app/ui/lumeira_application.h"
+#include "platform/ui/background_job.h"
 #include "ui_test_support.h"
 #include "web/ui/web_engine_setup.h"
 
@@ -55,5 +58,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "No test class %s\n", qPrintable(only));
     return 1;
   }
-  return failures == 0 ? 0 : 1;
+  const int status = failures == 0 ? 0 : 1;
+  // As the program does at its end: a worker still stuck in a network call
+  // is left behind, never waited for long nor torn down under.
+  if (!lumeira::WaitForBackgroundWork(std::chrono::seconds(5))) {
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }
+  return status;
 }

@@ -35,14 +35,14 @@ inline lumeira::WebBrowser* Browser(ProgramDir& program) {
 }
 
 // Waits until the browser has finished loading a page whose address ends so.
-inline bool LoadsPage(ProgramDir& program, const QString& ending) {
+inline bool LoadsPage(ProgramDir& program, const QString& ending, int timeout = kPageLoad) {
   return QTest::qWaitFor(
       [&] {
         lumeira::WebBrowser* browser = Browser(program);
         return browser != nullptr && browser->Url().toString().endsWith(ending) &&
                program.Child<QProgressBar>("ProgressBar4")->isHidden();
       },
-      kPageLoad);
+      timeout);
 }
 
 inline void Copy(ProgramDir& program, const char* page) {

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
@@ -31,6 +32,7 @@ class WebViewTest : public QObject {
   void offLineOnlyLocalPagesOpen();
   void helpItemsOpenTheirPageWhateverTheLanguage();
   void addressBoxOffersTheHistoryAndOpensTypedAddresses();
+  void pagesGetNoWindowsAndSaveNoFilesButSaySo();
 };
 
 void WebViewTest::startUpFetchesTheListBesideTheWindow() {
@@ -165,6 +167,81 @@ void WebViewTest::addressBoxOffersTheHistoryAndOpensTypedAddresses() {
   QTest::keyClick(box->view(), Qt::Key_X);
   QCOMPARE(box->currentText(), U("wx"));
   box->hidePopup();
+}
+
+// Clicks the middle of the page shown, as the reader's mouse would, until
+// `done` (a page takes clicks only once it is drawn).
+template <typename Done>
+static bool ClickPageUntil(ProgramDir& program, Done done) {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < kPageLoad) {
+    // The engine makes a new drawing surface for a new page: asked anew.
+    QWidget* view = Browser(program)->Widget();
+    QWidget* surface = view->focusProxy() != nullptr ? view->focusProxy() : view;
+    QTest::mouseClick(surface, Qt::LeftButton, {}, surface->rect().center());
+    if (QTest::qWaitFor(done, 500)) return true;
+  }
+  return false;
+}
+
+void WebViewTest::pagesGetNoWindowsAndSaveNoFilesButSaySo() {
+  // Each page is one link filling the window, so a click anywhere follows it.
+  const auto linkPage = [](const std::string& attributes) {
+    return LocalHttpServer::Reply{
+        200,
+        "<html><body style='margin:0'><a " + attributes +
+            " style='display:block;width:100vw;height:100vh'>link</a></body></html>",
+        false, "text/html"};
+  };
+  LocalHttpServer server;
+  server.Serve("/site/blank.html", linkPage("href='/site/other.html' target='_blank'"));
+  server.Serve("/site/other.html", {200, "<html><body>other</body></html>", false, "text/html"});
+  server.Serve("/site/popup.html",
+               {200, "<html><body><script>window.open('/site/unwanted.html')</script></body></html>",
+                false, "text/html"});
+  server.Serve("/site/file.html", linkPage("href='/site/file.bin' download"));
+  server.Serve("/site/file.bin", {200, std::string(4096, 'x'), false, "application/octet-stream",
+                                  "Content-Disposition: attachment; filename=file.bin\r\n"});
+  ProgramDir program;
+  AddPages(program);
+  program.Write("lang.txt", "2\r\n");
+  program.platform.Connected = true;
+  program.Start();
+  program.OpenMenu("Internet1");
+  auto* box = program.Child<QComboBox>("ComboBox1");
+  const auto open = [&](const char* page) {
+    box->setEditText(QString::fromStdString(server.Site("site") + page));
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    return LoadsPage(program, QString::fromLatin1(page));
+  };
+  const auto status = [&] { return program.Window().StatusText(lumeira::StatusPanel::Summary); };
+
+  // A link meant for a new window opens here when the reader clicks it.
+  QVERIFY(open("blank.html"));
+  QVERIFY(ClickPageUntil(program, [&] { return LoadsPage(program, "/other.html", 500); }));
+
+  // A window the page opens by itself is refused, and the reader is told.
+  QVERIFY(open("popup.html"));
+  QTRY_VERIFY_WITH_TIMEOUT(status().find("New window refused") != std::string::npos, kPageLoad);
+  QVERIFY(status().find("/site/unwanted.html") != std::string::npos);
+  QVERIFY(Browser(program)->Url().toString().endsWith(U("/popup.html")));
+
+  // A file offered for download is not saved anywhere; the status names it.
+  const auto refusedDownload = [&] {
+    return status().find("saves no files") != std::string::npos &&
+           status().find("/site/file.bin") != std::string::npos;
+  };
+  QVERIFY(open("file.html"));
+  QVERIFY(ClickPageUntil(program, refusedDownload));
+  QVERIFY(Browser(program)->Url().toString().endsWith(U("/file.html")));
+  // The same when its address is typed.
+  program.Window().SetStatusText(lumeira::StatusPanel::Summary, "");
+  box->setEditText(QString::fromStdString(server.Site("site") + "file.bin"));
+  QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+  QTRY_VERIFY_WITH_TIMEOUT(refusedDownload(), kPageLoad);
+  const auto requests = server.Requests();
+  QVERIFY(std::find(requests.begin(), requests.end(), "/site/unwanted.html") == requests.end());
 }
 
 static RegisterTests<WebViewTest> registered;

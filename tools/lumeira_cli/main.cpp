@@ -384,6 +384,8 @@ void PrepareHeap() {
 
 int main(int argc, char** argv) {
   PrepareHeap();
+  // A damaged or missing file is told in the terminal's language.
+  SpeakMessagesIn(SystemLanguage());
   // Nothing may end the tool with an abort: every failure is a line on standard
   // error and status 1.
   try {

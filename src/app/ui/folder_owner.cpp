@@ -5,6 +5,7 @@
 #include <QLocalSocket>
 
 #include "base/cp1252.h"
+#include "base/message_language.h"
 
 namespace lumeira {
 
@@ -72,9 +73,10 @@ FolderOwner::Claim FolderOwner::TryClaim() {
 }
 
 std::string FolderOwner::BusyMessage(const std::string& userDataDir) {
-  return W("Outra Bíblia Lumeira já usa a pasta ") + Utf8ToCp1252(userDataDir) +
-         W(". Feche-a primeiro - Another Lumeira already uses the folder ") +
-         Utf8ToCp1252(userDataDir) + ". Close it first.";
+  return Say("Outra Bíblia Lumeira já usa a pasta {1}. Feche-a primeiro.",
+             "Another Lumeira already uses the folder {1}. Close it first.",
+             "Otra Bíblia Lumeira ya usa la carpeta {1}. Ciérrela primero.",
+             {Utf8ToCp1252(userDataDir)});
 }
 
 }  // namespace lumeira

@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <exception>
 
+#include "base/message_language.h"
 #include "platform/ui/guarded.h"
 
 namespace lumeira {
@@ -29,7 +30,7 @@ bool LumeiraApplication::notify(QObject* receiver, QEvent* event) {
   } catch (const std::exception& error) {
     ReportError(error.what());
   } catch (...) {
-    ReportError("Unknown error");
+    ReportError(UnknownErrorMessage());
   }
   return false;
 }

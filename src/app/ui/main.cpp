@@ -1,12 +1,16 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "app/ui/folder_owner.h"
 #include "app/ui/lumeira_application.h"
 #include "app/ui/program_directory.h"
 #include "app/ui/window_start.h"
+#include "i18n/language_file.h"
+#include "platform/ui/background_job.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/qt_platform.h"
 #include "web/ui/web_engine_setup.h"
@@ -36,13 +40,16 @@ int main(int argc, char** argv) {
     std::fputs(choice.Message.c_str(), choice.ExitStatus == 0 ? stdout : stderr);
     return choice.ExitStatus;
   }
+  // What is said before the window (its folder taken, a window that cannot
+  // start) speaks the reader's language too.
+  lumeira::SpeakMessagesIn(lumeira::StartLanguage(choice.Paths.ConfigDir));
   lumeira::QtPlatform platform;
   // Offscreen (tests, scripts) there is nobody to close a box.
   const QString qpa = QGuiApplication::platformName();
   const bool withDisplay = qpa != "offscreen" && qpa != "minimal";
   // One window a user folder: a second start brings the first forward.
-  lumeira::FolderOwner owner(choice.Paths.UserDataDir);
-  switch (owner.TryClaim()) {
+  std::optional<lumeira::FolderOwner> owner(std::in_place, choice.Paths.UserDataDir);
+  switch (owner->TryClaim()) {
     case lumeira::FolderOwner::Claim::Owner:
       break;
     case lumeira::FolderOwner::Claim::BroughtForward:
@@ -56,7 +63,7 @@ int main(int argc, char** argv) {
   }
   auto window = lumeira::OpenMainWindow(platform, choice.Paths, withDisplay);
   if (!window) return 1;
-  QObject::connect(&owner, &lumeira::FolderOwner::BringForwardRequested, window.get(),
+  QObject::connect(&*owner, &lumeira::FolderOwner::BringForwardRequested, window.get(),
                    [w = window.get()] {
                      if (w->isMinimized()) w->showMaximized();
                      w->raise();
@@ -67,5 +74,15 @@ int main(int argc, char** argv) {
   window->showMaximized();
   const int status = app.exec();
   lumeira::SetErrorPlatform(nullptr);
+  // The window's jobs are cancelled as it goes; what they compute stops at
+  // its next check. A download stuck until its time-out is not waited for:
+  // the program then leaves at once, its folder given up, without tearing
+  // down what that worker might still touch.
+  window.reset();
+  if (!lumeira::WaitForBackgroundWork(std::chrono::seconds(2))) {
+    owner.reset();
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }
   return status;
 }

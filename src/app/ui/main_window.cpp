@@ -325,6 +325,16 @@ void MainWindow::LanguageChanged() {
   qtTexts_->Apply(state_.Language.UiLanguage);
   for (View* view : views_) view->ApplyLanguage();
   notices_->ApplyLanguage();
+  // A status text written since is the panel's own: it stays.
+  for (auto said = saidStatus_.begin(); said != saidStatus_.end();) {
+    if (StatusLabel(said->first)->text() != said->second.Shown) {
+      said = saidStatus_.erase(said);
+      continue;
+    }
+    SetStatusText(said->first, said->second.Say());
+    said->second.Shown = StatusLabel(said->first)->text();
+    ++said;
+  }
 }
 
 void MainWindow::ShowNotice(Notice notice) {
@@ -389,6 +399,11 @@ void MainWindow::SetStatusText(StatusPanel panel, const std::string& text,
   if (!hint.empty()) {
     label->setToolTip(Qt::convertFromPlainText(ToQString(hint), Qt::WhiteSpacePre));
   }
+}
+
+void MainWindow::SayStatusText(StatusPanel panel, std::function<std::string()> say) {
+  SetStatusText(panel, say());
+  saidStatus_[panel] = {std::move(say), StatusLabel(panel)->text()};
 }
 
 void MainWindow::OnStatusPanelClick(StatusPanel panel, std::function<void()> action) {

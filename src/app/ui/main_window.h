@@ -48,6 +48,7 @@ class MainWindow : public QMainWindow, public ViewHost {
   std::string StatusText(StatusPanel panel) const override;
   void SetStatusText(StatusPanel panel, const std::string& text,
                      const std::string& hint = {}) override;
+  void SayStatusText(StatusPanel panel, std::function<std::string()> say) override;
   void OnStatusPanelClick(StatusPanel panel, std::function<void()> action) override;
   void ShowReadingView() override;
   bool OpenOtherView(ViewId view) override;
@@ -117,6 +118,13 @@ class MainWindow : public QMainWindow, public ViewHost {
   std::map<MenuPlace, QAction*> menuPlaces_;
   bool menusShown_ = false;
   std::map<QObject*, std::function<void()>> statusClicks_;
+  // The status texts said in the interface language, and what each panel
+  // showed of them: made again when the language changes.
+  struct SaidStatus {
+    std::function<std::string()> Say;
+    QString Shown;
+  };
+  std::map<StatusPanel, SaidStatus> saidStatus_;
 
   QTimer* Timer1 = nullptr;
   QLabel* Label7 = nullptr;

@@ -10,6 +10,7 @@
 #include "app/caption_clock.h"
 #include "app/ui/main_window.h"
 #include "base/cp1252.h"
+#include "base/message_language.h"
 #include "i18n/language_lines.h"
 #include "platform/ui/form_controls.h"
 #include "platform/ui/text_codec.h"
@@ -31,7 +32,7 @@ void MainWindow::RunLoaderSteps(StartupStep step) {
     } catch (const std::exception& error) {
       startupNotices_.push_back(error.what());
     } catch (...) {
-      startupNotices_.push_back("Unknown error");
+      startupNotices_.push_back(UnknownErrorMessage());
     }
   }
 }

@@ -41,13 +41,45 @@ struct WindowCommandLine {
   }
 };
 
+// The command line without the options the window's application takes for
+// itself (QGuiApplication, QApplication and the X11 platform), so that the
+// rest can be judged before any display is opened.
+QStringList WithoutQtOptions(const QStringList& arguments) {
+  static const QStringList withValue = {
+      "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+      "qwindowicon", "qwindowtitle", "session", "display", "geometry", "title", "icon",
+      "name", "visual", "ncols", "cmap", "im", "inputstyle", "style", "stylesheet"};
+  static const QStringList flags = {"reverse", "nograb",      "dograb", "sync",
+                                    "widgetcount", "testability", "qmljsdebugger"};
+  QStringList kept;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    if (argument == "--") {
+      kept << arguments.mid(i);
+      break;
+    }
+    if (i == 0 || !argument.startsWith('-')) {
+      kept << argument;
+      continue;
+    }
+    QString name = argument.mid(argument.startsWith("--") ? 2 : 1);
+    const qsizetype equals = name.indexOf('=');
+    const bool valueJoined = equals >= 0;
+    if (valueJoined) name.truncate(equals);
+    if (withValue.contains(name)) {
+      if (!valueJoined) ++i;  // the value is the next argument
+    } else if (!flags.contains(name)) {
+      kept << argument;
+    }
+  }
+  return kept;
+}
+
 }  // namespace
 
 ProgramDirectoryChoice CommandLineAnswer(const QStringList& arguments) {
-  // A command line in error may still hold Qt's own options (-platform …),
-  // which only the window's application takes off; it is answered there.
-  const WindowCommandLine line(arguments);
-  return line.Answer.ExitStatus == 0 ? line.Answer : ProgramDirectoryChoice{};
+  const WindowCommandLine line(WithoutQtOptions(arguments));
+  return line.Answer;
 }
 
 ProgramDirectoryChoice ProgramDirectory(const QStringList& arguments, ProgramPathSources sources) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "base/message_language.h"
 #include "platform/ui/text_codec.h"
 
 namespace lumeira {
@@ -24,7 +25,7 @@ std::unique_ptr<MainWindow> OpenMainWindow(Platform& platform, const ProgramPath
   } catch (const std::exception& error) {
     ReportStartFailure(platform, error.what(), withDisplay);
   } catch (...) {
-    ReportStartFailure(platform, "Unknown error", withDisplay);
+    ReportStartFailure(platform, UnknownErrorMessage(), withDisplay);
   }
   return nullptr;
 }

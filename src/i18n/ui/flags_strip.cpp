@@ -81,6 +81,10 @@ FlagsStrip::FlagsStrip(ViewHost& host, LanguageState& language, QWidget* parent)
   }
 
   host.AddStartupStep(StartupStep::LanguageAndEdition, [this] { ApplyStoredLanguage(); });
+  // The language file is read by a later step, but what the views and the
+  // loader say before it (a damaged file, a folder that cannot be made)
+  // already speaks the reader's language.
+  SpeakMessagesIn(StartLanguage(host.Paths().ConfigDir));
 }
 
 void FlagsStrip::ShowLanguageIndicator(InterfaceLanguage language) {
@@ -124,6 +128,7 @@ void FlagsStrip::ApplyStartLanguage(InterfaceLanguage stored) {
   // The window speaks the language whose texts it shows: Portuguese, from its
   // file when that can be read, else the form's own texts.
   language_.UiLanguage = InterfaceLanguage::Portuguese;
+  SpeakMessagesIn(language_.UiLanguage);
   ShowLanguageIndicator(language_.UiLanguage);
   if (stored == InterfaceLanguage::Portuguese) return;
   try {
@@ -139,6 +144,7 @@ void FlagsStrip::ApplyLanguageFile() {
       ReadLanguageFile(Host().Paths().DataDir + LanguageFileName(language_.UiLanguage));
   ShowLanguageIndicator(language_.UiLanguage);
   language_.LanguageFile = std::move(lines);
+  SpeakMessagesIn(language_.UiLanguage);
   Host().LanguageChanged();
 }
 

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "i18n/language_lines.h"
 #include "platform/platform.h"
@@ -31,9 +32,7 @@ QString FromUtf8(const std::string& text) {
 }  // namespace
 
 ImportDialog::ImportDialog(Setup setup, QWidget* parent)
-    : QDialog(parent),
-      setup_(std::move(setup)),
-      shownPercent_(std::make_shared<std::atomic<int>>(-1)) {
+    : QDialog(parent), setup_(std::move(setup)) {
   setObjectName("ImportarBiblia");
   // Not modal: while a list is read or a module downloaded, the reader reads
   // and searches on; the old edition stays until the new one is whole.
@@ -128,9 +127,9 @@ ImportDialog::ImportDialog(Setup setup, QWidget* parent)
   ShowSourceKind();
 }
 
-ImportDialog::~ImportDialog() {
-  StopWorker();
-}
+// A job still running is cancelled and let go: it stops at its next check on
+// its own, and nothing of it reaches the dialog any more.
+ImportDialog::~ImportDialog() = default;
 
 void ImportDialog::ApplyLanguage() {
   setWindowTitle(ToQString(Text(lang_line::kImportDialogTitle)));
@@ -171,26 +170,26 @@ void ImportDialog::ProcurarArquivoClick() {
 void ImportDialog::ListarModulosClick() {
   const std::string url = EnderecoRepositorio->currentText().trimmed().toStdString();
   OrigemRepositorio->setChecked(true);
-  auto modules = std::make_shared<std::vector<OfferedModule>>();
-  auto outcome = std::make_shared<ImportOutcome>();
-  ImportProgress progress;
-  progress.Cancel = &cancel_;
   StartWork(
-      Text(lang_line::kImportReadingList),
-      [=] { *modules = ListOfferedBibles(url, progress, *outcome); },
-      [=, this] {
-        if (!outcome->Done) {
+      Text(lang_line::kImportReadingList), false,
+      [url](const ImportProgress& progress) {
+        WorkDone listed;
+        listed.Modules = ListOfferedBibles(url, progress, listed.Outcome);
+        return listed;
+      },
+      [this, url](WorkDone& listed) {
+        if (!listed.Outcome.Done) {
           // The list of another repository is not this one's.
           modules_.clear();
           ListaModulos->clear();
-          EstadoImportacao->setText(outcome->Cancelled
+          EstadoImportacao->setText(listed.Outcome.Cancelled
                                         ? ToQString(Text(lang_line::kImportCancelled))
                                         : ToQString(Text(lang_line::kImportFailed)));
-          RelatorioImportacao->setPlainText(FromUtf8(outcome->Error));
+          RelatorioImportacao->setPlainText(FromUtf8(listed.Outcome.Error));
           return;
         }
         EstadoImportacao->clear();
-        modules_ = std::move(*modules);
+        modules_ = std::move(listed.Modules);
         if (!setup_.RecentRepositoriesPath.empty()) {
           RememberRepository(setup_.RecentRepositoriesPath, url);
         }
@@ -245,34 +244,16 @@ void ImportDialog::ImportarClick() {
     setup_.HostPlatform->ShowMessage(Text(lang_line::kImportChooseSource));
     return;
   }
-  auto outcome = std::make_shared<ImportOutcome>();
-  ImportProgress progress;
-  progress.Cancel = &cancel_;
-  if (!request.Repository.empty()) {
-    // The share downloaded; a repaint only when the shown percent changes.
-    progress.Report = [this, shown = shownPercent_](double share) {
-      const int percent = share < 0 ? -1 : static_cast<int>(share * 100);
-      if (shown->exchange(percent) == percent) return;
-      QMetaObject::invokeMethod(
-          this,
-          [this, percent] {
-            if (!Working()) return;
-            if (percent < 0) {
-              ProgressoImportacao->setRange(0, 0);
-            } else {
-              ProgressoImportacao->setRange(0, 100);
-              ProgressoImportacao->setValue(percent);
-            }
-          },
-          Qt::QueuedConnection);
-    };
-  }
   const Edition edition = request.Target;
+  const bool download = !request.Repository.empty();
   StartWork(
-      Text(request.Repository.empty() ? lang_line::kImportImporting
-                                      : lang_line::kImportDownloading),
-      [=] { *outcome = ImportBible(request, progress); },
-      [=, this] { ImportEnded(edition, *outcome); });
+      Text(download ? lang_line::kImportDownloading : lang_line::kImportImporting), download,
+      [request](const ImportProgress& progress) {
+        WorkDone imported;
+        imported.Outcome = ImportBible(request, progress);
+        return imported;
+      },
+      [this, edition](WorkDone& imported) { ImportEnded(edition, imported.Outcome); });
 }
 
 void ImportDialog::ImportEnded(Edition edition, const ImportOutcome& outcome) {
@@ -290,29 +271,45 @@ void ImportDialog::ImportEnded(Edition edition, const ImportOutcome& outcome) {
   if (setup_.EditionImported) setup_.EditionImported(edition, open);
 }
 
-void ImportDialog::StartWork(const std::string& status, std::function<void()> work,
-                             std::function<void()> done) {
-  StopWorker();
-  cancel_ = false;
-  shownPercent_->store(-2);
+void ImportDialog::StartWork(const std::string& status, bool showsShare, Work work,
+                             std::function<void(WorkDone&)> done) {
   whenDone_ = std::move(done);
+  job_ = std::make_unique<BackgroundJob<WorkDone>>(this);
+  job_->OnProgress([this](const int& percent) { ShowShare(percent); });
+  job_->OnFinished([this](WorkDone& result) { WorkEnded(result); });
   SetWorking(true);
   EstadoImportacao->setText(ToQString(status));
   RelatorioImportacao->clear();
   ProgressoImportacao->setRange(0, 0);  // busy until a share is known
-  worker_ = std::thread([this, work = std::move(work)] {
-    work();
-    QMetaObject::invokeMethod(
-        this, [this] { WorkEnded(); }, Qt::QueuedConnection);
+  job_->Start([showsShare, work = std::move(work)](JobControl<int>& control) {
+    ImportProgress progress;
+    progress.Cancel = control.CancelToken();
+    if (showsShare) {
+      // The share downloaded; a repaint only when the shown percent changes.
+      progress.Report = [&control, shown = -2](double share) mutable {
+        const int percent = share < 0 ? -1 : static_cast<int>(share * 100);
+        if (std::exchange(shown, percent) != percent) control.Report(percent);
+      };
+    }
+    return work(progress);
   });
 }
 
-void ImportDialog::WorkEnded() {
-  if (worker_.joinable()) worker_.join();
+void ImportDialog::ShowShare(int percent) {
+  if (percent < 0) {
+    ProgressoImportacao->setRange(0, 0);
+  } else {
+    ProgressoImportacao->setRange(0, 100);
+    ProgressoImportacao->setValue(percent);
+  }
+}
+
+void ImportDialog::WorkEnded(WorkDone& result) {
+  job_.reset();
   SetWorking(false);
   if (auto done = std::move(whenDone_)) {
     whenDone_ = nullptr;
-    RunGuarded(done);
+    done(result);
   }
 }
 
@@ -327,25 +324,16 @@ void ImportDialog::SetWorking(bool working) {
 }
 
 void ImportDialog::CancelarImportacaoClick() {
-  cancel_ = true;
+  if (job_) job_->Cancel();
   CancelarImportacao->setEnabled(false);
   EstadoImportacao->setText(ToQString(Text(lang_line::kImportCancelling)));
-}
-
-void ImportDialog::StopWorker() {
-  if (!worker_.joinable()) return;
-  // The work stops at its next check: between two downloaded files, or before
-  // the edition is written.
-  cancel_ = true;
-  worker_.join();
-  whenDone_ = nullptr;
 }
 
 void ImportDialog::closeEvent(QCloseEvent* event) {
   // Closing cancels the work and never waits for it: the worker ends at its
   // next check, and its end is taken in as any other (its result dropped).
   if (Working()) {
-    cancel_ = true;
+    job_->Cancel();
     whenDone_ = nullptr;
     CancelarImportacao->setEnabled(false);
     EstadoImportacao->setText(ToQString(Text(lang_line::kImportCancelled)));

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <QDialog>
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "importing/bible_import.h"
+#include "platform/ui/background_job.h"
 
 class QComboBox;
 class QLabel;
@@ -25,7 +24,7 @@ class Platform;
 
 // The dialog "Importar uma Bíblia": a source (a file or folder, or a module
 // of a SWORD repository), the edition it becomes, and the import itself, which
-// runs on a worker thread with a progress bar and Cancel and ends with the
+// runs on a background job with a progress bar and Cancel and ends with the
 // importer's report. Texts through `line` (the language file, Windows-1252).
 class ImportDialog : public QDialog {
  public:
@@ -44,7 +43,7 @@ class ImportDialog : public QDialog {
   ~ImportDialog() override;
 
   void ApplyLanguage();
-  bool Working() const { return worker_.joinable(); }
+  bool Working() const { return job_ != nullptr; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -61,22 +60,30 @@ class ImportDialog : public QDialog {
   // CancelarImportacao: asks the running work to stop.
   void CancelarImportacaoClick();
 
+  // What a listing or an import hands back from its worker.
+  struct WorkDone {
+    ImportOutcome Outcome;
+    std::vector<OfferedModule> Modules;  // of a listing
+  };
+  using Work = std::function<WorkDone(const ImportProgress&)>;
+
   void ShowModules();
   void ShowSourceKind();
-  // Starts work on the worker thread; done runs on this thread afterwards.
-  void StartWork(const std::string& status, std::function<void()> work, std::function<void()> done);
-  void WorkEnded();
+  // Starts work on a background job (its Cancel and progress wired to the
+  // dialog); done runs on this thread afterwards, unless the dialog was
+  // closed meanwhile.
+  void StartWork(const std::string& status, bool showsShare, Work work,
+                 std::function<void(WorkDone&)> done);
+  void WorkEnded(WorkDone& result);
+  void ShowShare(int percent);
   void ImportEnded(Edition edition, const ImportOutcome& outcome);
   void SetWorking(bool working);
-  void StopWorker();
   const std::string& Text(int line) const { return setup_.Line(line); }
 
   Setup setup_;
   std::vector<OfferedModule> modules_;
-  std::thread worker_;
-  std::function<void()> whenDone_;
-  std::atomic<bool> cancel_{false};
-  std::shared_ptr<std::atomic<int>> shownPercent_;
+  std::unique_ptr<BackgroundJob<WorkDone>> job_;  // the listing or import running
+  std::function<void(WorkDone&)> whenDone_;       // none once the dialog was closed
 
   QRadioButton* OrigemArquivo;
   QLineEdit* CaminhoArquivo;

@@ -16,8 +16,8 @@
 #include "mail/address_book.h"
 #include "mail/mail_files.h"
 #include "mail/mail_send.h"
+#include "mail/server_trust.h"
 #include "mail/ui/mail_controls.h"
-#include "mail/ui/mail_send_job.h"
 #include "platform/platform.h"
 #include "platform/ui/form_controls.h"
 #include "platform/ui/guarded.h"
@@ -215,16 +215,13 @@ void MailView::SendMessage() {
   }
   Refresh();
   SetSending(true);
-  sendJob_ = std::make_unique<MailSendJob>(
-      std::move(*send), this,
-      [this] {
-        panel_.StatusMessage = "Enviando...";
-        Memo4->setPlainText(ToQString(panel_.StatusMessage));
-      },
-      [this](const std::optional<std::string>& error, bool cancelled) {
-        SendEnded(error, cancelled);
-      });
-  sendJob_->Start();
+  sendJob_ = std::make_unique<MailSendJob>(this);
+  sendJob_->OnProgress([this](const MailSending&) {
+    panel_.StatusMessage = "Enviando...";
+    Memo4->setPlainText(ToQString(panel_.StatusMessage));
+  });
+  sendJob_->OnFinished([this](MailSent& sent) { SendEnded(std::move(sent)); });
+  StartMailSend(*sendJob_, std::move(*send));
 }
 
 void MailView::cancelarClick() {
@@ -233,25 +230,39 @@ void MailView::cancelarClick() {
   cancelar->setEnabled(false);
 }
 
-void MailView::SendEnded(const std::optional<std::string>& error, bool cancelled) {
+void MailView::SendEnded(MailSent sent) {
   // A long operation holding the window (a search) ends first.
   if (BusyScope::Busy()) {
-    QTimer::singleShot(100, this, [this, error, cancelled] { SendEnded(error, cancelled); });
+    QTimer::singleShot(100, this,
+                       [this, sent = std::move(sent)]() mutable { SendEnded(std::move(sent)); });
     return;
   }
-  const std::unique_ptr<MailSendJob> job = std::move(sendJob_);
-  const PreparedSend& send = job->Finished();
+  sendJob_.reset();
   RunGuarded([&] {
     ReadFields();
     SetSending(false);
     try {
-      FinishSend(panel_, MakeContext(), send, error, cancelled);
+      FinishSend(panel_, MakeContext(), sent.Send, sent.Error, sent.Cancelled);
     } catch (...) {
       ShowPanel();
       throw;
     }
     Refresh();
+    if (sent.Send.Untrusted) OfferTrust(sent.Send.Untrusted->first, sent.Send.Untrusted->second);
   });
+}
+
+void MailView::OfferTrust(const std::string& server, const ServerCertificate& certificate) {
+  const std::string& folder = Host().Paths().UserDataDir;
+  const bool changed = !TrustedServerKey(folder, server).empty();
+  const std::string question =
+      Host().UiText(changed ? lang_line::kMailCertificateChanged
+                            : lang_line::kMailCertificateUnknown) +
+      " " + server + "\r\n\r\n" + Host().UiText(lang_line::kMailCertificateFingerprint) +
+      "\r\n" + certificate.Fingerprint + "\r\n\r\n" + Host().UiText(lang_line::kMailTrustQuestion);
+  if (!Host().HostPlatform().AskYesNo(question)) return;
+  TrustServerKey(folder, server, certificate.Key);
+  SendMessage();
 }
 
 void MailView::AddAddressToGroup() {

@@ -7,6 +7,7 @@
 
 #include "mail/mail_panel.h"
 #include "mail/mail_send.h"
+#include "mail/ui/mail_send_job.h"
 #include "platform/ui/view_host.h"
 
 class QCheckBox;
@@ -19,8 +20,6 @@ class QPushButton;
 class QToolButton;
 
 namespace lumeira {
-
-class MailSendJob;
 
 // The mail panel Panel9: the message and sender fields, the group list grupo
 // with its buttons, the address list listbox4, the attachments, the status box
@@ -53,7 +52,10 @@ class MailView : public View {
   SendContext MakeContext();
   // While a send runs: Send and the fields locked, Cancel and the busy bar shown.
   void SetSending(bool sending);
-  void SendEnded(const std::optional<std::string>& error, bool cancelled);
+  void SendEnded(MailSent sent);
+  // The server showed a certificate no authority vouches for (or another than
+  // the one trusted): the reader may trust it, and the message goes again.
+  void OfferTrust(const std::string& server, const ServerCertificate& certificate);
   void cancelarClick();
 
   void SpeedButton1Click();

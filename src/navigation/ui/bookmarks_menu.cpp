@@ -12,6 +12,7 @@
 
 #include "base/cp1252.h"
 #include "base/file_io.h"
+#include "base/message_language.h"
 #include "base/small_file.h"
 #include "i18n/language_lines.h"
 #include "navigation/bookmarks.h"
@@ -45,8 +46,6 @@ constexpr MenuText kEmptyText{lang_line::kBookmarksEmpty, "(nenhum marcador)"};
 constexpr std::size_t kImportLineLimit = 100000;
 // The bookmarks the menu itself lists, the newest: more do not fit a screen.
 constexpr std::size_t kMenuBookmarks = 20;
-// The list of all of them has no language line yet: its text names both.
-constexpr const char* kAllText = "Todos os marcadores… - All bookmarks…";
 
 // The book names the reader's interface language writes.
 const BookTables& InterfaceBooks(const LanguageState& language) {
@@ -88,7 +87,7 @@ BookmarksMenu::BookmarksMenu(ViewHost& host, NavigationState& navigation,
   Bookmarks->addSeparator();
   BookmarksExport = Named(Bookmarks->addAction(QString()), "BookmarksExport");
   BookmarksImport = Named(Bookmarks->addAction(QString()), "BookmarksImport");
-  BookmarksAll = Named(Bookmarks->addAction(U(kAllText)), "BookmarksAll");
+  BookmarksAll = Named(Bookmarks->addAction(QString()), "BookmarksAll");
 
   GuardedConnect(BookmarkAdd, &QAction::triggered, this, &BookmarksMenu::BookmarkAddClick);
   GuardedConnect(BookmarksExport, &QAction::triggered, this, &BookmarksMenu::BookmarksExportClick);
@@ -114,7 +113,18 @@ void BookmarksMenu::ApplyLanguage() {
   BookmarksDelete->setTitle(text(kDeleteText));
   BookmarksExport->setText(text(kExportText));
   BookmarksImport->setText(text(kImportText));
+  BookmarksAll->setText(
+      ToQString(Say("Todos os marcadores…", "All bookmarks…", "Todos los marcadores…")));
+  if (BookmarksDialog) ApplyDialogLanguage();
   Rebuild();
+}
+
+void BookmarksMenu::ApplyDialogLanguage() {
+  BookmarksDialog->setWindowTitle(WithoutMnemonic(Bookmarks->title()));
+  BookmarksFilter->setPlaceholderText(ToQString(Say("Buscar", "Search", "Buscar")));
+  BookmarksOpenOne->setText(ToQString(Say("Abrir", "Open", "Abrir")));
+  BookmarksRenameOne->setText(BookmarksRename->title());
+  BookmarksDeleteOne->setText(BookmarksDelete->title());
 }
 
 void BookmarksMenu::ApplyEdition() {
@@ -251,9 +261,9 @@ void BookmarksMenu::BookmarksImportClick() {
       BookmarkImportReport(imported, merged, Host().UiText(lang_line::kBookmarksImported),
                            Host().UiText(lang_line::kBookmarkLinesRefused));
   if (notRead > 0) {
-    report += W("\r\nSó as primeiras ") + std::to_string(kImportLineLimit) +
-              W(" linhas foram lidas - Only the first ") + std::to_string(kImportLineLimit) +
-              " lines were read";
+    report +=
+        Say("\r\nSó as primeiras {1} linhas foram lidas", "\r\nOnly the first {1} lines were read",
+            "\r\nSolo se leyeron las primeras {1} líneas", {std::to_string(kImportLineLimit)});
   }
   platform.ShowMessage(report);
 }
@@ -261,22 +271,19 @@ void BookmarksMenu::BookmarksImportClick() {
 void BookmarksMenu::BookmarksAllClick() {
   if (!BookmarksDialog) {
     BookmarksDialog = Named(new QDialog(window()), "BookmarksDialog");
-    BookmarksDialog->setWindowTitle(WithoutMnemonic(Bookmarks->title()));
     auto* column = new QVBoxLayout(BookmarksDialog);
     BookmarksFilter = Named(new QLineEdit(BookmarksDialog), "BookmarksFilter");
-    BookmarksFilter->setPlaceholderText(U("Buscar - Search"));
     BookmarksFilter->setClearButtonEnabled(true);
     BookmarksList = Named(new QListWidget(BookmarksDialog), "BookmarksList");
     BookmarksList->setUniformItemSizes(true);
     auto* buttons = new QHBoxLayout;
-    auto* open = Named(new QPushButton(U("Abrir - Open"), BookmarksDialog), "BookmarksOpenOne");
-    auto* rename =
-        Named(new QPushButton(BookmarksRename->title(), BookmarksDialog), "BookmarksRenameOne");
-    auto* remove =
-        Named(new QPushButton(BookmarksDelete->title(), BookmarksDialog), "BookmarksDeleteOne");
-    buttons->addWidget(open);
-    buttons->addWidget(rename);
-    buttons->addWidget(remove);
+    BookmarksOpenOne = Named(new QPushButton(BookmarksDialog), "BookmarksOpenOne");
+    BookmarksRenameOne = Named(new QPushButton(BookmarksDialog), "BookmarksRenameOne");
+    BookmarksDeleteOne = Named(new QPushButton(BookmarksDialog), "BookmarksDeleteOne");
+    ApplyDialogLanguage();
+    buttons->addWidget(BookmarksOpenOne);
+    buttons->addWidget(BookmarksRenameOne);
+    buttons->addWidget(BookmarksDeleteOne);
     buttons->addStretch();
     column->addWidget(BookmarksFilter);
     column->addWidget(BookmarksList, 1);
@@ -288,11 +295,14 @@ void BookmarksMenu::BookmarksAllClick() {
         if (const auto index = ChosenInList()) (this->*action)(*index);
       };
     };
-    GuardedConnect(open, &QPushButton::clicked, this, onChosen(&BookmarksMenu::OpenBookmark));
+    GuardedConnect(BookmarksOpenOne, &QPushButton::clicked, this,
+                   onChosen(&BookmarksMenu::OpenBookmark));
     GuardedConnect(BookmarksList, &QListWidget::itemActivated, this,
                    onChosen(&BookmarksMenu::OpenBookmark));
-    GuardedConnect(rename, &QPushButton::clicked, this, onChosen(&BookmarksMenu::RenameBookmark));
-    GuardedConnect(remove, &QPushButton::clicked, this, onChosen(&BookmarksMenu::DeleteBookmark));
+    GuardedConnect(BookmarksRenameOne, &QPushButton::clicked, this,
+                   onChosen(&BookmarksMenu::RenameBookmark));
+    GuardedConnect(BookmarksDeleteOne, &QPushButton::clicked, this,
+                   onChosen(&BookmarksMenu::DeleteBookmark));
   }
   FillBookmarkList();
   BookmarksDialog->show();

@@ -14,6 +14,7 @@ class QDialog;
 class QLineEdit;
 class QListWidget;
 class QMenu;
+class QPushButton;
 
 namespace lumeira {
 
@@ -45,6 +46,8 @@ class BookmarksMenu : public View {
   // Opens the list of every bookmark (not modal: the reader reads on).
   void BookmarksAllClick();
   void FillBookmarkList();
+  // The list window's title and buttons in the interface language.
+  void ApplyDialogLanguage();
   // The bookmark of the list's current row, if any.
   std::optional<std::size_t> ChosenInList() const;
   void Rebuild();
@@ -67,6 +70,9 @@ class BookmarksMenu : public View {
   QDialog* BookmarksDialog = nullptr;  // made at its first opening
   QLineEdit* BookmarksFilter = nullptr;
   QListWidget* BookmarksList = nullptr;
+  QPushButton* BookmarksOpenOne = nullptr;
+  QPushButton* BookmarksRenameOne = nullptr;
+  QPushButton* BookmarksDeleteOne = nullptr;
   std::vector<std::size_t> listRows_;  // the bookmark of each row of BookmarksList
   QAction* listStart_ = nullptr;       // the separator after which the bookmarks are listed
   std::vector<QAction*> listed_;

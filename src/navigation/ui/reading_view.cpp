@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "base/errors.h"
+#include "base/message_language.h"
 #include "i18n/language_lines.h"
 #include "navigation/bookmarks.h"
 #include "navigation/chapter_steps.h"
@@ -397,7 +398,11 @@ void ReadingView::CopyWithReferenceClick() {
 
 void ReadingView::ListBox1Click() {
   const int row = SelectedListRow();
-  if (row < 0) throw LumeiraError("List index out of bounds (" + std::to_string(row) + ")");
+  if (row < 0) {
+    throw LumeiraError(Say("Índice da lista fora dos limites ({1})",
+                           "List index out of bounds ({1})",
+                           "Índice de la lista fuera de los límites ({1})", {std::to_string(row)}));
+  }
   const std::string entry = ListRows()[static_cast<std::size_t>(row)];
   navigation_.ReferenceText = entry;
   OpenEntry();

@@ -38,15 +38,34 @@ void NoteSearchBar::ApplyLanguage() {
   BuscaNotas->setToolTip(ToQString(hint));
 }
 
+void NoteSearchBar::ListRefreshed() {
+  listedWord_.clear();
+  search_.reset();
+  BuscaNotas->setEnabled(true);
+}
+
 void NoteSearchBar::BuscaNotasClick() {
   std::string word = FromQString(EditBuscaNotas->text());
   while (!word.empty() && word.back() == ' ') word.pop_back();
   while (!word.empty() && word.front() == ' ') word.erase(word.begin());
+  search_.reset();
+  BuscaNotas->setEnabled(true);
   if (word.empty()) {
     RefreshNoteList(notes_, panel_);
     return;
   }
-  std::vector<std::string> found = NotesContaining(notes_, word);
+  search_ = std::make_unique<BackgroundJob<std::vector<std::string>>>(this);
+  search_->OnFinished([this, word](std::vector<std::string>& found) { SearchEnded(word, found); });
+  search_->Start([notes = notes_, word](JobControl<int>& control) {
+    return NotesContaining(notes, word, control.CancelToken());
+  });
+  // Enter in the box starts a new search in its place.
+  BuscaNotas->setEnabled(false);
+}
+
+void NoteSearchBar::SearchEnded(const std::string& word, std::vector<std::string>& found) {
+  search_.reset();
+  BuscaNotas->setEnabled(true);
   if (found.empty()) {
     // The list keeps what it showed.
     Host().HostPlatform().ShowMessage(Host().UiText(lang_line::kNoteSearchNothingFound));
@@ -57,8 +76,9 @@ void NoteSearchBar::BuscaNotasClick() {
   notes_.SelectedNote = 0;
   listedWord_ = word;
   panel_.NoteListChanged(false);
-  Host().SetStatusText(StatusPanel::Summary,
-                       Host().UiText(lang_line::kNoteSearchCount) + " " + std::to_string(count));
+  Host().SayStatusText(StatusPanel::Summary, [this, count] {
+    return Host().UiText(lang_line::kNoteSearchCount) + " " + std::to_string(count);
+  });
 }
 
 }  // namespace lumeira

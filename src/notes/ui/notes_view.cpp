@@ -16,9 +16,9 @@
 
 #include <filesystem>
 
-#include "base/cp1252.h"
 #include "base/errors.h"
 #include "base/file_io.h"
+#include "base/message_language.h"
 #include "i18n/language_lines.h"
 #include "notes/note_draft.h"
 #include "notes/note_limit.h"
@@ -137,9 +137,10 @@ void NotesView::MakeNotesFolder() {
     if (!userFolder && !std::filesystem::is_directory(Host().Paths().DataDir, ec)) throw;
     folderBlocked_ = true;
     if (!userFolder) return;
-    Host().AddStartupNotice(
-        std::string(error.what()) + "\r\n" +
-        W("O programa segue sem as anotações - The program goes on without notes"));
+    Host().AddStartupNotice(std::string(error.what()) + "\r\n" +
+                            Say("O programa segue sem as anotações.",
+                                "The program goes on without notes.",
+                                "El programa sigue sin las anotaciones."));
   }
 }
 
@@ -339,10 +340,10 @@ void NotesView::NoteListChanged(bool refreshed) {
   for (const std::string& name : notes_.ListedNotes) ListBox2->addItem(ToQString(name));
   ListBox2->setCurrentRow(notes_.SelectedNote);
   if (refreshed) {
-    Host().SetStatusText(
-        StatusPanel::Summary,
-        NotesCountText(Host().UiText(lang_line::kNotesInList), notes_.ListedNotes.size(),
-                       Host().UiText(lang_line::kFilesSuffix)));
+    Host().SayStatusText(StatusPanel::Summary, [this, count = notes_.ListedNotes.size()] {
+      return NotesCountText(Host().UiText(lang_line::kNotesInList), count,
+                            Host().UiText(lang_line::kFilesSuffix));
+    });
   }
 }
 

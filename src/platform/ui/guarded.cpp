@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "base/message_language.h"
 #include "platform/platform.h"
 #include "platform/ui/text_codec.h"
 
@@ -69,7 +70,7 @@ void RunGuarded(const std::function<void()>& handler) {
   } catch (const std::exception& error) {
     ReportError(error.what());
   } catch (...) {
-    ReportError("Unknown error");
+    ReportError(UnknownErrorMessage());
   }
 }
 

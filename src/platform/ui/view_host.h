@@ -109,6 +109,9 @@ class ViewHost {
   virtual std::string StatusText(StatusPanel panel) const = 0;
   virtual void SetStatusText(StatusPanel panel, const std::string& text,
                              const std::string& hint = {}) = 0;
+  // A status text in the interface language, made by say: when the language
+  // changes while the panel still shows it, say makes it again.
+  virtual void SayStatusText(StatusPanel panel, std::function<std::string()> say) = 0;
   // What a click on a status panel does.
   virtual void OnStatusPanelClick(StatusPanel panel, std::function<void()> action) = 0;
 

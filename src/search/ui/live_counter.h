@@ -5,16 +5,16 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "platform/ui/background_job.h"
 #include "scripture/text_buffer.h"
 #include "search/live_count.h"
 
 namespace lumeira {
 
-// The count of the query being typed, in every edition at hand, on a worker
-// thread. Requests are coalesced: while one count runs, only the latest request
+// The count of the query being typed, in every edition at hand, on a
+// background job. Requests are coalesced: while one count runs, only the latest request
 // waits, and it starts when the running one ends, so a fast typist never
 // queues up scans.
 class LiveCounter : public QObject {
@@ -31,13 +31,12 @@ class LiveCounter : public QObject {
 
   // shown receives the status line, on the window's thread.
   LiveCounter(std::function<void(const std::string&)> shown, QObject* parent);
-  ~LiveCounter() override;
 
   void Count(Request request);
   // A request not yet started is dropped, and a running count's answer is not
   // shown (the box no longer holds its query).
   void Drop();
-  bool Idle() const { return !running_ && !pending_; }
+  bool Idle() const { return !job_ && !pending_; }
 
  private:
   void Start(Request request);
@@ -45,9 +44,8 @@ class LiveCounter : public QObject {
 
   std::function<void(const std::string&)> shown_;
   std::optional<Request> pending_;
-  bool running_ = false;
   int generation_ = 0;  // of the latest request; an older answer is not shown
-  std::thread worker_;
+  std::unique_ptr<BackgroundJob<std::string>> job_;  // the running count
   // Kept from one count to the next, so that a thousand counts reuse one room.
   std::shared_ptr<ScanResults> scratch_ = std::make_shared<ScanResults>();
 };

@@ -2,18 +2,14 @@
 
 #include <QObject>
 #include <QTextDocument>
-#include <array>
-#include <atomic>
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "i18n/language_state.h"
+#include "platform/ui/background_job.h"
 #include "scripture/text_buffer.h"
 #include "search/scanner.h"
 #include "search/search_command.h"
@@ -22,20 +18,22 @@ namespace lumeira {
 
 class ScanProgressBars;
 
-// One search of the search box, scanned on a worker thread so that the window
-// repaints and answers while it runs. The worker has everything it reads of
-// its own: a copy of the settings, of the interface texts and of the text
-// buffer (which shares its bytes and outlives an edition switch), and tables
-// of its own, so the window's results stay as they are until the new ones are
-// complete. Its progress reaches the bars through queued calls.
+// One search of the search box, scanned on a background job so that the
+// window repaints and answers while it runs. The worker has everything it
+// reads of its own: a copy of the settings, of the interface texts and of the
+// text buffer (which shares its bytes and outlives an edition switch), and
+// tables of its own, so the window's results stay as they are until the new
+// ones are complete. Its progress reaches the bars on the window's thread.
 //
 // Long results come in two steps: the pane's document of their first part
 // with everything else, at once, and the whole document a moment later, made
-// from the results text the window then keeps. Until the whole lands, the
-// reader's first key, click, wheel turn or drop anywhere in the application
-// waits for it, so nothing the reader does meets the short pane.
+// on a second job from a copy of the results text the window then keeps.
+// Until the whole lands, the reader's first key, click, wheel turn or drop
+// anywhere in the application waits for it, so nothing the reader does meets
+// the short pane.
 class SearchJob : public QObject {
  public:
+  using PaneMaker = std::function<std::unique_ptr<QTextDocument>(std::string_view)>;
   struct Request {
     std::string Query;    // after the box's space runs are collapsed
     std::string BoxText;  // as typed
@@ -46,8 +44,8 @@ class SearchJob : public QObject {
     std::chrono::steady_clock::time_point Started = std::chrono::steady_clock::now();
     // Make the pane's documents for the results text, beside the scan (any
     // thread): the first part (none when the results are short) and the whole.
-    std::function<std::unique_ptr<QTextDocument>(std::string_view)> PrepareFirstPart;
-    std::function<std::unique_ptr<QTextDocument>(std::string_view)> PreparePane;
+    PaneMaker PrepareFirstPart;
+    PaneMaker PreparePane;
   };
   struct Finished {
     SearchOutcome Outcome;
@@ -67,8 +65,8 @@ class SearchJob : public QObject {
   // window's thread unless the job was cancelled or destroyed first.
   SearchJob(Request request, ScanProgressBars& bars, std::function<void(Finished&)> done,
             WholeDone wholeDone, QObject* parent);
-  // Cancels and waits for the worker, which stops within one step of its bars
-  // (or once the document it is making is made).
+  // Cancels and lets the workers go: the scan stops within one step of its
+  // bars, a document under way is dropped once made. Never waits.
   ~SearchJob() override;
 
   // The worker stops at its next step; done is not called.
@@ -77,7 +75,7 @@ class SearchJob : public QObject {
 
   // After a first part: the whole document is to be made from `resultsText`,
   // which the caller keeps unchanged until wholeDone has run or the job is
-  // gone. The worker starts on it at StartWhole (or FinishWhole).
+  // gone. A worker starts on a copy of it at StartWhole (or FinishWhole).
   void MakeWhole(std::string_view resultsText);
   void StartWhole();
   // Waits for the whole document and hands it over now.
@@ -88,29 +86,44 @@ class SearchJob : public QObject {
 
  private:
   class QueuedProgress;
-  void Run(Request request);
-  void RunWhole(const Request& request);
-  // Hands the whole document over, if it is made and not handed yet.
-  void LandWhole();
+  // A step of the bars, from the scan to the window.
+  struct BarStep {
+    enum class Kind { Show, Move, Hide } StepKind;
+    int Bar;
+    std::size_t Value;  // the maximum shown, or the position
+  };
+  // A result that carries a document for the window's thread: one that is
+  // never handed over goes there to be deleted, wherever the result ends.
+  struct Scanned {
+    Finished Result;
+    Scanned() = default;
+    Scanned(Scanned&&) = default;
+    Scanned& operator=(Scanned&&) = default;
+    ~Scanned();
+  };
+  struct WholeMade {
+    std::unique_ptr<QTextDocument> Whole;
+    std::string Error;
+    WholeMade() = default;
+    WholeMade(WholeMade&&) = default;
+    WholeMade& operator=(WholeMade&&) = default;
+    ~WholeMade();
+  };
 
-  QThread* window_;  // the thread done runs on, and the pane is moved to
+  static Scanned Scan(const Request& request, QThread* window, JobControl<BarStep>& control);
+  void ShowStep(const BarStep& step);
+  void ScanEnded(Scanned& scanned);
+  // Hands the whole document over.
+  void LandWhole(WholeMade& made);
+
   ScanProgressBars& bars_;
   std::function<void(Finished&)> done_;
   WholeDone wholeDone_;
-  std::shared_ptr<std::atomic<bool>> cancel_;
+  PaneMaker preparePane_;
   bool running_ = true;
-  bool landed_ = false;  // the whole document handed over
-
-  // Between the window and the worker, for the whole document.
-  std::mutex mutex_;
-  std::condition_variable changed_;
+  std::unique_ptr<BackgroundJob<Scanned, BarStep>> scan_;
   std::optional<std::string_view> wholeText_;  // given by MakeWhole
-  bool wholeStarted_ = false;
-  bool wholeMade_ = false;
-  std::unique_ptr<QTextDocument> whole_;
-  std::string wholeError_;
-
-  std::thread worker_;
+  std::unique_ptr<BackgroundJob<WholeMade>> whole_;
 };
 
 }  // namespace lumeira

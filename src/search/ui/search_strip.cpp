@@ -358,13 +358,13 @@ void SearchStrip::WholePaneReady(std::unique_ptr<QTextDocument> whole, const std
 
 void SearchStrip::DropWholePane() {
   if (finishing_ == nullptr) return;
-  delete finishing_;  // waits for the document under way
+  delete finishing_;  // cancels; a document under way is dropped once made
   finishing_ = nullptr;
 }
 
 void SearchStrip::StopSearch() {
   if (job_ == nullptr) return;
-  delete job_;  // cancels and waits: within one step of the bars
+  delete job_;  // cancels, never waits: the scan stops within one step of the bars
   job_ = nullptr;
   escape_->setEnabled(false);
   CleanUpSearch(search_, bars_.get());

@@ -91,7 +91,8 @@ void ProphecyView::profClick() {
                               Host().UiText(lang_line::kFulfilmentHeading)));
   }
   if (!Host().OpenOtherView(ViewId::Prophecy)) return;
-  Host().SetStatusText(StatusPanel::Summary, Host().UiText(lang_line::kProphecyViewTitle));
+  Host().SayStatusText(StatusPanel::Summary,
+                       [this] { return Host().UiText(lang_line::kProphecyViewTitle); });
 }
 
 // The click on a row of ListBox3, as the list click opens an entry while this

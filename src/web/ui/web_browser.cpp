@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QLibrary>
 
-#include "base/cp1252.h"
 #include "base/errors.h"
+#include "base/message_language.h"
 #include "platform/ui/text_codec.h"
 
 namespace lumeira {
@@ -32,9 +32,10 @@ MakeWebBrowserEntry LoadEntry() {
   QLibrary module(ProgramModuleFolder() + "/" + kWebBrowserModuleFile);
   entry = reinterpret_cast<MakeWebBrowserEntry>(module.resolve(kWebBrowserModuleEntry));
   if (entry == nullptr) {
-    throw LumeiraError(W("Não foi possível abrir o navegador - Cannot start the browser: ") +
-                       FromQString(module.fileName()) + " (" + FromQString(module.errorString()) +
-                       ")");
+    throw LumeiraError(Say("Não foi possível abrir o navegador: {1} ({2})",
+                           "Cannot start the browser: {1} ({2})",
+                           "No se puede abrir el navegador: {1} ({2})",
+                           {FromQString(module.fileName()), FromQString(module.errorString())}));
   }
   return entry;  // the module stays loaded for the rest of the run
 }

@@ -19,6 +19,12 @@ namespace lumeira {
 // other request for a local file is asked of `mayLoad`. Local pages may not
 // read other local files nor reach remote addresses with scripts.
 //
+// A page that asks for a window of its own (a link with target="_blank", a
+// script's window.open) gets none: a link the reader clicked opens in this
+// browser, under the same rules; anything else is refused, `newWindowRefused`
+// telling the owner. Files offered for download are not saved:
+// `downloadRefused` tells the owner which one.
+//
 // The browser has an off-line mode: while off line, every request for something
 // that `openableOffline` refuses is blocked, and a page refused that way is
 // replaced by the stand-in page (sol.htm). Script messages of the pages stay
@@ -47,6 +53,8 @@ struct WebBrowserHooks {
   std::function<bool(const QUrl&)> MayOpen;
   std::function<bool(const QUrl&)> MayLoad;
   std::function<void(const QUrl&)> Refused;
+  std::function<void(const QUrl&)> NewWindowRefused;
+  std::function<void(const QUrl&)> DownloadRefused;
   std::function<void(int percent)> LoadProgress;
   std::function<void()> LoadFinished;
 };

@@ -20,7 +20,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "base/cp1252.h"
+#include "base/message_language.h"
 #include "i18n/language_lines.h"
 #include "platform/platform.h"
 #include "platform/ui/form_controls.h"
@@ -28,8 +28,8 @@
 #include "platform/ui/text_codec.h"
 #include "web/address_history.h"
 #include "web/address_rule.h"
+#include "web/http_transport.h"
 #include "web/mirror_table.h"
-#include "web/ui/link_fetch_job.h"
 #include "web/ui/web_browser.h"
 #include "web/web_panel.h"
 
@@ -354,9 +354,17 @@ void WebView::EnsureBrowser() {
   };
   hooks.Refused = [this](const QUrl& url) {
     RunGuarded([this, url] {
-      Host().SetStatusText(StatusPanel::Summary, RefusalText(lang_line::kWebAddressRefused) + " " +
-                                                     Shown(FromQString(url.toString())));
+      Host().SayStatusText(StatusPanel::Summary,
+                           [this, shown = Shown(FromQString(url.toString()))] {
+                             return RefusalText(lang_line::kWebAddressRefused) + " " + shown;
+                           });
     });
+  };
+  hooks.NewWindowRefused = [this](const QUrl& url) {
+    RunGuarded([this, url] { TellRefused(lang_line::kWebNewWindowRefused, url); });
+  };
+  hooks.DownloadRefused = [this](const QUrl& url) {
+    RunGuarded([this, url] { TellRefused(lang_line::kWebDownloadRefused, url); });
   };
   hooks.OpenableOffline = [](const QUrl& url) {
     return OpenableOffline(url.toString().toStdString());
@@ -389,12 +397,18 @@ bool WebView::Open(const std::string& address) {
   return true;
 }
 
+void WebView::TellRefused(int line, const QUrl& url) {
+  Host().SetStatusText(StatusPanel::Summary,
+                       Host().UiText(line) + " " + Shown(FromQString(url.toString())));
+}
+
 std::string WebView::RefusalText(int line) const {
   const std::string& text = Host().UiText(line);
   if (!text.empty()) return text;
   // A language file of an older copy lacks the line: still say why.
-  return line == lang_line::kWebAddressTooLong ? W("Endereço longo demais - Address too long")
-                                               : W("Endereço recusado - Address refused");
+  return line == lang_line::kWebAddressTooLong
+             ? Say("Endereço longo demais", "Address too long", "Dirección demasiado larga")
+             : Say("Endereço recusado", "Address refused", "Dirección rechazada");
 }
 
 std::string WebView::PagesFolder() const {
@@ -428,9 +442,15 @@ void WebView::StartLinkFetch() {
   MirrorTable mirrors = ReadMirrorTable(Host().Paths().DataDir);
   ShowWaitingPage();
   BeginLinkFetch(web_, Host().Paths().DataDir);
-  fetch_ = new LinkFetchJob(
-      std::move(mirrors), [this](const LinkFetchResult& result) { LinkFetchDone(result); }, this);
-  fetch_->Start();
+  // The mirrors are asked beside the window; a window closing meanwhile cuts
+  // the fetch short and never waits for it.
+  fetch_ = std::make_unique<BackgroundJob<LinkFetchResult>>(this);
+  fetch_->OnFinished([this](LinkFetchResult& result) { LinkFetchDone(result); });
+  fetch_->Start([mirrors = std::move(mirrors)](JobControl<int>& control) {
+    // The agent names the program, as its file is called.
+    CurlLinkTransport transport("lumeira", HttpTimeouts{}, control.CancelToken());
+    return FetchLinkList(mirrors, transport);
+  });
 }
 
 void WebView::LinkFetchDone(const LinkFetchResult& result) {
@@ -440,7 +460,7 @@ void WebView::LinkFetchDone(const LinkFetchResult& result) {
     QTimer::singleShot(100, this, [this, result] { LinkFetchDone(result); });
     return;
   }
-  if (fetch_) fetch_->deleteLater();
+  fetch_.reset();
   RunGuarded([this, &result] {
     const bool pageShownOrDue = !ComboBox1->currentText().isEmpty() || !due_.isEmpty() ||
                                 (WebBrowser1 != nullptr && !WebBrowser1->Url().isEmpty());

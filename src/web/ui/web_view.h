@@ -2,8 +2,10 @@
 
 #include <QPointer>
 #include <QUrl>
+#include <memory>
 #include <string>
 
+#include "platform/ui/background_job.h"
 #include "platform/ui/view_host.h"
 #include "web/link_fetch.h"
 #include "web/web_panel.h"
@@ -17,7 +19,6 @@ class QVBoxLayout;
 
 namespace lumeira {
 
-class LinkFetchJob;
 class WebBrowser;
 
 // The web panel Panel6: the address bar Panel7 (Label2, the address box
@@ -73,6 +74,8 @@ class WebView : public View {
   bool Open(const std::string& address);
   // The refusal's language line, or a short one where the file lacks it.
   std::string RefusalText(int line) const;
+  // Says on the status line what a page asked for and did not get.
+  void TellRefused(int line, const QUrl& url);
   // Where the program's own pages are.
   std::string PagesFolder() const;
   // Opens a page for the panel itself (the waiting page, the end of a fetch).
@@ -98,7 +101,7 @@ class WebView : public View {
   // Without the browser module: what the Internet menu says instead.
   QAction* webAusente = nullptr;
   QUrl due_;
-  QPointer<LinkFetchJob> fetch_;
+  std::unique_ptr<BackgroundJob<LinkFetchResult>> fetch_;  // the link list coming in
 };
 
 }  // namespace lumeira

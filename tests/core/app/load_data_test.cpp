@@ -65,7 +65,7 @@ TEST(LoadData, AFolderInPlaceOfADataFileIsSaidAndTheLoaderGoesOn) {
   const auto messages = LoadData(state).Messages;
   ASSERT_EQ(messages.size(), 2u);
   for (const std::string& message : messages) {
-    EXPECT_NE(Cp1252ToUtf8(message).find("it is a folder"), std::string::npos) << message;
+    EXPECT_NE(Cp1252ToUtf8(message).find("é uma pasta"), std::string::npos) << message;
   }
   EXPECT_NE(messages[0].find(dir.File("biblia_c.dat")), std::string::npos);
   EXPECT_NE(messages[1].find(dir.File("dic.dat")), std::string::npos);
@@ -83,11 +83,12 @@ TEST(LoadData, AFileWhereAFolderBelongsIsSaidOnceAndTheLoaderGoesOn) {
   EXPECT_FALSE(report.PreferencesFolder);
   ASSERT_EQ(report.Messages.size(), 3u);  // dic.dat, Pesquisa, Font
   const std::string searches = Cp1252ToUtf8(report.Messages[1]);
-  EXPECT_NE(searches.find("Cannot create the folder: " + dir.File("Pesquisa")), std::string::npos);
-  EXPECT_NE(searches.find("without saved searches"), std::string::npos);
+  EXPECT_NE(searches.find("Não foi possível criar a pasta: " + dir.File("Pesquisa")),
+            std::string::npos);
+  EXPECT_NE(searches.find("sem as pesquisas salvas"), std::string::npos);
   const std::string prefs = Cp1252ToUtf8(report.Messages[2]);
   EXPECT_NE(prefs.find(dir.File("Font")), std::string::npos);
-  EXPECT_NE(prefs.find("without font and colour preferences"), std::string::npos);
+  EXPECT_NE(prefs.find("sem as preferências de fonte e cor"), std::string::npos);
   EXPECT_TRUE(state.Scripture.DataLoaded);
 }
 

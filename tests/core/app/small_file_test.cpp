@@ -75,8 +75,8 @@ TEST(ReadSmallFileLines, RefusesALineOverTheLimitNamingTheFileAndTheLine) {
     dir.Write("g.txt", "x\r\n" + over + "\r\nafter\r\n");
     const std::string message = MessageOf([&] { ReadSmallFileLines(dir.File("g.txt"), limits); });
     EXPECT_TRUE(Has(message, dir.File("g.txt"))) << message;
-    EXPECT_TRUE(Has(message, "Line too long")) << message;
-    EXPECT_TRUE(Has(message, "line 2")) << message;
+    EXPECT_TRUE(Has(message, "Linha longa demais")) << message;
+    EXPECT_TRUE(Has(message, "linha 2")) << message;
 
     // Given somewhere to note it, the line reads as empty instead, and the
     // lines after it keep their places, whether it ends in the first piece
@@ -91,7 +91,7 @@ TEST(ReadSmallFileLines, RefusesALineOverTheLimitNamingTheFileAndTheLine) {
   }
   // The default limit takes a long line of the program's and refuses 2 MB.
   dir.Write("g.txt", std::string(4000, 'a') + "\r\n" + std::string(2'000'000, 'b'));
-  EXPECT_TRUE(Has(MessageOf([&] { ReadSmallFileLines(dir.File("g.txt")); }), "line 2"));
+  EXPECT_TRUE(Has(MessageOf([&] { ReadSmallFileLines(dir.File("g.txt")); }), "linha 2"));
 }
 
 TEST(ReadSmallFileLines, SaysWhyAFileCannotBeRead) {
@@ -102,8 +102,8 @@ TEST(ReadSmallFileLines, SaysWhyAFileCannotBeRead) {
     const char* name;
     const char* reason;
   };
-  const Case cases[] = {{"English.txt", "it is a folder"},
-                        {"pipe.txt", "not a regular file"},
+  const Case cases[] = {{"English.txt", "é uma pasta"},
+                        {"pipe.txt", "não é um arquivo comum"},
                         {"missing.txt", nullptr}};
   for (const Case& c : cases) {
     for (const auto& read :
@@ -150,7 +150,7 @@ TEST(SmallFilesOfTheProgram, RefuseAHugeLineOrAFolderNamingTheFile) {
       }
       const std::string message = MessageOf([&] { c.read(dir); });
       EXPECT_TRUE(Has(message, dir.File(c.file))) << c.file << ": " << message;
-      EXPECT_TRUE(Has(message, folder ? "it is a folder" : "Line too long")) << message;
+      EXPECT_TRUE(Has(message, folder ? "é uma pasta" : "Linha longa demais")) << message;
     }
     std::filesystem::remove_all(dir.File(c.file));
   }

@@ -200,7 +200,7 @@ TEST(MailFiles, OverLongLinesAreRefusedNamingTheFile) {
   EXPECT_TRUE(panel.Groups[0].Checked);
   ASSERT_EQ(panel.Notices.size(), 1u);  // read twice, told once
   EXPECT_NE(panel.Notices[0].find("big.txt"), std::string::npos) << panel.Notices[0];
-  EXPECT_NE(panel.Notices[0].find("Line 3"), std::string::npos) << panel.Notices[0];
+  EXPECT_NE(panel.Notices[0].find("linha 3"), std::string::npos) << panel.Notices[0];
 
   // A line just at the limit is an ordinary line.
   std::vector<std::string> notices;

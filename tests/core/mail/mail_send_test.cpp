@@ -334,7 +334,7 @@ TEST(MailSendTls, TheLoginNeverGoesInClearUnlessChosen) {
           << c.Name;
     } else {
       EXPECT_EQ(outcome, SendOutcome::Failed) << c.Name;
-      EXPECT_EQ(panel.StatusMessage, "1-" + std::string(kNoTlsMessage)) << c.Name;
+      EXPECT_EQ(panel.StatusMessage, "1-" + NoTlsMessage()) << c.Name;
       EXPECT_EQ(server.AuthLog(), "") << c.Name;  // no login crossed the wire
       EXPECT_EQ(server.Count(), 0) << c.Name;
     }
@@ -395,8 +395,8 @@ TEST_F(MailSend, ACancelledSendEndsAndIsNotLogged) {
   ASSERT_EQ(transfer.wait_for(std::chrono::seconds(30)), std::future_status::ready);
   EXPECT_THROW(transfer.get(), SmtpCancelled);
 
-  EXPECT_EQ(FinishSend(panel_, context, *send, kCancelledMessage, true), SendOutcome::Cancelled);
-  EXPECT_EQ(panel_.StatusMessage, std::string("1-") + kCancelledMessage);
+  EXPECT_EQ(FinishSend(panel_, context, *send, CancelledMessage(), true), SendOutcome::Cancelled);
+  EXPECT_EQ(panel_.StatusMessage, "1-" + CancelledMessage());
   EXPECT_FALSE(panel_.SendingFlag);
   EXPECT_EQ(SendCaption(panel_), "2 - Send");
   EXPECT_EQ(Log(), "");

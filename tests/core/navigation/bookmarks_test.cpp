@@ -103,10 +103,9 @@ TEST(BookmarksTest, ImportRefusesWhatTheEditionDoesNotHaveAndSaysWhy) {
   EXPECT_EQ(mine.size(), 8u);
 
   const std::string report = BookmarkImportReport(imported, merged, "Imported:", "Not references:");
-  for (const std::string& part :
-       {std::string("Imported: 7\r\nNot references: 3\r\n"),
-        std::string("does not have: 1 (linhas - lines 2)"), std::string("Already bookmarked: 2"),
-        std::string("5000 bookmarks: 4")}) {
+  for (const std::string& part : {std::string("Imported: 7\r\nNot references: 3\r\n"),
+                                  W("Passagens que esta edição não tem: 1 (linhas 2)"),
+                                  W("Já marcadas: 2"), W("Além do limite de 5000 marcadores: 4")}) {
     EXPECT_NE(report.find(part), std::string::npos) << part << "\n" << report;
   }
 }

@@ -165,7 +165,7 @@ TEST(PassageHistoryTest, AJunkFileIsKeptAsideAndSaid) {
   std::string notice;
   EXPECT_EQ(ReadPassageHistory(path, &notice).Entries(),
             (std::vector<PassageRef>{P(42, "3.16", true)}));
-  EXPECT_NE(notice.find("2 unreadable lines"), std::string::npos) << notice;
+  EXPECT_NE(notice.find(W("2 linhas ilegíveis")), std::string::npos) << notice;
   EXPECT_NE(notice.find(path + ".bak"), std::string::npos) << notice;
   EXPECT_EQ(ReadFileBytes(path + ".bak"), junk);
 

@@ -1,6 +1,7 @@
 #include "notes/note_draft.h"
 
 #include <gtest/gtest.h>
+#include <atomic>
 
 #include <filesystem>
 
@@ -65,6 +66,11 @@ TEST(NotesContaining, FoldsAsTheBibleSearchAndSkipsWhatCannotBeRead) {
   EXPECT_EQ(NotesContaining(notes, "PALAVRA"), (std::vector<std::string>{W("bênção")}));
   EXPECT_TRUE(NotesContaining(notes, "nada").empty());
   EXPECT_TRUE(NotesContaining(notes, "").empty());
+  // A cancelled search reads no further note.
+  const std::atomic<bool> cancelled{true};
+  const std::atomic<bool> going{false};
+  EXPECT_TRUE(NotesContaining(notes, W("coração"), &cancelled).empty());
+  EXPECT_EQ(NotesContaining(notes, W("coração"), &going), (std::vector<std::string>{"a", "c"}));
 
   EXPECT_EQ(FindWordFolded(W("Meu Coração e o coração"), W("CORACAO")), 4u);
   EXPECT_FALSE(FindWordFolded("abc", "x"));
