@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 appdir="${1:-build/appdir}"
 runs="${2:-5}"
 # The module biblia_ing.dat is imported from, as the one list names it.
-module=$(awk '$1 == "biblia_ing.dat" {print $2}' tools/lumeira_import/sword_modules.txt)
+module=$(awk '$1 == "biblia_ing.dat" {print $2}' src/importing/sword_modules.txt)
 cli="$appdir/lumeira-cli"
 
 command -v diatheke >/dev/null || { echo "diatheke is not installed (apt-get install diatheke): comparison skipped"; exit 0; }

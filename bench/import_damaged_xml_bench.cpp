@@ -6,11 +6,11 @@
 #include <string>
 
 #include "base/errors.h"
-#include "bible_builder.h"
-#include "osis_reader.h"
-#include "usfx_reader.h"
+#include "importing/bible_builder.h"
+#include "importing/osis_reader.h"
+#include "importing/usfx_reader.h"
 
-namespace lumeira::import {
+namespace lumeira::ingest {
 namespace {
 
 void ReadBoth(benchmark::State& state, const std::string& body) {
@@ -60,6 +60,6 @@ void BM_OsisBareAmpersands(benchmark::State& state) {
 BENCHMARK(BM_OsisBareAmpersands)->Arg(800 << 10)->Arg(1600 << 10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace lumeira::import
+}  // namespace lumeira::ingest
 
 BENCHMARK_MAIN();

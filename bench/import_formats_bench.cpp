@@ -10,16 +10,16 @@
 #include <sstream>
 #include <string>
 
-#include "bible_builder.h"
-#include "book_ids.h"
-#include "import_run.h"
-#include "sword_modules.h"
-#include "sword_source.h"
+#include "importing/bible_builder.h"
+#include "importing/book_ids.h"
+#include "importing/edition_import.h"
+#include "importing/sword_modules.h"
+#include "importing/sword_source.h"
 
 namespace {
 
 using namespace lumeira;
-using namespace lumeira::import;
+using namespace lumeira::ingest;
 
 const char* const kUsfm[] = {"GEN", "EXO", "LEV", "NUM", "DEU", "JOS", "JDG", "RUT", "1SA", "2SA",
                              "1KI", "2KI", "1CH", "2CH", "EZR", "NEH", "EST", "JOB", "PSA", "PRO",

@@ -1,8 +1,8 @@
-# Reads tools/lumeira_import/sword_modules.txt, the one list of the SWORD
+# Reads src/importing/sword_modules.txt, the one list of the SWORD
 # modules the build imports, into LUMEIRA_SWORD_FILES, LUMEIRA_SWORD_MODULES and
 # LUMEIRA_SWORD_PACKAGES (same order), and writes the same rows as C++ for
 # lumeira-import into ${CMAKE_BINARY_DIR}/generated/sword_modules.inc.
-set(LUMEIRA_SWORD_TABLE ${CMAKE_SOURCE_DIR}/tools/lumeira_import/sword_modules.txt)
+set(LUMEIRA_SWORD_TABLE ${CMAKE_SOURCE_DIR}/src/importing/sword_modules.txt)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${LUMEIRA_SWORD_TABLE})
 file(STRINGS ${LUMEIRA_SWORD_TABLE} lumeira_sword_lines REGEX "^[^#]")
 set(LUMEIRA_SWORD_FILES)
@@ -24,4 +24,4 @@ foreach(line ${lumeira_sword_lines})
   string(APPEND lumeira_sword_rows "    {\"${file}\", \"${module}\", \"${package}\"},\n")
 endforeach()
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/sword_modules.inc
-     CONTENT "// Made by CMake from tools/lumeira_import/sword_modules.txt.\n${lumeira_sword_rows}")
+     CONTENT "// Made by CMake from src/importing/sword_modules.txt.\n${lumeira_sword_rows}")

@@ -131,6 +131,16 @@ std::optional<char32_t> ReadUtf8(std::string_view text, std::size_t& pos) {
   return cp;
 }
 
+bool IsUtf8(std::string_view text, std::size_t* firstBad) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    if (!ReadUtf8(text, pos)) {
+      if (firstBad != nullptr) *firstBad = pos;
+      return false;
+    }
+  }
+  return true;
+}
+
 char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
   if (const auto cp = ReadUtf8(text, pos)) return *cp;
   return kCp1252ToUnicode[static_cast<unsigned char>(text[pos++])];

@@ -29,6 +29,10 @@ std::string MessageToUtf8(std::string_view message);
 // continuation byte, a cut or overlong sequence, a surrogate).
 std::optional<char32_t> ReadUtf8(std::string_view text, std::size_t& pos);
 
+// Whether the whole text is well-formed UTF-8 by ReadUtf8; otherwise firstBad
+// is the offset of the first byte that is not.
+bool IsUtf8(std::string_view text, std::size_t* firstBad = nullptr);
+
 // The code point at text[pos], pos moved past it; a byte that does not start a
 // valid sequence is taken as its Windows-1252 character, so no text is dropped.
 char32_t NextCodePoint(std::string_view text, std::size_t& pos);

@@ -27,6 +27,9 @@ std::string RaiseText(std::string_view text);
 // ASCII-only lowering (A..Z to a..z, every other byte kept), used where accented
 // capitals must keep their case: the abbreviation tables and the English and
 // Spanish book-name tables.
+constexpr char LowerAscii(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 std::string LowerAscii(std::string_view text);
 
 // Windows-1252 lower case, accents kept: A..Z, the accented capitals and the

@@ -7,32 +7,15 @@
 #include <string_view>
 
 #include "notes/style_code.h"
+#include "platform/stored_color.h"
 
 namespace lumeira {
 
-// A colour as the preference files store it: red in bits 0-7, green 8-15, blue
-// 16-23 and a zero top byte for a plain colour; a top byte of 0xFF marks a system
-// colour whose low byte is the system-colour index (the value is then negative).
-using StoredColor = std::int32_t;
-
-bool IsSystemColor(StoredColor color);
-int SystemColorIndex(StoredColor color);
-// Plain colours only: 0xRRGGBB and back.
-std::uint32_t RgbOfStoredColor(StoredColor color);
-StoredColor StoredColorOfRgb(std::uint32_t rgb);
-
-// The named colours of the two colour boxes of the notes toolbar. Re1_color.txt
-// stores a position in this list, so entries are only ever added at the end.
-struct NamedColor {
-  std::string_view Name;
-  StoredColor Color;
-};
-extern const std::array<NamedColor, 25> kNamedColors;
-
-// The panes and lists whose font and background the reader can choose.
-enum class PreferenceTarget { Memo1, Memo2, Memo3, Lists };
+// The panes and lists whose font and background the reader can choose: the
+// reading pane, the prophecy view's two panes and every list.
+enum class PreferenceTarget { ReadingPane, ProphecyPane, FulfilmentPane, Lists };
 inline constexpr std::array<PreferenceTarget, 4> kPreferenceTargets = {
-    PreferenceTarget::Memo1, PreferenceTarget::Memo2, PreferenceTarget::Memo3,
+    PreferenceTarget::ReadingPane, PreferenceTarget::ProphecyPane, PreferenceTarget::FulfilmentPane,
     PreferenceTarget::Lists};
 
 // A font file: each value only when its line is there. Styles is empty for a

@@ -19,12 +19,6 @@ std::string LanguageFileName(InterfaceLanguage uiLanguage);
 // and why, when it cannot be read (a folder of that name, a line far too long).
 std::vector<std::string> ReadLanguageFile(const std::string& path);
 
-// The value stored in lang.txt or langb.txt: the integer of its first line
-// (leading blanks allowed). 1 when the file is missing; a value other than 1, 2
-// or 3 counts as 1. Throws FileError when it exists but cannot be read (only
-// the first line is read).
-int ReadChoiceFile(const std::string& path);
-
 // The interface language of a first start (no lang.txt yet): the system's
 // language for messages, as the C library takes it (the first of LC_ALL,
 // LC_MESSAGES and LANG that is set and not empty; a null pointer is unset):
@@ -41,8 +35,5 @@ InterfaceLanguage StartLanguage(const std::string& configDir);
 // Makes the program's own messages (base/message_language.h) speak the
 // interface language.
 void SpeakMessagesIn(InterfaceLanguage language);
-
-// Rewrites lang.txt or langb.txt with the single line n.
-void WriteChoiceFile(const std::string& path, int value);
 
 }  // namespace lumeira

@@ -1,7 +1,7 @@
 #include "importing/bible_import.h"
 
 #include <algorithm>
-#include <fstream>
+#include <filesystem>
 #include <new>
 #include <set>
 #include <sstream>
@@ -10,23 +10,23 @@
 #include "base/errors.h"
 #include "base/file_io.h"
 #include "base/small_file.h"
-#include "import_run.h"
-#include "sword_repository.h"
+#include "importing/edition_import.h"
+#include "importing/sword_repository.h"
 
 namespace lumeira {
 
 namespace {
 
-import::RepositoryOptions OptionsFor(const ImportProgress& progress){
-    import::RepositoryOptions options;
-options.Cancel = progress.Cancel;
-if (progress.Report) {
-  options.Progress = [report = progress.Report](double share, const std::string&) {
-    report(share);
-  };
+ingest::RepositoryOptions OptionsFor(const ImportProgress& progress) {
+  ingest::RepositoryOptions options;
+  options.Cancel = progress.Cancel;
+  if (progress.Report) {
+    options.Progress = [report = progress.Report](double share, const std::string&) {
+      report(share);
+    };
+  }
+  return options;
 }
-return options;
-}  // namespace
 
 // Runs work, turning what it throws into the outcome's error.
 template <typename Work>
@@ -34,7 +34,7 @@ void Guarded(ImportOutcome& outcome, const Work& work) {
   try {
     work();
     outcome.Done = true;
-  } catch (const import::ImportCancelled&) {
+  } catch (const ingest::ImportCancelled&) {
     outcome.Cancelled = true;
   } catch (const std::bad_alloc&) {
     outcome.Error = "out of memory";
@@ -48,14 +48,14 @@ std::string BaseLanguage(const std::string& language) {
   return language.substr(0, language.find_first_of("-_"));
 }
 
-}  // namespace lumeira
+}  // namespace
 
 std::vector<RepositoryEntry> ReadRepositoryList(const std::string& path) {
   std::vector<RepositoryEntry> entries;
-  std::ifstream in(path);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  // A folder or a device of that name is there but is no list: the reader says so.
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::status(path, ec))) return entries;
+  for (const std::string& line : ReadSmallFileLines(path)) {
     const auto bar = line.find('|');
     if (line.empty() || line.front() == '#' || bar == std::string::npos) continue;
     entries.push_back({line.substr(0, bar), line.substr(bar + 1)});
@@ -90,7 +90,7 @@ std::vector<OfferedModule> ListOfferedBibles(const std::string& url, const Impor
                                              ImportOutcome& outcome) {
   std::vector<OfferedModule> modules;
   Guarded(outcome, [&] {
-    for (const auto& info : import::ListRepositoryBibles(url, OptionsFor(progress))) {
+    for (const auto& info : ingest::ListRepositoryBibles(url, OptionsFor(progress))) {
       modules.push_back({info.Name, info.Language, info.Description, info.Locked});
     }
   });
@@ -101,7 +101,7 @@ ImportOutcome ImportBible(const ImportRequest& request, const ImportProgress& pr
   ImportOutcome outcome;
   std::ostringstream report;
   Guarded(outcome, [&] {
-    import::ImportEditionFrom({request.Target, request.Source, request.Repository, request.AppDir},
+    ingest::ImportEditionFrom({request.Target, request.Source, request.Repository, request.AppDir},
                               report, OptionsFor(progress));
   });
   outcome.Report = report.str();

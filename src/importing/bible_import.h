@@ -19,7 +19,8 @@ struct RepositoryEntry {
 };
 
 // The lines "name|address" of the list file; comments (#) and blank lines are
-// skipped. Empty when the file is missing.
+// skipped. Empty when the file is missing; FileError, naming the file, when
+// it cannot be read (read as every small file of the program is).
 std::vector<RepositoryEntry> ReadRepositoryList(const std::string& path);
 
 // The repository addresses the reader listed last, newest first: a typed

@@ -67,17 +67,18 @@ struct PreparedSend {
 // window's thread (they use the panel, the Platform and the files); the
 // middle one waits on the network and touches nothing else.
 //
-// Steps 1-7: the field checks, dados.txt, the connection check and the
-// recipients; sets SendingFlag and shows "Conecatando....". Nothing when the
+// Before the network: the field checks, dados.txt, the connection check and
+// the recipients; sets SendingFlag and shows "Conecatando....". Nothing when the
 // send stops before the network, with the outcome in `stopped`. Writing
 // dados.txt may throw FileError.
 std::optional<PreparedSend> PrepareSend(MailPanel& panel, const SendContext& context,
                                         SendOutcome& stopped);
-// Reads the attachments, builds the message and hands it to the server.
+// On the network: reads the attachments, builds the message and hands it to
+// the server.
 // Throws on any failure (SmtpCancelled when `cancel` stopped it).
 void TransferMail(PreparedSend& send, const std::atomic<bool>* cancel,
                   std::function<void()> onSending);
-// Steps 9-10: the outcome in StatusMessage with the attempt's number, the beep, the
+// After the network: the outcome in StatusMessage with the attempt's number, the beep, the
 // counter, and on success the log record. `error` is the failure's text, none
 // on success. Appending to log.txt may throw FileError.
 SendOutcome FinishSend(MailPanel& panel, const SendContext& context, const PreparedSend& send,

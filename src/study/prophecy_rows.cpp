@@ -1,6 +1,7 @@
 #include "study/prophecy_rows.h"
 
 #include "base/cp1252.h"
+#include "base/folding.h"
 #include "navigation/reference.h"
 #include "navigation/text_layout.h"
 
@@ -46,8 +47,7 @@ std::array<std::string, kProphecyRowCount> ConvertedRows(std::size_t column) {
 bool StartsWithLower(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
   for (std::size_t i = 0; i < prefix.size(); ++i) {
-    const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] + 32) : text[i];
-    if (c != prefix[i]) return false;
+    if (LowerAscii(text[i]) != prefix[i]) return false;
   }
   return true;
 }

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
+
+#include "base/folding.h"
 
 namespace lumeira {
 
@@ -42,9 +43,7 @@ std::vector<std::string> FinishLinkFetch(WebPanelState& state, const LinkFetchRe
 bool OpenableOffline(std::string_view address) {
   const std::size_t colon = address.find(':');
   if (colon == std::string_view::npos) return false;
-  std::string scheme(address.substr(0, colon));
-  std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string scheme = LowerAscii(address.substr(0, colon));
   constexpr std::array<std::string_view, 4> kLocal = {"file", "about", "data", "qrc"};
   return std::find(kLocal.begin(), kLocal.end(), scheme) != kLocal.end();
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/choice_file.h"
 #include "fuzz_support.h"
 #include "i18n/language_file.h"
 

@@ -4,13 +4,13 @@
 #include <cstdint>
 
 #include "base/errors.h"
-#include "bible_builder.h"
+#include "importing/bible_builder.h"
 #include "fuzz_support.h"
-#include "osis_reader.h"
-#include "xml_tokens.h"
+#include "importing/osis_reader.h"
+#include "importing/xml_tokens.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace lumeira::import;
+  using namespace lumeira::ingest;
   try {
     const std::string xml =
         SourceXmlAsUtf8(std::string(lumeira::fuzz::AsText(data, size)), "fuzz.osis.xml");

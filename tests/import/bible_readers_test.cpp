@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "base/errors.h"
-#include "bible_builder.h"
 #include "import_test_support.h"
-#include "osis_reader.h"
-#include "usfx_reader.h"
-#include "zefania_reader.h"
+#include "importing/bible_builder.h"
+#include "importing/osis_reader.h"
+#include "importing/usfx_reader.h"
+#include "importing/zefania_reader.h"
 
-namespace lumeira::import {
+namespace lumeira::ingest {
 namespace {
 
 using testing::ReadFixture;
@@ -179,4 +179,4 @@ TEST(BibleReaders, BrokenMarkupNamesTheFileAndLine) {
 }
 
 }  // namespace
-}  // namespace lumeira::import
+}  // namespace lumeira::ingest

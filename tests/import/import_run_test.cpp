@@ -1,4 +1,5 @@
-#include "import_run.h"
+#include "importing/edition_import.h"
+#include "lumeira_import/import_command.h"
 
 #include <gtest/gtest.h>
 
@@ -8,16 +9,17 @@
 #include <thread>
 
 #include "base/cp1252.h"
+#include "base/errors.h"
 #include "base/file_io.h"
-#include "book_ids.h"
 #include "import_test_support.h"
+#include "importing/book_ids.h"
 #include "scripture/book_tables.h"
 #include "scripture/data_files.h"
 #include "scripture/edition_writer.h"
 #include "support/failing_disk.h"
 #include "support/temp_dir.h"
 
-namespace lumeira::import {
+namespace lumeira::ingest {
 namespace {
 
 using lumeira::testing::TempDir;
@@ -26,20 +28,26 @@ TEST(ParseImportArguments, AcceptsTheDocumentedCommandLines) {
   struct Case {
     std::vector<std::string> args;
     std::string appDir;
-    int edition;
+    std::optional<Edition> edition;
     std::string source;
   };
   const Case cases[] = {
-      {{"--appdir", "/tmp/x"}, "/tmp/x", 0, ""},
-      {{"--appdir", "d", "--edition", "1", "acf.osis.xml"}, "d", 1, "acf.osis.xml"},
-      {{"--edition", "1", "Modulo", "--appdir", "d"}, "d", 1, "Modulo"},
-      {{"--appdir=d", "--edition", "3"}, "d", 3, ""},
-      {{"--appdir", "d", "--edition", "2", "kjv.usfx.xml"}, "d", 2, "kjv.usfx.xml"},
+      {{"--appdir", "/tmp/x"}, "/tmp/x", std::nullopt, ""},
+      {{"--appdir", "d", "--edition", "1", "acf.osis.xml"},
+       "d",
+       Edition::Portuguese,
+       "acf.osis.xml"},
+      {{"--edition", "1", "Modulo", "--appdir", "d"}, "d", Edition::Portuguese, "Modulo"},
+      {{"--appdir=d", "--edition", "3"}, "d", Edition::Spanish, ""},
+      {{"--appdir", "d", "--edition", "2", "kjv.usfx.xml"},
+       "d",
+       Edition::KingJames,
+       "kjv.usfx.xml"},
   };
   for (const auto& c : cases) {
     const ImportOptions options = ParseImportArguments(c.args);
     EXPECT_EQ(options.AppDir, c.appDir);
-    EXPECT_EQ(options.Edition, c.edition);
+    EXPECT_EQ(options.Target, c.edition);
     EXPECT_EQ(options.Source, c.source);
   }
 }
@@ -390,9 +398,9 @@ TEST(RunImport, TwoImportsAtOnceLeaveOneWholeEdition) {
 }
 
 }  // namespace
-}  // namespace lumeira::import
+}  // namespace lumeira::ingest
 
-namespace lumeira::import {
+namespace lumeira::ingest {
 namespace {
 
 // A cancelled import throws before it writes: the old edition stays whole
@@ -413,4 +421,4 @@ TEST(ImportEditionFrom, ACancelledImportWritesNothing) {
 }
 
 }  // namespace
-}  // namespace lumeira::import
+}  // namespace lumeira::ingest

@@ -8,7 +8,7 @@
 #include "base/file_io.h"
 #include "scripture/edition_writer.h"
 
-namespace lumeira::import::testing {
+namespace lumeira::ingest::testing {
 
 inline std::string FixturePath(const std::string& name) {
   return std::string(LUMEIRA_FIXTURES_DIR) + "/" + name;
@@ -50,4 +50,4 @@ inline std::map<VerseId, std::string> VerseTexts(const SourceBible& bible) {
   return verses;
 }
 
-}  // namespace lumeira::import::testing
+}  // namespace lumeira::ingest::testing

@@ -6,12 +6,12 @@
 
 #include "base/errors.h"
 #include "base/parsing.h"
-#include "bible_builder.h"
-#include "book_ids.h"
 #include "import_test_support.h"
-#include "xml_tokens.h"
+#include "importing/bible_builder.h"
+#include "importing/book_ids.h"
+#include "importing/xml_tokens.h"
 
-namespace lumeira::import {
+namespace lumeira::ingest {
 namespace {
 
 TEST(DecodeEntities, DecodesPredefinedAndNumericReferences) {
@@ -241,4 +241,4 @@ TEST(BookIds, KnowsTheSixtySixBooksByBothNames) {
 }
 
 }  // namespace
-}  // namespace lumeira::import
+}  // namespace lumeira::ingest

@@ -1,13 +1,14 @@
-#include "sword_source.h"
+#include "importing/sword_source.h"
 
 #include <gtest/gtest.h>
 
 #include "base/errors.h"
-#include "bible_builder.h"
-#include "import_run.h"
 #include "import_test_support.h"
+#include "importing/bible_builder.h"
+#include "importing/edition_import.h"
+#include "importing/sword_modules.h"
 
-namespace lumeira::import {
+namespace lumeira::ingest {
 namespace {
 
 using testing::VerseId;
@@ -104,4 +105,4 @@ TEST(ReadSwordBible, MissingOrWrongModulesAreNamed) {
 }
 
 }  // namespace
-}  // namespace lumeira::import
+}  // namespace lumeira::ingest

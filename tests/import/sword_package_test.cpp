@@ -5,12 +5,14 @@
 #include <sstream>
 
 #include "base/file_io.h"
-#include "import_run.h"
+#include "importing/edition_import.h"
+#include "importing/sword_modules.h"
+#include "importing/sword_source.h"
+#include "lumeira_import/import_command.h"
 #include "support/sword_repository_fixture.h"
 #include "support/temp_dir.h"
-#include "sword_source.h"
 
-namespace lumeira::import {
+namespace lumeira::ingest {
 namespace {
 
 using lumeira::testing::TempDir;
@@ -126,4 +128,4 @@ TEST(SwordPackages, ArchivesThatAreNoModuleAreRefused) {
 }
 
 }  // namespace
-}  // namespace lumeira::import
+}  // namespace lumeira::ingest

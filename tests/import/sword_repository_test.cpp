@@ -1,4 +1,4 @@
-#include "sword_repository.h"
+#include "importing/sword_repository.h"
 
 #include <gtest/gtest.h>
 
@@ -6,13 +6,16 @@
 #include <filesystem>
 #include <sstream>
 
+#include "base/errors.h"
 #include "base/file_io.h"
-#include "import_run.h"
+#include "importing/edition_import.h"
+#include "importing/sword_modules.h"
+#include "importing/sword_source.h"
+#include "lumeira_import/import_command.h"
 #include "support/sword_repository_fixture.h"
 #include "support/temp_dir.h"
-#include "sword_source.h"
 
-namespace lumeira::import {
+namespace lumeira::ingest {
 namespace {
 
 namespace fs = std::filesystem;
@@ -178,4 +181,4 @@ TEST(SwordRepository, AddressesAreCheckedBeforeAnyConnection) {
 }
 
 }  // namespace
-}  // namespace lumeira::import
+}  // namespace lumeira::ingest

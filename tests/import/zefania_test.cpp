@@ -4,16 +4,18 @@
 #include <sstream>
 
 #include "base/file_io.h"
-#include "bible_builder.h"
-#include "bible_source.h"
-#include "import_run.h"
 #include "import_test_support.h"
+#include "importing/bible_builder.h"
+#include "importing/bible_source.h"
+#include "importing/edition_import.h"
+#include "importing/sword_modules.h"
+#include "importing/sword_source.h"
+#include "importing/zefania_reader.h"
+#include "lumeira_import/import_command.h"
 #include "scripture/data_files.h"
 #include "support/temp_dir.h"
-#include "sword_source.h"
-#include "zefania_reader.h"
 
-namespace lumeira::import {
+namespace lumeira::ingest {
 namespace {
 
 using lumeira::testing::TempDir;
@@ -222,4 +224,4 @@ TEST(ZefaniaImport, RefusesADamagedFileAndKeepsTheOldEdition) {
 }
 
 }  // namespace
-}  // namespace lumeira::import
+}  // namespace lumeira::ingest

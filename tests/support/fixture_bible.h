@@ -13,6 +13,7 @@
 
 #include "base/cp1252.h"
 #include "scripture/book_tables.h"
+#include "scripture/data_files.h"
 #include "scripture/edition_writer.h"
 
 namespace lumeira::testing {
@@ -87,6 +88,12 @@ class FixtureBible {
   std::map<std::tuple<std::string, int, int>, std::string> texts_;
   bool closing_ = true;
 };
+
+// A text as edition 1 and the dictionary are stored: scrambled.
+inline std::string Scrambled(std::string text) {
+  Scramble(text);
+  return text;
+}
 
 // The Portuguese fixture most tests share: enough books for the abbreviation
 // tables, a book of more than ten chapters, the Testament marker.

@@ -10,8 +10,8 @@
 #include <QStatusBar>
 #include <filesystem>
 
-#include "core/smtp_test_server.h"
 #include "mail/server_trust.h"
+#include "support/smtp_test_server.h"
 #include "ui_test_support.h"
 
 using lumeira::MainWindow;
@@ -370,9 +370,7 @@ void MailViewTest::aSelfSignedServerIsTrustedOnlyOnTheReadersWord() {
   QTest::mouseClick(clear, Qt::LeftButton, {}, QPoint(5, clear->height() / 2));
   QVERIFY(!clear->isChecked());
 
-  const auto questions = [&] {
-    return program.platform.TextsOf(ScriptedPlatform::Kind::Question);
-  };
+  const auto questions = [&] { return program.platform.TextsOf(ScriptedPlatform::Kind::Question); };
   program.platform.YesNoAnswers.push_back(false);
   program.Click("enviar");
   QTRY_VERIFY_WITH_TIMEOUT(questions().size() == 1, kSendWait);

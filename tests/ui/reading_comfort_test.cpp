@@ -73,7 +73,7 @@ void ReadingComfortTest::resultRowOpensAtTheMarkedVerse() {
   ProgramDir program;
   // The reader's own background for the reading pane.
   const std::string colorFile =
-      lumeira::ColorFilePath(program.AppDir(), lumeira::PreferenceTarget::Memo1);
+      lumeira::ColorFilePath(program.AppDir(), lumeira::PreferenceTarget::ReadingPane);
   program.Write(colorFile.substr(program.AppDir().size()), "");
   lumeira::WriteColorFile(colorFile, lumeira::StoredColorOfRgb(0x203040));
   program.Start();

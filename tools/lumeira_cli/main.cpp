@@ -31,6 +31,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include "base/choice_file.h"
 #include "base/command_line.h"
 #include "base/cp1252.h"
 #include "base/errors.h"

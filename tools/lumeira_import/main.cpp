@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/cp1252.h"
-#include "import_run.h"
+#include "lumeira_import/import_command.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
   // ends with a line on standard error and status 1, never an abort.
   try {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return CheckOutput(lumeira::import::RunImport(args, std::cout, std::cerr));
+    return CheckOutput(lumeira::ingest::RunImport(args, std::cout, std::cerr));
   } catch (const std::bad_alloc&) {
     std::cerr << "lumeira-import: out of memory\n";
   } catch (const std::exception& e) {

@@ -132,7 +132,7 @@ MainWindow::MainWindow(Platform& platform, ProgramPaths paths, QWidget* parent)
       *this, [editions](Edition edition, bool open) { editions->EditionImported(edition, open); },
       central);
   AddView(importer_, nullptr);
-  editions->SetMissingFirstEditionOffer([this] { importer_->OpenImportDialog(); });
+  editions->SetNoPortugueseBibleNotice(importer_->NoPortugueseBibleNotice());
   for (ViewId id : {ViewId::Prophecy, ViewId::Notes, ViewId::Web, ViewId::Mail, ViewId::Reading}) {
     AddView(panels_[id], central);
   }

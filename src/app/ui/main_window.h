@@ -57,6 +57,7 @@ class MainWindow : public QMainWindow, public ViewHost {
   ShownList CurrentList() const override { return state_.Views.List; }
   void SetShownList(ShownList list) override { state_.Views.List = list; }
   const std::string& UiText(int line) const override { return state_.Language.UiText(line); }
+  CaptionClockTexts CaptionClock() const override { return captionClock_; }
   void LanguageChanged() override;
   void EditionChanged() override;
   void AddStartupStep(StartupStep step, std::function<void()> action) override;
@@ -133,6 +134,7 @@ class MainWindow : public QMainWindow, public ViewHost {
   std::vector<std::pair<QPointer<QWidget>, QPoint>> rightBlock_;
   QToolButton* dl29 = nullptr;
   QLabel* statusPanels[3] = {nullptr, nullptr, nullptr};
+  CaptionClockTexts captionClock_;  // as the caption shows it
 };
 
 }  // namespace lumeira

@@ -78,7 +78,9 @@ void MainWindow::StartUp() {
 }
 
 void MainWindow::ClockTick() {
-  setWindowTitle(ToQString(CaptionText(state_.Language.UiLanguage, platform_.Now())));
+  const LocalDateTime now = platform_.Now();
+  captionClock_ = {CaptionTimeText(now), CaptionDateText(state_.Language.UiLanguage, now)};
+  setWindowTitle(ToQString(CaptionText(state_.Language.UiLanguage, now)));
   // memo2 and memo3 are balanced by the prophecy view's layout on every resize,
   // so the tick has no heights to correct.
   if (state_.Views.CurrentView == ViewId::Reading)

@@ -7,7 +7,7 @@
 
 #include "base/file_io.h"
 #include "display/display_prefs.h"
-#include "display/ui/colour_box.h"
+#include "platform/ui/colour_box.h"
 #include "platform/ui/text_codec.h"
 #include "platform/ui/view_host.h"
 
@@ -71,11 +71,11 @@ void WriteFontOf(const std::string& path, const QWidget* widget) {
 PreferenceTarget TargetOf(PopupTarget target) {
   switch (target) {
     case PopupTarget::ProphecyPane:
-      return PreferenceTarget::Memo2;
+      return PreferenceTarget::ProphecyPane;
     case PopupTarget::FulfilmentPane:
-      return PreferenceTarget::Memo3;
+      return PreferenceTarget::FulfilmentPane;
     default:
-      return PreferenceTarget::Memo1;
+      return PreferenceTarget::ReadingPane;
   }
 }
 

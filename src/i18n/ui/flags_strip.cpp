@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <filesystem>
 
+#include "base/choice_file.h"
 #include "i18n/language_file.h"
 #include "platform/platform.h"
 #include "platform/ui/form_controls.h"

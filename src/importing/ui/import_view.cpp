@@ -40,6 +40,15 @@ void ImportView::ApplyLanguage() {
   if (dialog_ != nullptr) dialog_->ApplyLanguage();
 }
 
+Notice ImportView::NoPortugueseBibleNotice() {
+  Notice notice;
+  notice.Key = "sem_biblia_portugues";
+  notice.TextLine = lang_line::kNoPortugueseBible;
+  notice.ActionLine = lang_line::kImportMenuItem;
+  notice.Action = [this] { OpenImportDialog(); };
+  return notice;
+}
+
 void ImportView::OpenImportDialog() {
   if (dialog_ == nullptr) {
     ImportDialog::Setup setup;

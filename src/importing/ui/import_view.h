@@ -24,6 +24,10 @@ class ImportView : public View {
   // importarBiblia: opens the dialog (brings it forward when open already).
   void OpenImportDialog();
 
+  // The notice bar's word that there is no Portuguese edition, with this
+  // dialog a click away.
+  Notice NoPortugueseBibleNotice();
+
  private:
   std::function<void(Edition, bool)> editionImported_;
   QAction* importarBiblia = nullptr;

@@ -150,12 +150,8 @@ SendContext MailView::MakeContext() {
   context.AppDir = Host().Paths().UserDataDir;
   context.platform = &Host().HostPlatform();
   // The log stamps a send with the caption clock's time and date texts.
-  const std::string caption = FromQString(window()->windowTitle());
-  const auto first = caption.find(" :: ");
-  const auto second = first == std::string::npos ? first : caption.find(" :: ", first + 4);
-  if (second != std::string::npos) {
-    context.Stamp = {caption.substr(second + 4), caption.substr(first + 4, second - first - 4)};
-  }
+  const CaptionClockTexts clock = Host().CaptionClock();
+  context.Stamp = {clock.Date, clock.Time};
   context.ShowStatus = [this] { Memo4->setPlainText(ToQString(panel_.StatusMessage)); };
   return context;
 }

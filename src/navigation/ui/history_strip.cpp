@@ -163,7 +163,7 @@ void HistoryStrip::PassageLeft() {
 // The buttons say whether there is somewhere to go, and the file follows.
 void HistoryStrip::Changed() {
   UpdateButtons();
-  unsavedText_ = navigation_.History.FileText();
+  unsaved_ = navigation_.History;
   saveTimer_->start();
 }
 
@@ -173,9 +173,9 @@ void HistoryStrip::UpdateButtons() {
 }
 
 void HistoryStrip::Save() {
-  if (!unsavedText_) return;
-  const std::string text = std::move(*unsavedText_);
-  unsavedText_.reset();
+  if (!unsaved_) return;
+  const PassageHistory history = std::move(*unsaved_);
+  unsaved_.reset();
   try {
     CreateFolders(configDir_);
   } catch (const FileError&) {
@@ -183,7 +183,7 @@ void HistoryStrip::Save() {
     // start-up; the history lives for this run.
     return;
   }
-  WriteFileAtomic(historyPath_, text);
+  WritePassageHistory(historyPath_, history);
 }
 
 void HistoryStrip::FillList() {

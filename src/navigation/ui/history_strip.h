@@ -61,7 +61,7 @@ class HistoryStrip : public View {
   bool moving_ = false;  // the history itself is opening a passage
   const std::string configDir_;
   const std::string historyPath_;
-  std::optional<std::string> unsavedText_;  // the file's new text, until it is written
+  std::optional<PassageHistory> unsaved_;  // what the file is to hold, until it is written
   QTimer* saveTimer_ = nullptr;
 
   QToolButton* HistoryBack = nullptr;

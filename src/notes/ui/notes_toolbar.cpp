@@ -12,7 +12,7 @@
 #include <QToolButton>
 #include <tuple>
 
-#include "display/ui/colour_box.h"
+#include "platform/ui/colour_box.h"
 #include "notes/style_code.h"
 #include "notes/ui/notes_view.h"
 #include "platform/ui/form_controls.h"

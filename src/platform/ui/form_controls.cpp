@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
+#include <QtGlobal>
 
 #include "platform/ui/text_codec.h"
 
@@ -82,7 +83,15 @@ void ApplyLanguageRows(QObject* root, std::span<const LanguageRow> rows,
     QObject* target = root->objectName() == QLatin1String(row.Object)
                           ? root
                           : root->findChild<QObject*>(QString::fromLatin1(row.Object));
-    if (target == nullptr) continue;
+    if (target == nullptr) {
+#ifndef NDEBUG
+      // A row whose control is not there names a control renamed or removed:
+      // a debug build says which, so the table is brought in line with the form.
+      qWarning("language line %d: no control named \"%s\" under \"%s\"", row.Line, row.Object,
+               qPrintable(root->objectName()));
+#endif
+      continue;
+    }
     const QString text = lineText ? ToQString(lineText(row.Line)) : U(row.FormText);
     if (row.Target == TextTarget::Caption) {
       SetCaption(target, text);

@@ -50,8 +50,8 @@ struct LanguageRow {
 };
 
 // Sets each row's control under `root` to its form text, or to the text of
-// its line (Windows-1252) when `lineText` is given. Rows whose control is not
-// there are skipped.
+// its line (Windows-1252) when `lineText` is given. A row whose control is not
+// there is skipped; a debug build warns of it, naming the control.
 void ApplyLanguageRows(QObject* root, std::span<const LanguageRow> rows,
                        const std::function<const std::string&(int)>& lineText = {});
 

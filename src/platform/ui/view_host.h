@@ -86,6 +86,13 @@ struct Notice {
   bool MayBeSilenced = false;
 };
 
+// The time and date texts of the clock in the window's caption, as it shows
+// them (Windows-1252).
+struct CaptionClockTexts {
+  std::string Time;
+  std::string Date;
+};
+
 // What the window shell offers its views. Texts are Windows-1252, as in the
 // engine.
 class ViewHost {
@@ -125,6 +132,9 @@ class ViewHost {
 
   // Line 1..198 of the interface language file; empty before it is read.
   virtual const std::string& UiText(int line) const = 0;
+
+  // What the caption clock shows now (empty before its first tick).
+  virtual CaptionClockTexts CaptionClock() const = 0;
 
   // Runs every view's ApplyLanguage / ApplyEdition, in the order the views
   // were added (the reading view last: its edition ends by opening Psalm 1).

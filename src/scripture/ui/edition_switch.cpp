@@ -1,7 +1,6 @@
 #include "scripture/ui/edition_switch.h"
 
-#include "i18n/language_file.h"
-#include "i18n/language_lines.h"
+#include "base/choice_file.h"
 #include "platform/platform.h"
 #include "platform/ui/guarded.h"
 #include "scripture/book_tables.h"
@@ -71,11 +70,7 @@ void EditionSwitch::NoticeMissingEdition(const MissingEditionError& missing, boo
 }
 
 void EditionSwitch::NoticeNoPortugueseBible(bool atStartUp) {
-  Notice notice;
-  notice.Key = "sem_biblia_portugues";
-  notice.TextLine = lang_line::kNoPortugueseBible;
-  notice.ActionLine = lang_line::kImportMenuItem;
-  notice.Action = offerImport_;
+  Notice notice = noPortugueseBible_;
   // A click on the flag asks for the edition: it is said whatever was silenced.
   notice.MayBeSilenced = atStartUp;
   Host().ShowNotice(std::move(notice));

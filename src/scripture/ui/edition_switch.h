@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "platform/ui/view_host.h"
 #include "scripture/loader.h"
 #include "scripture/scripture_state.h"
@@ -26,9 +24,9 @@ class EditionSwitch : public View {
   // brought up as a switch brings it up.
   void EditionImported(Edition edition, bool open);
 
-  // What the notice about a missing first edition offers with its button (the
-  // import dialog).
-  void SetMissingFirstEditionOffer(std::function<void()> offer) { offerImport_ = std::move(offer); }
+  // The notice shown when the first edition is missing (its texts and the
+  // import dialog its button opens come from the import view).
+  void SetNoPortugueseBibleNotice(Notice notice) { noPortugueseBible_ = std::move(notice); }
 
  signals:
   // The edition now shown, for the flag that marks it.
@@ -48,7 +46,7 @@ class EditionSwitch : public View {
   void ApplyEditionTables();
 
   ScriptureStore& scripture_;
-  std::function<void()> offerImport_;
+  Notice noPortugueseBible_;
 };
 
 }  // namespace lumeira
