@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto parts = fuzz::SplitParts(data, size, 3);
   const std::string& dir = fuzz::ScratchDir();
   fuzz::WriteScratch(FontFilePath(dir, PreferenceTarget::ReadingPane).substr(dir.size()), parts[0]);
-  fuzz::WriteScratch(ColorFilePath(dir, PreferenceTarget::ReadingPane).substr(dir.size()), parts[1]);
+  fuzz::WriteScratch(ColorFilePath(dir, PreferenceTarget::ReadingPane).substr(dir.size()),
+                     parts[1]);
   fuzz::WriteScratch(NotesColorFilePath(dir).substr(dir.size()), parts[2]);
   (void)ReadFontFile(FontFilePath(dir, PreferenceTarget::ReadingPane));
   (void)ReadColorFile(ColorFilePath(dir, PreferenceTarget::ReadingPane));

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "base/errors.h"
-#include "importing/bible_builder.h"
 #include "fuzz_support.h"
+#include "importing/bible_builder.h"
 #include "importing/xml_tokens.h"
 #include "importing/zefania_reader.h"
 

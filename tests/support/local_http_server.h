@@ -122,8 +122,8 @@ class LocalHttpServer {
     }
     const std::string response = "HTTP/1.1 " + std::to_string(reply.Status) +
                                  " Answer\r\nContent-Type: " + reply.ContentType + "\r\n" +
-                                 reply.MoreHeaders + "Content-Length: " +
-                                 std::to_string(reply.Body.size()) +
+                                 reply.MoreHeaders +
+                                 "Content-Length: " + std::to_string(reply.Body.size()) +
                                  "\r\nConnection: close\r\n\r\n" + reply.Body;
     std::size_t sent = 0;
     while (sent < response.size()) {

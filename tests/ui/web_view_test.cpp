@@ -197,9 +197,10 @@ void WebViewTest::pagesGetNoWindowsAndSaveNoFilesButSaySo() {
   LocalHttpServer server;
   server.Serve("/site/blank.html", linkPage("href='/site/other.html' target='_blank'"));
   server.Serve("/site/other.html", {200, "<html><body>other</body></html>", false, "text/html"});
-  server.Serve("/site/popup.html",
-               {200, "<html><body><script>window.open('/site/unwanted.html')</script></body></html>",
-                false, "text/html"});
+  server.Serve(
+      "/site/popup.html",
+      {200, "<html><body><script>window.open('/site/unwanted.html')</script></body></html>", false,
+       "text/html"});
   server.Serve("/site/file.html", linkPage("href='/site/file.bin' download"));
   server.Serve("/site/file.bin", {200, std::string(4096, 'x'), false, "application/octet-stream",
                                   "Content-Disposition: attachment; filename=file.bin\r\n"});

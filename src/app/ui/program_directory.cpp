@@ -45,11 +45,27 @@ struct WindowCommandLine {
 // itself (QGuiApplication, QApplication and the X11 platform), so that the
 // rest can be judged before any display is opened.
 QStringList WithoutQtOptions(const QStringList& arguments) {
-  static const QStringList withValue = {
-      "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-      "qwindowicon", "qwindowtitle", "session", "display", "geometry", "title", "icon",
-      "name", "visual", "ncols", "cmap", "im", "inputstyle", "style", "stylesheet"};
-  static const QStringList flags = {"reverse", "nograb",      "dograb", "sync",
+  static const QStringList withValue = {"platform",
+                                        "platformpluginpath",
+                                        "platformtheme",
+                                        "plugin",
+                                        "qwindowgeometry",
+                                        "qwindowicon",
+                                        "qwindowtitle",
+                                        "session",
+                                        "display",
+                                        "geometry",
+                                        "title",
+                                        "icon",
+                                        "name",
+                                        "visual",
+                                        "ncols",
+                                        "cmap",
+                                        "im",
+                                        "inputstyle",
+                                        "style",
+                                        "stylesheet"};
+  static const QStringList flags = {"reverse",     "nograb",      "dograb",       "sync",
                                     "widgetcount", "testability", "qmljsdebugger"};
   QStringList kept;
   for (qsizetype i = 0; i < arguments.size(); ++i) {

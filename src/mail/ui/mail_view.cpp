@@ -258,8 +258,8 @@ void MailView::OfferTrust(const std::string& server, const ServerCertificate& ce
   const std::string question =
       Host().UiText(changed ? lang_line::kMailCertificateChanged
                             : lang_line::kMailCertificateUnknown) +
-      " " + server + "\r\n\r\n" + Host().UiText(lang_line::kMailCertificateFingerprint) +
-      "\r\n" + certificate.Fingerprint + "\r\n\r\n" + Host().UiText(lang_line::kMailTrustQuestion);
+      " " + server + "\r\n\r\n" + Host().UiText(lang_line::kMailCertificateFingerprint) + "\r\n" +
+      certificate.Fingerprint + "\r\n\r\n" + Host().UiText(lang_line::kMailTrustQuestion);
   if (!Host().HostPlatform().AskYesNo(question)) return;
   TrustServerKey(folder, server, certificate.Key);
   SendMessage();

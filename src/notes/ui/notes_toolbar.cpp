@@ -12,9 +12,9 @@
 #include <QToolButton>
 #include <tuple>
 
-#include "platform/ui/colour_box.h"
 #include "notes/style_code.h"
 #include "notes/ui/notes_view.h"
+#include "platform/ui/colour_box.h"
 #include "platform/ui/form_controls.h"
 #include "platform/ui/guarded.h"
 

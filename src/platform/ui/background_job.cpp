@@ -89,7 +89,6 @@ void StartWorker(std::function<void()> body) {
   }
 }
 
-
 }  // namespace job_detail
 
 bool WaitForBackgroundWork(std::chrono::milliseconds limit) {

@@ -73,7 +73,6 @@ class Mailbox : public QObject {
 // ends, for WaitForBackgroundWork. `body` must not throw.
 void StartWorker(std::function<void()> body);
 
-
 template <typename Progress>
 struct ProgressLink : Link {
   std::function<void(const Progress&)> OnProgress;  // receiver's thread

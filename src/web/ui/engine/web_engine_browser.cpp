@@ -125,23 +125,25 @@ class EngineBrowser : public QWebEngineView, public WebBrowser {
     page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     page->setUrlRequestInterceptor(new GatedRequests(gate_, page));
     setPage(page);
-    connect(page, &QWebEnginePage::newWindowRequested, this,
-            [this, refused = std::move(hooks.NewWindowRefused)](QWebEngineNewWindowRequest& request) {
-              const QUrl url = request.requestedUrl();
-              if (request.isUserInitiated()) {
-                // After the request is answered: the engine is still in it.
-                QTimer::singleShot(0, this, [this, url] { SetUrl(url); });
-              } else if (refused) {
-                QTimer::singleShot(0, this, [refused, url] { refused(url); });
-              }
-            });
+    connect(
+        page, &QWebEnginePage::newWindowRequested, this,
+        [this, refused = std::move(hooks.NewWindowRefused)](QWebEngineNewWindowRequest& request) {
+          const QUrl url = request.requestedUrl();
+          if (request.isUserInitiated()) {
+            // After the request is answered: the engine is still in it.
+            QTimer::singleShot(0, this, [this, url] { SetUrl(url); });
+          } else if (refused) {
+            QTimer::singleShot(0, this, [refused, url] { refused(url); });
+          }
+        });
     // The profile is the engine's shared one: only this browser's downloads.
-    connect(page->profile(), &QWebEngineProfile::downloadRequested, this,
-            [page, refused = std::move(hooks.DownloadRefused)](QWebEngineDownloadRequest* download) {
-              if (download->page() != page) return;
-              download->cancel();
-              if (refused) refused(download->url());
-            });
+    connect(
+        page->profile(), &QWebEngineProfile::downloadRequested, this,
+        [page, refused = std::move(hooks.DownloadRefused)](QWebEngineDownloadRequest* download) {
+          if (download->page() != page) return;
+          download->cancel();
+          if (refused) refused(download->url());
+        });
     if (hooks.LoadProgress) connect(this, &QWebEngineView::loadProgress, this, hooks.LoadProgress);
     connect(this, &QWebEngineView::loadFinished, this, [this] { KeepAskedAddress(); });
     if (hooks.LoadFinished) {
