@@ -11,6 +11,7 @@
 #include "notes/notes_store.h"
 #include "scripture/scripture_state.h"
 #include "search/search_state.h"
+#include "strongs/strong_library.h"
 #include "study/study_state.h"
 #include "web/web_panel.h"
 
@@ -27,6 +28,7 @@ struct AppState {
   NavigationState Navigation;
   LanguageState Language;
   StudyState Study;
+  StrongsState Strongs;
   NotesState Notes;
   WebPanelState Web;
   MailPanel Mail;

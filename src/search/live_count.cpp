@@ -27,14 +27,23 @@ LiveQuery ReadLiveQuery(std::string_view boxText) {
 }
 
 QueryCount CountQuery(std::string_view text, const QueryWords& words, ScanSettings settings,
-                      ScanResults& scratch) {
+                      ScanResults& scratch, const TagIndex* tags) {
+  const auto& w = words.Words;
+  if (w[1].empty() && SearchesTag(tags, text, w[0])) {
+    const std::vector<TagHit> hits = tags->FindTag(w[0], settings.SearchScope);
+    QueryCount count;
+    count.Hits = hits.size();
+    for (std::size_t k = 0; k < hits.size(); ++k) {
+      if (k == 0 || hits[k].Verse != hits[k - 1].Verse) ++count.Verses;
+    }
+    return count;
+  }
   // As the second word of a several-word search the scanner lists the verses
   // but takes none of their texts: all a count needs.
   settings.HighlightMode = false;
   settings.MultiWordMode = true;
   std::size_t scanPos = 0;
   QueryCount count;
-  const auto& w = words.Words;
   ScanScripture(text, scanPos, w[0], settings, scratch, 2);
   if (w[1].empty()) {
     count.Hits = scratch.HitPositions.size();

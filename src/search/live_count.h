@@ -7,6 +7,7 @@
 
 #include "search/scanner.h"
 #include "search/search_command.h"
+#include "search/tag_index.h"
 
 namespace lumeira {
 
@@ -33,9 +34,10 @@ struct QueryCount {
 
 // Counts the words of a query in one text with the reader's modes and scope
 // (the highlight plays no part). scratch holds the scanner's tables between
-// calls, so that a count after each key reuses their room.
+// calls, so that a count after each key reuses their room. A query that
+// names a tag of tags (the text's own) counts the words that carry it.
 QueryCount CountQuery(std::string_view text, const QueryWords& words, ScanSettings settings,
-                      ScanResults& scratch);
+                      ScanResults& scratch, const TagIndex* tags = nullptr);
 
 // The status line: "label: hits / verses" for each edition, joined by " · "
 // (Windows-1252).

@@ -273,4 +273,25 @@ bool ScanScripture(ScanText text, std::size_t& scanPos, std::string_view word,
   return !results.HitPositions.empty();
 }
 
+void BuildHitRows(ScanText text, const ScanSettings& settings, ScanResults& results,
+                  ScanProgress* progress) {
+  // Every heading of the text, so that the rows never look for one themselves.
+  HeadingList headings;
+  headings.To = text.Text.size();
+  if (text.Index != nullptr) {
+    for (const TextMarker& marker : text.Index->Markers) {
+      if (marker.Heading) headings.At.push_back(marker.At);
+    }
+  } else {
+    for (std::size_t at = text.Text.find(kHeadingMarker); at != std::string_view::npos;
+         at = text.Text.find(kHeadingMarker, at + 1)) {
+      headings.At.push_back(at);
+    }
+  }
+  ScanSettings rowSettings = settings;
+  rowSettings.HighlightMode = false;
+  rowSettings.MultiWordMode = false;
+  BuildRows(text.Text, rowSettings, results, headings, 1, progress);
+}
+
 }  // namespace lumeira

@@ -87,4 +87,11 @@ bool ScanScripture(ScanText text, std::size_t& scanPos, std::string_view word,
                    const ScanSettings& settings, ScanResults& results, int wordNumber = 1,
                    ScanProgress* progress = nullptr);
 
+// The rows of hits found by other means than a scan (the words of a tag
+// search): results.HitPositions holds them, 1-based and in text order, and the
+// rows come out as a scan's would, one per verse with the further hits of the
+// verse counted. Verse texts are taken as for a one-word search.
+void BuildHitRows(ScanText text, const ScanSettings& settings, ScanResults& results,
+                  ScanProgress* progress = nullptr);
+
 }  // namespace lumeira

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "base/cp1252.h"
+#include "base/folding.h"
 #include "i18n/language_lines.h"
 #include "search/highlight.h"
 
@@ -36,6 +37,53 @@ std::string ScopeText(const SearchState& search, const LanguageState& language) 
       break;
   }
   return language.UiText(lang_line::kWholeBible);
+}
+
+// The verse texts of a tag search's rows show the words that carry the tag
+// raised, as a highlighted word search shows its word: the reader does not know
+// beforehand which words of the translation those are. Row k holds the hits
+// from first to first + 1 + its further hits.
+void RaiseTaggedWords(std::string_view text, ScanResults& results,
+                      const std::vector<TagHit>& hits) {
+  std::size_t first = 0;
+  for (std::size_t k = 0; k < results.ResultVerses.size() && first < hits.size(); ++k) {
+    const std::size_t count = 1 + static_cast<std::size_t>(results.ResultExtra[k]);
+    std::string& verse = results.ResultVerses[k];
+    const std::size_t lineStart = text.rfind('\n', hits[first].Position - 1);
+    const std::size_t verseStart = lineStart == std::string_view::npos ? 0 : lineStart + 1;
+    // The row's text is the line from its verse number on.
+    if (text.substr(verseStart, verse.size()) == verse) {
+      for (std::size_t h = first; h < first + count && h < hits.size(); ++h) {
+        const std::size_t at = hits[h].Position - 1 - verseStart;
+        if (at + hits[h].Length > verse.size()) continue;
+        const std::string raised = RaiseText(std::string_view(verse).substr(at, hits[h].Length));
+        verse.replace(at, raised.size(), raised);
+      }
+    }
+    first += count;
+  }
+}
+
+SearchOutcome SearchTag(SearchState& search, ScanText text, std::string_view tag,
+                        ScanProgress* progress) {
+  SearchOutcome outcome;
+  ScanResults& results = search.Results;
+  results.Clear();
+  const std::vector<TagHit> hits = search.Tags->FindTag(tag, search.Scan.SearchScope);
+  search.ScanPos = text.Text.size();
+  outcome.QueryShown = std::string(tag);
+  outcome.Hits = hits.size();
+  if (hits.empty()) {
+    outcome.SearchStatus = SearchOutcome::Status::NotFound;
+    outcome.Message = NotFoundMessage();
+    return outcome;
+  }
+  results.HitPositions.reserve(hits.size());
+  for (const TagHit& hit : hits) results.HitPositions.push_back(hit.Position);
+  BuildHitRows(text, search.Scan, results, progress);
+  RaiseTaggedWords(text.Text, results, hits);
+  outcome.SearchStatus = SearchOutcome::Status::Found;
+  return outcome;
 }
 
 }  // namespace
@@ -117,6 +165,10 @@ SearchOutcome RunSearch(SearchState& search, ScanText text, std::string_view que
     outcome.SearchStatus = SearchOutcome::Status::TooManyWords;
     outcome.Message = TooManyWordsMessage();
     return outcome;
+  }
+
+  if (words.Words[1].empty() && SearchesTag(search.Tags.get(), text.Text, words.Words[0])) {
+    return SearchTag(search, text, words.Words[0], progress);
   }
 
   ScanResults& results = search.Results;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "search/find_text.h"
 #include "search/result_hit.h"
 #include "search/saved_slots.h"
 #include "search/scanner.h"
+#include "search/tag_index.h"
 
 namespace lumeira {
 
@@ -22,6 +24,9 @@ struct SearchState {
   std::string SearchTitle;
   SavedSlots Slots;  // the ten saved searches
   FindState Find;    // find in text, shared by every pane
+  // The tags of the edition searched, when it has them: a query that names
+  // one (a Strong's number) lists the verses that carry it.
+  std::shared_ptr<const TagIndex> Tags;
 };
 
 }  // namespace lumeira

@@ -6,6 +6,9 @@
 //   lumeira-cli ref REF --edition E,E[,E] [--appdir DIR]   (editions side by side)
 //   lumeira-cli search QUERY [--scope ot|nt|all] [--exact] [--whole] [--highlight]
 //                            [--edition 1|2|3] [--appdir DIR]
+//   lumeira-cli strong NUMBER [--scope ot|nt|all] [--edition 1|2|3] [--appdir DIR]
+//   (the verses whose words carry a Strong's number, "H0430" or "G26"; a
+//   search for a number does the same in an edition that has them)
 //
 // REF is what the search box takes after "#": a passage ("jo 3.16",
 // "gn 1-3", "jo 3.16-4.2") or several separated by ";" ("jo 3.16; 4.2; sl 23").
@@ -42,8 +45,10 @@
 #include "navigation/parallel_text.h"
 #include "navigation/reference.h"
 #include "navigation/reference_list.h"
+#include "scripture/data_files.h"
 #include "scripture/loader.h"
 #include "search/search_command.h"
+#include "strongs/strong_library.h"
 
 namespace {
 
@@ -77,6 +82,8 @@ int Usage(std::FILE* out = stderr) {
         "   (two or three editions side by side)\n"
         "       lumeira-cli search QUERY [--scope ot|nt|all] [--exact] [--whole]"
         " [--highlight] [--edition 1|2|3] [--appdir DIR]\n"
+        "       lumeira-cli strong NUMBER [--scope ot|nt|all] [--edition 1|2|3] [--appdir DIR]"
+        "   (H0430, G26)\n"
         "       lumeira-cli --help | --version\n"
         "Options take their value after a blank or an \"=\"; each may be given once.\n");
   return 2;
@@ -212,11 +219,15 @@ Options ParseOptions(int argc, char** argv) {
   if (line.Positional.size() != 2) throw UsageError("A command and its text are needed.");
   o.command = line.Positional[0];
   o.argument = line.Positional[1];
-  if (o.command != "ref" && o.command != "search") {
+  if (o.command != "ref" && o.command != "search" && o.command != "strong") {
     throw UsageError("Unknown command \"" + o.command + "\".");
   }
   if (!o.sideBySide.empty() && o.command != "ref") {
     throw UsageError("Several editions are shown side by side by ref only.");
+  }
+  if (o.command == "strong" && !ParseStrongNumber(o.argument)) {
+    throw UsageError("\"" + o.argument +
+                     "\" is no Strong's number: H or G and its number, as H0430 or G26.");
   }
   return o;
 }
@@ -321,6 +332,23 @@ Edition StartEdition(CliState& state) {
   return stored;
 }
 
+// For a number search without --edition: the start edition when its words carry
+// numbers, else the first edition at hand whose words do.
+Edition EditionWithNumbers(CliState& state, Edition start) {
+  const auto hasNumbers = [&state](Edition edition) {
+    return FileExists(
+        DataFilePath(state.Paths, StrongTags::SideFileName(EditionFileName(edition))));
+  };
+  if (hasNumbers(start)) return start;
+  for (const Edition edition : kEditions) {
+    if (edition != Edition::Portuguese && hasNumbers(edition) &&
+        EditionAvailable(state.Scripture, state.Paths, edition)) {
+      return edition;
+    }
+  }
+  return start;
+}
+
 int Run(int argc, char** argv) {
   Options options;
   try {
@@ -342,6 +370,9 @@ int Run(int argc, char** argv) {
   state.Language.UiLanguage =
       *LanguageFromNumber(ReadChoiceFile(state.Paths.ConfigDir + "lang.txt"));
   state.Scripture.BibleEdition = options.edition ? *options.edition : StartEdition(state);
+  if (options.command == "strong" && !options.edition) {
+    state.Scripture.BibleEdition = EditionWithNumbers(state, state.Scripture.BibleEdition);
+  }
   const std::string languagePath =
       state.Paths.DataDir + LanguageFileName(state.Language.UiLanguage);
   if (FileExists(languagePath)) state.Language.LanguageFile = ReadLanguageFile(languagePath);
@@ -350,12 +381,25 @@ int Run(int argc, char** argv) {
   }
   LoadEditionText(state.Scripture, state.Paths, state.Scripture.BibleEdition, EditionRead::Mapped);
   state.Scripture.Books = BookTablesFor(state.Scripture.BibleEdition);
+  const std::string argument = Utf8ToCp1252(options.argument);
+  // The side file is read only for a query that names a number: a word search
+  // pays nothing for it.
+  if (options.command == "strong" ||
+      (options.command == "search" && ParseStrongNumber(argument))) {
+    StrongLibrary library(state.Paths);
+    state.Search.Tags = library.TagsOf(state.Scripture.BibleEdition, state.Scripture.ScriptureText);
+    if (!state.Search.Tags && options.command == "strong") {
+      SayError("lumeira-cli: edition " + std::to_string(EditionNumber(state.Scripture.BibleEdition)) +
+               " has no Strong's numbers: import it from a module whose words carry them "
+               "(lumeira-import --edition 2 engKJV2006eb), or choose another with --edition.");
+      return 1;
+    }
+  }
 
   state.Search.Scan.SearchScope = options.scope;
   state.Search.Scan.ExactMode = options.exact;
   state.Search.Scan.WholeWordMode = options.whole;
   state.Search.Scan.HighlightMode = options.highlight;
-  const std::string argument = Utf8ToCp1252(options.argument);
   if (!options.sideBySide.empty()) return ShowSideBySide(state, options.sideBySide, argument);
   return options.command == "ref" ? ShowReference(state, argument) : Search(state, argument);
 }

@@ -40,6 +40,7 @@
 #include "search/ui/find_command.h"
 #include "search/ui/search_strip.h"
 #include "study/ui/prophecy_view.h"
+#include "strongs/ui/strongs_view.h"
 #include "study/ui/study_aids.h"
 #include "web/ui/web_view.h"
 
@@ -102,9 +103,9 @@ MainWindow::MainWindow(Platform& platform, ProgramPaths paths, QWidget* parent)
   editionTexts_ = std::make_unique<EditionTexts>(state_.Scripture, state_.Paths);
   auto* reading = new ReadingView(*this, state_.Navigation, state_.Scripture, state_.Search,
                                   *editionTexts_, central);
-  AddView(new SearchStrip(*this, state_.Search, state_.Scripture, state_.Language, *reading,
-                          *editionTexts_, Panel1),
-          nullptr);
+  auto* search = new SearchStrip(*this, state_.Search, state_.Scripture, state_.Language, *reading,
+                                 *editionTexts_, Panel1);
+  AddView(search, nullptr);
   auto* flags = new FlagsStrip(*this, state_.Language, Panel1);
   AddView(flags, nullptr);
   auto* editions = new EditionSwitch(*this, state_.Scripture, central);
@@ -112,8 +113,11 @@ MainWindow::MainWindow(Platform& platform, ProgramPaths paths, QWidget* parent)
   auto* find = new FindCommand(*this, state_.Search.Find, central);
   AddView(find, nullptr);
   panels_[ViewId::Reading] = reading;
-  AddView(new StudyAids(*this, state_.Study, state_.Scripture, state_.Language, *reading, central),
-          nullptr);
+  auto* study = new StudyAids(*this, state_.Study, state_.Scripture, state_.Language, *reading,
+                              central);
+  AddView(study, nullptr);
+  auto* strongs = new StrongsView(*this, state_.Strongs, state_.Scripture, central);
+  AddView(strongs, nullptr);
   AddView(new HistoryStrip(*this, state_.Navigation, state_.Scripture, *reading), nullptr);
   AddView(new BookmarksMenu(*this, state_.Navigation, state_.Scripture, state_.Language, *reading,
                             central),
@@ -138,6 +142,10 @@ MainWindow::MainWindow(Platform& platform, ProgramPaths paths, QWidget* parent)
   }
 
   // Where one view asks another to act.
+  study->SetHoverNote(strongs);
+  search->SetTagSource([library = state_.Strongs.Library](Edition edition, const TextBuffer& text) {
+    return std::shared_ptr<const TagIndex>(library->TagsOf(edition, text));
+  });
   GuardedConnect(flags, &FlagsStrip::EditionChosen, editions, &EditionSwitch::SwitchEdition);
   connect(editions, &EditionSwitch::EditionShown, flags, &FlagsStrip::ShowEditionIndicator);
   GuardedConnect(reading, &ReadingView::FindAsked, find, &FindCommand::dl3Click);

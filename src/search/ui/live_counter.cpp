@@ -28,8 +28,9 @@ void LiveCounter::Start(Request request) {
       std::vector<LabelledCount> counts;
       for (const Edition& edition : request.Editions) {
         if (control.Cancelled()) return std::string();
+        const auto tags = edition.Tags ? edition.Tags() : nullptr;
         counts.push_back({edition.Label, CountQuery(edition.Text.View(), request.Words,
-                                                    request.Settings, *scratch)});
+                                                    request.Settings, *scratch, tags.get())});
       }
       return LiveCountText(counts);
     } catch (const std::exception&) {

@@ -22,6 +22,7 @@ class LiveCounter : public QObject {
   struct Edition {
     std::string Label;
     TextBuffer Text;
+    std::function<std::shared_ptr<const TagIndex>()> Tags;  // read on the worker
   };
   struct Request {
     QueryWords Words;

@@ -13,6 +13,7 @@
 #include "scripture/text_buffer.h"
 #include "search/scanner.h"
 #include "search/search_command.h"
+#include "search/tag_index.h"
 
 namespace lumeira {
 
@@ -39,6 +40,9 @@ class SearchJob : public QObject {
     std::string BoxText;  // as typed
     ScanSettings Settings;
     TextBuffer Text;
+    // The tags of Text's edition (its Strong's numbers), read on the worker
+    // when they are first needed; empty when the edition has none.
+    std::function<std::shared_ptr<const TagIndex>()> Tags;
     LanguageState Language;
     // When the reader asked for the search, on the monotonic clock.
     std::chrono::steady_clock::time_point Started = std::chrono::steady_clock::now();

@@ -261,6 +261,7 @@ void SearchStrip::RunBoxSearch(const std::string& query, const std::string& boxT
   request.Settings = search_.Scan;
   runningWords_ = {words.Words, search_.Scan.ExactMode, search_.Scan.WholeWordMode};
   request.Text = scripture_.ScriptureText;
+  request.Tags = TagsOf(scripture_.BibleEdition, request.Text);
   request.Language = language_;
   request.Started = started;
   SearchResultsTarget::PaneMakers panes = results_.ResultsPaneMakers();
@@ -407,10 +408,17 @@ void SearchStrip::CountLive() {
   request.Words = query.Words;
   request.Settings = search_.Scan;
   for (const Edition edition : editions_.Available()) {
+    const TextBuffer text = editions_.Text(edition);
     request.Editions.push_back(
-        {kEditionLabels[EditionNumber(edition) - 1], editions_.Text(edition)});
+        {kEditionLabels[EditionNumber(edition) - 1], text, TagsOf(edition, text)});
   }
   counter_->Count(std::move(request));
+}
+
+std::function<std::shared_ptr<const TagIndex>()> SearchStrip::TagsOf(
+    Edition edition, const TextBuffer& text) const {
+  if (!tagSource_) return {};
+  return [source = tagSource_, edition, text] { return source(edition, text); };
 }
 
 void SearchStrip::ShowLiveCount(const std::string& line) {

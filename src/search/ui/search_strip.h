@@ -82,6 +82,13 @@ class SearchStrip : public View {
 
   ~SearchStrip() override;
 
+  // Where the tags of an edition's text come from (its Strong's numbers): a
+  // box query that names one lists the verses carrying it. Asked on the
+  // search's worker; without it every query is a word.
+  using TagSource =
+      std::function<std::shared_ptr<const TagIndex>(Edition edition, const TextBuffer& text)>;
+  void SetTagSource(TagSource source) { tagSource_ = std::move(source); }
+
   void ApplyLanguage() override;
   // The text a running search reads is no longer the reader's: it is cancelled.
   void ApplyEdition() override;
@@ -124,6 +131,11 @@ class SearchStrip : public View {
   void cb2Click();
   void cb3Click();
 
+  // The tags of an edition, for a worker to read when it needs them.
+  std::function<std::shared_ptr<const TagIndex>()> TagsOf(Edition edition,
+                                                           const TextBuffer& text) const;
+
+  TagSource tagSource_;
   SearchState& search_;
   const ScriptureStore& scripture_;
   const LanguageState& language_;

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "platform/ui/guarded.h"
@@ -58,24 +59,58 @@ bool DictionaryHoverWatcher::eventFilter(QObject* watched, QEvent* event) {
       const QPoint point = static_cast<QMouseEvent*>(event)->position().toPoint();
       RunGuarded([&] { PaneMouseMove(pane->second, point); });
     }
+  } else if (event->type() == QEvent::MouseButtonRelease && note_ != nullptr) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const auto pane = panes_.find(watched);
+    if (pane != panes_.end() && mouse->button() == Qt::LeftButton &&
+        mouse->modifiers() == Qt::NoModifier) {
+      const QPoint point = mouse->position().toPoint();
+      RunGuarded([&] { PaneClick(pane->second, point); });
+    }
   }
   return false;
 }
 
-void DictionaryHoverWatcher::PaneMouseMove(QWidget* pane, const QPoint& point) {
-  const auto& headwords = scripture_.DictionaryHeadwords;
-  if (headwords.empty()) return;
+// The block and the offset in it of the character under the pointer; an
+// invalid block off the lines (below the last one).
+static std::pair<QTextBlock, int> CharacterAt(QWidget* pane, const QPoint& point) {
   QRect caret;
   QTextCursor cursor = CursorAt(pane, point, caret);
-  // Off the lines (below the last one): nothing under the pointer.
-  if (point.y() < caret.top() || point.y() > caret.bottom()) return;
+  if (point.y() < caret.top() || point.y() > caret.bottom()) return {};
   // The cursor stands between two characters; the pointer is on the one whose
   // box holds it.
   int offset = cursor.positionInBlock();
   if (point.x() < caret.left() && offset > 0) --offset;
+  return {cursor.block(), offset};
+}
+
+void DictionaryHoverWatcher::PaneClick(QWidget* pane, const QPoint& point) {
+  // A click that ends a selection is the selection's.
+  QTextCursor selection = qobject_cast<QPlainTextEdit*>(pane) != nullptr
+                              ? static_cast<QPlainTextEdit*>(pane)->textCursor()
+                              : static_cast<QTextEdit*>(pane)->textCursor();
+  if (selection.hasSelection()) return;
+  const auto [block, offset] = CharacterAt(pane, point);
+  if (block.isValid()) note_->OpenAt(block, offset);
+}
+
+void DictionaryHoverWatcher::PaneMouseMove(QWidget* pane, const QPoint& point) {
+  const auto [block, offset] = CharacterAt(pane, point);
+  if (!block.isValid()) return;
+  if (note_ != nullptr) {
+    const std::optional<QString> card = note_->NoteAt(block, offset);
+    if (noteShown_ && !card) QToolTip::hideText();
+    noteShown_ = card.has_value();
+    if (card) {
+      auto* area = static_cast<QAbstractScrollArea*>(pane);
+      QToolTip::showText(area->viewport()->mapToGlobal(point), *card, area->viewport());
+    }
+  }
+  const auto& headwords = scripture_.DictionaryHeadwords;
+  if (headwords.empty()) return;
   // A word never crosses a line end, so the block (paragraph) is text enough:
   // the pane may hold a whole search result.
-  const std::string text = FromQString(cursor.block().text());
+  const std::string text = FromQString(block.text());
   if (!LookupWordAt(text, offset, headwords, study_.Hover)) return;
   ShowEntry(study_.Hover.DictionaryIndex);
 }
@@ -93,6 +128,10 @@ void DictionaryHoverWatcher::ShowEntry(std::size_t index) {
 }
 
 void DictionaryHoverWatcher::StatusPanelClick() {
+  if (noteShown_ && note_ != nullptr) {
+    note_->OpenLast();
+    return;
+  }
   const auto& entries = scripture_.DictionaryEntries;
   if (!shown_ || shownIndex_ >= entries.size()) return;
   if (!entryWindow_) {

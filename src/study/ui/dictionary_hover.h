@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/ui/view_host.h"
+#include "study/ui/hover_note.h"
 #include "scripture/scripture_state.h"
 #include "study/study_state.h"
 
@@ -25,15 +26,21 @@ class DictionaryHoverWatcher : public QObject {
 
   // Watches the pointer over a pane (memo1, memo2, memo3, RichEdit1).
   void Watch(QWidget* pane);
+  // What else is said of a word (its Strong's numbers): its card shows by the
+  // pointer, a click on the word or on the dictionary panel opens it whole.
+  void SetNote(HoverNote* note) { note_ = note; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void PaneMouseMove(QWidget* pane, const QPoint& point);
+  void PaneClick(QWidget* pane, const QPoint& point);
   void ShowEntry(std::size_t index);
   void StatusPanelClick();
 
+  HoverNote* note_ = nullptr;
+  bool noteShown_ = false;  // the last word under the pointer had a note
   ViewHost& host_;
   StudyState& study_;
   const ScriptureStore& scripture_;

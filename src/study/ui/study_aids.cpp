@@ -161,4 +161,8 @@ void StudyAids::hinosClick() {
   ShowList(10);
 }
 
+void StudyAids::SetHoverNote(HoverNote* note) {
+  hover_->SetNote(note);
+}
+
 }  // namespace lumeira

@@ -5,6 +5,7 @@
 
 #include "i18n/language_state.h"
 #include "platform/ui/view_host.h"
+#include "study/ui/hover_note.h"
 #include "scripture/scripture_state.h"
 #include "study/reading_lists.h"
 #include "study/study_state.h"
@@ -31,6 +32,8 @@ class StudyAids : public View {
   void ApplyEdition() override;
   // The menus' captions.
   void ApplyLanguage() override;
+  // What the hover says of a word beyond the dictionary (its Strong's numbers).
+  void SetHoverNote(HoverNote* note);
   void AttachToPanes() override;
 
  private:
