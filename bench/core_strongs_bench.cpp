@@ -170,3 +170,5 @@ void BM_HoverLastVerseOfPsalm119(benchmark::State& bench) {
 BENCHMARK(BM_HoverLastVerseOfPsalm119)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();

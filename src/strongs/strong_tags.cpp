@@ -112,14 +112,23 @@ std::shared_ptr<const StrongTags> StrongTags::Read(std::string_view fileBytes,
   }
   if (lineNumber == 0) Damaged(path, 1);
 
-  tags->byNumber_.resize(tags->tags_.size());
-  for (std::uint32_t k = 0; k < tags->byNumber_.size(); ++k) tags->byNumber_[k] = k;
-  std::stable_sort(tags->byNumber_.begin(), tags->byNumber_.end(),
-                   [&t = tags->tags_](std::uint32_t a, std::uint32_t b) {
-                     return t[a].Number < t[b].Number;
-                   });
+  tags->SortByNumber();
   tags->FindVerseTexts(books);
   return tags;
+}
+
+// A counting sort: the numbers are few (some fourteen thousand) against the
+// tagged words (well over half a million), and it keeps text order within a
+// number for nothing.
+void StrongTags::SortByNumber() {
+  const auto slot = [](std::uint32_t packed) {
+    return (packed & 0x7FFFFFFFU) + ((packed & 0x80000000U) != 0 ? kMaxStrongValue + 1 : 0);
+  };
+  std::vector<std::uint32_t> starts(2 * (kMaxStrongValue + 1) + 1, 0);
+  for (const Tag& tag : tags_) ++starts[slot(tag.Number) + 1];
+  for (std::size_t k = 1; k < starts.size(); ++k) starts[k] += starts[k - 1];
+  byNumber_.resize(tags_.size());
+  for (std::uint32_t k = 0; k < tags_.size(); ++k) byNumber_[starts[slot(tags_[k].Number)]++] = k;
 }
 
 // One walk over the edition: each heading names a book and a chapter, each line

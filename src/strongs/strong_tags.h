@@ -88,6 +88,7 @@ class StrongTags final : public TagIndex {
   static std::uint32_t PackNumber(StrongNumber number);
   static StrongNumber UnpackNumber(std::uint32_t packed);
   static std::uint32_t PackKey(VerseKey key);
+  void SortByNumber();
   void FindVerseTexts(const BookTables& books);
   const Verse* FindVerse(VerseKey key) const;
   std::size_t TagEnd(std::size_t verseIndex) const;
