@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -59,6 +60,13 @@ bool DictionaryHoverWatcher::eventFilter(QObject* watched, QEvent* event) {
       const QPoint point = static_cast<QMouseEvent*>(event)->position().toPoint();
       RunGuarded([&] { PaneMouseMove(pane->second, point); });
     }
+  } else if (event->type() == QEvent::ToolTip && noteShown_ && panes_.count(watched) != 0) {
+    // The pane has no tool tip of its own: unanswered, the pointer's rest
+    // would take the word's card away.
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const auto pane = panes_.find(watched);
+    RunGuarded([&] { PaneMouseMove(pane->second, help->pos()); });
+    return true;
   } else if (event->type() == QEvent::MouseButtonRelease && note_ != nullptr) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const auto pane = panes_.find(watched);
