@@ -4,6 +4,7 @@
 
 #include "base/folding.h"
 #include "base/parsing.h"
+#include "search/tag_index.h"
 #include "search/word_bounds.h"
 
 namespace lumeira {
@@ -17,7 +18,12 @@ int ResultRowVerse(std::string_view row, int listPrefixWidth) {
   return ReadLeadingInteger(reference.substr(dot + 1), "").Value;
 }
 
+bool ListedWords::NamesTag() const {
+  return Tags != nullptr && Words[1].empty() && Tags->NamesTag(Words[0]);
+}
+
 std::vector<TextSpan> WordSpans(std::string_view line, const ListedWords& words) {
+  if (words.NamesTag()) return words.Tags->TagSpansInLine(words.Words[0], line);
   const std::string haystack = words.Exact ? std::string(line) : FoldText(line);
   std::vector<TextSpan> spans;
   for (const std::string& word : words.Words) {

@@ -2,11 +2,14 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace lumeira {
+
+class TagIndex;
 
 // The words of the search whose rows the list shows, with the modes they were
 // scanned in, so that a chapter opened from a row can mark them again.
@@ -14,6 +17,11 @@ struct ListedWords {
   std::array<std::string, 3> Words;  // Windows-1252; empty words are not searched
   bool Exact = false;
   bool WholeWord = false;
+  // The tags of the edition searched: when the one word names a tag (a
+  // Strong's number), the words marked are those that carry it.
+  std::shared_ptr<const TagIndex> Tags = nullptr;
+
+  bool NamesTag() const;
 };
 
 // The verse a search-result row stands for: "07-João 3.16 [2]", its "-" at

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "search/result_hit.h"
 #include "search/scanner.h"
 
 namespace lumeira {
@@ -32,6 +33,10 @@ class TagIndex {
   virtual bool NamesTag(std::string_view query) const = 0;
   // Every tagged element carrying the tag within the scope, in text order.
   virtual std::vector<TagHit> FindTag(std::string_view query, Scope scope) const = 0;
+  // The words of a verse line ("16 For God so loved…", as the text holds it,
+  // whatever the case) that carry the tag, as offsets in the line.
+  virtual std::vector<TextSpan> TagSpansInLine(std::string_view query,
+                                               std::string_view line) const = 0;
 };
 
 // Whether a search for query in text is a tag search answered by tags.

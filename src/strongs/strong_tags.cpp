@@ -251,6 +251,32 @@ std::vector<TagHit> StrongTags::FindTag(std::string_view query, Scope scope) con
   return hits;
 }
 
+// The line is found among the lines of the hits by its text: the hits of one
+// number are a few thousand at most, and a pane line says nothing else of
+// where it stands. The case is the pane's own (a search raises the words).
+std::vector<TextSpan> StrongTags::TagSpansInLine(std::string_view query,
+                                                 std::string_view line) const {
+  std::vector<TextSpan> spans;
+  const std::string_view text = text_.View();
+  const auto sameLetters = [](std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+      if (a[k] != b[k] && (a[k] | 0x20) != (b[k] | 0x20)) return false;
+    }
+    return true;
+  };
+  for (const TagHit& hit : FindTag(query, Scope::WholeBible)) {
+    const std::size_t before = text.rfind('\n', hit.Position - 1);
+    const std::size_t lineStart = before == std::string_view::npos ? 0 : before + 1;
+    if (lineStart + line.size() > text.size() ||
+        !sameLetters(text.substr(lineStart, line.size()), line)) {
+      continue;
+    }
+    spans.push_back({hit.Position - 1 - lineStart, hit.Length});
+  }
+  return spans;
+}
+
 std::size_t StrongTags::HeldBytes() const {
   return verses_.capacity() * sizeof(Verse) + tags_.capacity() * sizeof(Tag) +
          byNumber_.capacity() * sizeof(std::uint32_t);

@@ -68,6 +68,8 @@ class StrongTags final : public TagIndex {
   std::string_view TaggedText() const override { return text_.View(); }
   bool NamesTag(std::string_view query) const override;
   std::vector<TagHit> FindTag(std::string_view query, Scope scope) const override;
+  std::vector<TextSpan> TagSpansInLine(std::string_view query,
+                                       std::string_view line) const override;
 
   // The bytes held, for the memory figures.
   std::size_t HeldBytes() const;

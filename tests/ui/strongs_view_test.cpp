@@ -162,6 +162,18 @@ void StrongsViewTest::searchAndCountByNumber() {
   QVERIFY(results.contains(U("2 And GOD said, Let there be light: and GOD saw it.")));
   QVERIFY2(results.contains(U("3 ocorr.. em 2 Vers..")), qPrintable(results));
 
+  // A row opens its chapter with the words that carry the number marked,
+  // and not the "God" of another number.
+  program.ClickRow("ListBox1", 1);
+  auto* memo1 = program.Child<QPlainTextEdit>("memo1");
+  QStringList marked;
+  for (const auto& mark : memo1->extraSelections()) {
+    if (!mark.format.property(QTextFormat::FullWidthSelection).toBool()) {
+      marked.append(mark.cursor.selectedText());
+    }
+  }
+  QCOMPARE(marked, (QStringList{U("God"), U("God")}));
+
   // The scope rules the number as it rules a word.
   QTest::mouseClick(program.Child<QWidget>("RadioButton2"), Qt::LeftButton);
   program.SearchFor(U("G2316"));

@@ -409,7 +409,10 @@ void ReadingView::ListBox1Click() {
   // A result row opens the chapter of its hit at the verse that matched.
   const int verse = ResultRowVerse(entry, search_.ListPrefixWidth);
   if (verse > 0 && navigation_.LookupErrorText.empty() && Host().CurrentView() == ViewId::Reading) {
-    hitMarker_->Mark(verse, search_.Scan.HighlightMode ? &search_.Words : nullptr);
+    // The words that carry a number searched for are marked always: the reader
+    // does not know them beforehand.
+    hitMarker_->Mark(verse, search_.Scan.HighlightMode || search_.Words.NamesTag() ? &search_.Words
+                                                                                  : nullptr);
   }
 }
 

@@ -126,6 +126,7 @@ SearchJob::Scanned SearchJob::Scan(const Request& request, QThread* window,
     SearchState search;
     search.Scan = request.Settings;
     if (request.Tags) search.Tags = request.Tags();
+    finished.Tags = search.Tags;
     finished.Outcome = RunSearch(search, ScanText::Indexed(request.Text), request.Query,
                                  request.BoxText, &progress);
     if (finished.Outcome.SearchStatus == SearchOutcome::Status::Found) {

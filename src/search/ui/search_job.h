@@ -58,6 +58,8 @@ class SearchJob : public QObject {
     // thread: the whole, or its first part when WholeFollows.
     std::unique_ptr<QTextDocument> Pane;
     bool WholeFollows = false;
+    // The tags the search read (its edition's Strong's numbers), if any.
+    std::shared_ptr<const TagIndex> Tags;
     bool Cancelled = false;
     std::string Error;  // what went wrong on the worker, if anything
   };

@@ -281,6 +281,7 @@ void SearchStrip::RunBoxSearch(const std::string& query, const std::string& boxT
           ReportError(finished.Error);
           return;
         }
+        runningWords_.Tags = std::move(finished.Tags);
         // A job with a whole pane to come stays until that lands.
         if (!finished.WholeFollows) job->deleteLater();
         // Queued from the worker, not a signal of a control: errors are
