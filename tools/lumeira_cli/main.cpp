@@ -6,6 +6,9 @@
 //   lumeira-cli ref REF --edition E,E[,E] [--appdir DIR]   (editions side by side)
 //   lumeira-cli search QUERY [--scope ot|nt|all] [--exact] [--whole] [--highlight]
 //                            [--edition 1|2|3] [--appdir DIR]
+//   lumeira-cli commentary REF [--module NAME] [--edition 1|2|3] [--appdir DIR]
+//   (without --module: the commentary the window chose last, else the first
+//   one installed)
 //
 // REF is what the search box takes after "#": a passage ("jo 3.16",
 // "gn 1-3", "jo 3.16-4.2") or several separated by ";" ("jo 3.16; 4.2; sl 23").
@@ -36,8 +39,12 @@
 #include "base/cp1252.h"
 #include "base/errors.h"
 #include "base/file_io.h"
+#include "base/folding.h"
 #include "base/parsing.h"
 #include "base/program_paths.h"
+#include "commentary/commentary_file.h"
+#include "commentary/commentary_text.h"
+#include "commentary/installed_commentaries.h"
 #include "i18n/language_file.h"
 #include "navigation/parallel_text.h"
 #include "navigation/reference.h"
@@ -77,6 +84,7 @@ int Usage(std::FILE* out = stderr) {
         "   (two or three editions side by side)\n"
         "       lumeira-cli search QUERY [--scope ot|nt|all] [--exact] [--whole]"
         " [--highlight] [--edition 1|2|3] [--appdir DIR]\n"
+        "       lumeira-cli commentary REF [--module NAME] [--edition 1|2|3] [--appdir DIR]\n"
         "       lumeira-cli --help | --version\n"
         "Options take their value after a blank or an \"=\"; each may be given once.\n");
   return 2;
@@ -149,6 +157,7 @@ struct Options {
   std::string command;
   std::string argument;
   std::string appDir;
+  std::string module;  // the commentary's; the stored one when empty
   std::optional<Edition> edition;   // the stored one when not given
   std::vector<Edition> sideBySide;  // two or three editions for a parallel ref
   Scope scope = Scope::WholeBible;
@@ -169,6 +178,7 @@ Options ParseOptions(int argc, char** argv) {
                                                                          {"exact", false},
                                                                          {"whole", false},
                                                                          {"highlight", false},
+                                                                         {"module", true},
                                                                          {"help", false, "h"},
                                                                          {"version", false}});
   Options o;
@@ -209,14 +219,18 @@ Options ParseOptions(int argc, char** argv) {
   o.exact = line.Has("exact");
   o.whole = line.Has("whole");
   o.highlight = line.Has("highlight");
+  o.module = line.Value("module").value_or("");
   if (line.Positional.size() != 2) throw UsageError("A command and its text are needed.");
   o.command = line.Positional[0];
   o.argument = line.Positional[1];
-  if (o.command != "ref" && o.command != "search") {
+  if (o.command != "ref" && o.command != "search" && o.command != "commentary") {
     throw UsageError("Unknown command \"" + o.command + "\".");
   }
   if (!o.sideBySide.empty() && o.command != "ref") {
     throw UsageError("Several editions are shown side by side by ref only.");
+  }
+  if (!o.module.empty() && o.command != "commentary") {
+    throw UsageError("A module is chosen by commentary only.");
   }
   return o;
 }
@@ -254,6 +268,61 @@ int ShowSideBySide(CliState& state, const std::vector<Edition>& editions,
   const auto rows =
       AlignPassage(columns, SpanOfReference(state.Navigation.Reference, outcome.BookIndex));
   Write(stdout, Cp1252ToUtf8(ParallelPlainText(rows)));
+  return 0;
+}
+
+// The commentary's entries on the passage found: each under its title, its
+// headings and paragraphs one a line, references by their labels.
+int ShowCommentary(CliState& state, const std::string& reference, const std::string& module) {
+  const auto installed = InstalledCommentaries(state.Paths);
+  if (installed.empty()) {
+    SayError("lumeira-cli: no commentary is installed; lumeira-import makes one from a SWORD "
+             "commentary module (see lumeira-import --help).");
+    return 1;
+  }
+  std::optional<std::size_t> chosen;
+  if (module.empty()) {
+    chosen = ChosenCommentary(installed, ReadCommentaryChoice(state.Paths.ConfigDir).Module);
+  } else {
+    for (std::size_t i = 0; i < installed.size() && !chosen; ++i) {
+      if (LowerAscii(installed[i].Name) == LowerAscii(module)) chosen = i;
+    }
+    if (!chosen) {
+      std::string names;
+      for (const auto& commentary : installed) names += " " + commentary.Name;
+      SayError("lumeira-cli: no commentary \"" + module + "\" is installed; there are:" + names);
+      return 1;
+    }
+  }
+  const InstalledCommentary& commentary = installed[*chosen];
+  if (!commentary.Problem.empty()) throw FileError(commentary.Path, commentary.Problem);
+  CommentaryFile file(commentary.Path);
+
+  state.Navigation.ReferenceText = reference;
+  state.Navigation.FreshReference = true;
+  state.Navigation.ShowReference = true;
+  const LookupOutcome outcome = LookupReference(state.Navigation, state.Scripture, state.Search);
+  for (const auto& message : outcome.Messages) SayError(message);
+  if (!outcome.Found) return 1;
+  const PassageSpan span = SpanOfReference(state.Navigation.Reference, outcome.BookIndex);
+  const auto entries = file.EntriesFor(
+      {span.BookIndex + 1, span.FirstChapter, span.FirstVerse, span.LastChapter, span.LastVerse});
+  if (entries.empty()) {
+    SayError("lumeira-cli: " + file.Name() + " says nothing on " +
+             Cp1252ToUtf8(reference) + ".");
+    return 1;
+  }
+  const auto& names = state.Scripture.Books.BookNames;
+  bool first = true;
+  for (const CommentaryEntry& entry : entries) {
+    if (!first) std::fputc('\n', stdout);
+    first = false;
+    const std::string& bookName = names[static_cast<std::size_t>(entry.Verses.Book - 1)];
+    WriteLine(stdout, Cp1252ToUtf8(EntryTitle(entry.Verses, bookName)));
+    for (const std::string& paragraph : entry.Paragraphs) {
+      WriteLine(stdout, CommentaryPlainText(ParseCommentaryParagraph(paragraph)));
+    }
+  }
   return 0;
 }
 
@@ -357,6 +426,7 @@ int Run(int argc, char** argv) {
   state.Search.Scan.HighlightMode = options.highlight;
   const std::string argument = Utf8ToCp1252(options.argument);
   if (!options.sideBySide.empty()) return ShowSideBySide(state, options.sideBySide, argument);
+  if (options.command == "commentary") return ShowCommentary(state, argument, options.module);
   return options.command == "ref" ? ShowReference(state, argument) : Search(state, argument);
 }
 

@@ -1,0 +1,103 @@
+// The commentary beside the text, as the reader meets it, offscreen, with a
+// commentary the size of the Treasury of David (big_commentary.h) chosen: a
+// chapter opened from the search box with the pane on, from Enter to the
+// reading pane and the commentary's first screen painted, against the same
+// without the pane; and the whole of Psalm 119's commentary laid in (it
+// follows while the window idles). Target: a chapter's commentary shown
+// within 20 ms.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTextBrowser>
+#include <QAction>
+#include <filesystem>
+#include <string>
+
+#include "big_commentary.h"
+#include "bench_window.h"
+
+namespace {
+
+using namespace lumeira;
+
+class Reader {
+ public:
+  explicit Reader(bool commentary) : window_(Files()) {
+    const std::string folder = window_.AppDir() + "Comentarios/";
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_symlink(bench::BigCommentaryPath(bench::SourceDir()),
+                                    folder + "tdavid.dat");
+    if (commentary) window_.Child<QAction>("Comentario")->trigger();
+    window_.Paint();
+  }
+
+  // Opens a passage from the search box; the time to its first screen.
+  double Open(const char* reference) {
+    QElapsedTimer timer;
+    timer.start();
+    window_.PressEnter(QString::fromLatin1(reference));
+    window_.Paint();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+  }
+
+  // Lets the rest of a long commentary follow.
+  void Settle() {
+    for (int i = 0; i < 400; ++i) QCoreApplication::processEvents();
+  }
+
+  QTextBrowser* Pane() { return window_.Child<QTextBrowser>("memoComentario"); }
+
+ private:
+  static bench::ScratchFiles Files() {
+    bench::ScratchFiles files;
+    files.Written.push_back({"comentario.txt", "0\r\nTDavid\r\n"});
+    return files;
+  }
+
+  bench::BenchWindow window_;
+};
+
+void OpenChapter(benchmark::State& state, bool commentary, const char* reference) {
+  Reader reader(commentary);
+  for (auto _ : state) {
+    state.PauseTiming();
+    reader.Open("#sl 117");
+    reader.Settle();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(reader.Open(reference));
+  }
+  state.counters["rss_MB"] = bench::ResidentMegabytes();
+}
+
+void BM_ChapterWithCommentary(benchmark::State& state, const char* reference) {
+  OpenChapter(state, true, reference);
+}
+void BM_ChapterWithoutCommentary(benchmark::State& state, const char* reference) {
+  OpenChapter(state, false, reference);
+}
+BENCHMARK_CAPTURE(BM_ChapterWithCommentary, psalm_119, "#sl 119")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ChapterWithoutCommentary, psalm_119, "#sl 119")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ChapterWithCommentary, psalm_23, "#sl 23")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ChapterWithoutCommentary, psalm_23, "#sl 23")->Unit(benchmark::kMillisecond);
+
+// Psalm 119's commentary laid in whole, from Enter until the last piece is in.
+void BM_Psalm119CommentaryWhole(benchmark::State& state) {
+  Reader reader(true);
+  for (auto _ : state) {
+    state.PauseTiming();
+    reader.Open("#sl 117");
+    reader.Settle();
+    state.ResumeTiming();
+    reader.Open("#sl 119");
+    reader.Settle();
+  }
+  state.counters["pane_chars"] = reader.Pane()->document()->characterCount();
+  state.counters["rss_MB"] = bench::ResidentMegabytes();
+}
+BENCHMARK(BM_Psalm119CommentaryWhole)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
