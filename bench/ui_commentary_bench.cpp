@@ -2,14 +2,13 @@
 // commentary the size of the Treasury of David (big_commentary.h) chosen: a
 // chapter opened from the search box with the pane on, from Enter to the
 // reading pane and the commentary's first screen painted, against the same
-// without the pane; and the whole of Psalm 119's commentary laid in (it
-// follows while the window idles). Target: a chapter's commentary shown
-// within 20 ms.
+// without the pane (the difference is the commentary's share); and the whole
+// of Psalm 119's commentary laid in, which follows in pieces while the window
+// idles. Target: a chapter's commentary shown within 20 ms.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTextBrowser>
 #include <QAction>
@@ -34,13 +33,11 @@ class Reader {
     window_.Paint();
   }
 
-  // Opens a passage from the search box; the time to its first screen.
-  double Open(const char* reference) {
-    QElapsedTimer timer;
-    timer.start();
+  // Opens a passage from the search box, and paints the window: its first
+  // screen. What the pane adds while the window idles comes after.
+  void Open(const char* reference) {
     window_.PressEnter(QString::fromLatin1(reference));
-    window_.Paint();
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    window_.Window().repaint();
   }
 
   // Lets the rest of a long commentary follow.
@@ -67,7 +64,7 @@ void OpenChapter(benchmark::State& state, bool commentary, const char* reference
     reader.Open("#sl 117");
     reader.Settle();
     state.ResumeTiming();
-    benchmark::DoNotOptimize(reader.Open(reference));
+    reader.Open(reference);
   }
   state.counters["rss_MB"] = bench::ResidentMegabytes();
 }

@@ -14,11 +14,15 @@
 #include "base/message_language.h"
 #include "base/small_file.h"
 #include "scripture/book_tables.h"
-#include "scripture/text_buffer.h"
 
 namespace lumeira {
 
 namespace {
+
+struct FdCloser {
+  int Fd;
+  ~FdCloser() { ::close(Fd); }
+};
 
 // What is wrong with a commentary file, and what to do about it.
 FileError Damaged(const std::string& path, const std::string& what) {
@@ -29,11 +33,30 @@ FileError Damaged(const std::string& path, const std::string& what) {
                 {path, what}));
 }
 
-std::string LineSaid(std::string_view text, std::size_t offset) {
-  const auto line = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset),
-                               '\n') +
-                    1;
-  return std::to_string(line);
+// Longer than any header the importer writes ("@66 150 176 176").
+constexpr std::size_t kMaxHeaderLength = 64;
+
+// Up to `length` bytes of the file from `offset` (fewer at its end).
+std::string ReadAt(int fd, std::uint64_t offset, std::uint64_t length) {
+  std::string bytes(static_cast<std::size_t>(length), '\0');
+  std::size_t read = 0;
+  while (read < bytes.size()) {
+    const ssize_t got = ::pread(fd, bytes.data() + read, bytes.size() - read,
+                                static_cast<off_t>(offset + read));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return {};
+    if (got == 0) break;
+    read += static_cast<std::size_t>(got);
+  }
+  bytes.resize(read);
+  return bytes;
+}
+
+// The number, counted from 1, of the line starting at offset: for a message,
+// so counted only when one is said.
+std::string LineNumberAt(int fd, std::uint64_t offset) {
+  const std::string before = ReadAt(fd, 0, offset);
+  return std::to_string(std::count(before.begin(), before.end(), '\n') + 1);
 }
 
 // The line starting at `from`, without its line end; `next` is where the
@@ -111,26 +134,26 @@ CommentaryFile::CommentaryFile(std::string path) : path_(std::move(path)) {
 }
 
 void CommentaryFile::Index() {
+  const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw FileError(path_, CannotOpenFileMessage(path_, std::strerror(errno)));
+  const FdCloser closer{fd};
   struct stat info {};
-  if (::stat(path_.c_str(), &info) == 0) {
-    size_ = static_cast<std::uint64_t>(info.st_size);
-    modified_ = ModifiedTime(info);
+  if (::fstat(fd, &info) != 0) throw FileError(path_, ReadErrorMessage(path_));
+  if (!S_ISREG(info.st_mode)) {
+    throw FileError(path_, CannotReadFileMessage(path_, NotAFileReason(path_)));
   }
-  // The file is mapped only while it is indexed.
-  const TextBuffer buffer = TextBuffer::MapFile(path_);
-  const std::string_view text = buffer.View();
-  if (text.size() != size_) {
-    throw Damaged(path_, Say("está cortado ou traz um byte zero",
-                             "it is cut short or holds a zero byte",
-                             "está cortado o lleva un byte cero"));
-  }
+  size_ = static_cast<std::uint64_t>(info.st_size);
+  modified_ = ModifiedTime(info);
+
+  // The head: the first line and the module's name and description.
+  const std::string head = ReadAt(fd, 0, std::min<std::uint64_t>(size_, kMaxSmallFileLine));
   std::string_view line;
   std::size_t next = 0;
-  if (!LineAt(text, 0, line, next) || line != kCommentaryFirstLine) {
+  if (!LineAt(head, 0, line, next) || line != kCommentaryFirstLine) {
     throw Damaged(path_, Say("a primeira linha não é \"{1}\"", "its first line is not \"{1}\"",
                              "su primera línea no es \"{1}\"", {kCommentaryFirstLine}));
   }
-  const bool secondEnded = LineAt(text, next, line, next);
+  const bool secondEnded = LineAt(head, next, line, next);
   const std::size_t tab = line.find('\t');
   if (!secondEnded || tab == std::string_view::npos || tab == 0) {
     throw Damaged(path_, Say("a linha 2 não traz o nome e a descrição do módulo",
@@ -140,67 +163,93 @@ void CommentaryFile::Index() {
   name_ = std::string(line.substr(0, tab));
   description_ = std::string(line.substr(tab + 1));
 
-  std::vector<IndexEntry> index;
-  std::size_t at = next;
-  if (at < text.size() && text[at] != '@') {
-    throw Damaged(path_, Say("a linha 3 não começa uma entrada", "line 3 does not start an entry",
-                             "la línea 3 no empieza una entrada"));
-  }
-  while (at < text.size()) {
-    // `at` starts a header line.
-    IndexEntry entry;
-    if (!LineAt(text, at, line, next) || !ParseHeader(line, entry.Verses)) {
-      throw Damaged(path_, Say("a linha {1} não é um cabeçalho de entrada",
-                               "line {1} is no entry header", "la línea {1} no es una cabecera",
-                               {LineSaid(text, at)}));
-    }
-    entry.Offset = next;
-    // The next header: an "@" at the start of a line (a paragraph never
-    // starts with one).
-    std::size_t end = next;
-    while (true) {
-      const void* found = end < text.size()
-                              ? std::memchr(text.data() + end, '@', text.size() - end)
-                              : nullptr;
-      if (!found) {
-        end = text.size();
-        break;
+  // Where the entries start: an "@" at the start of a line (a paragraph never
+  // starts with one). The file is read once, in pieces, and never held whole.
+  const std::uint64_t body = next;
+  // A header is read where it is met; one cut by the end of a piece is read
+  // again whole afterwards.
+  struct Header {
+    std::uint64_t At = 0;
+    std::uint32_t Length = 0;  // with its line end; 0 while not read
+    bool Sound = false;
+    CommentaryVerses Verses;
+  };
+  std::vector<Header> headers;
+  std::vector<char> piece(std::size_t{1} << 20);
+  char previous = '\n';
+  for (std::uint64_t at = body; at < size_;) {
+    const ssize_t got = ::pread(fd, piece.data(), piece.size(), static_cast<off_t>(at));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) throw FileError(path_, ReadErrorMessage(path_));
+    const char* const first = piece.data();
+    const char* const last = first + got;
+    for (const char* c = first; (c = static_cast<const char*>(std::memchr(c, '@', last - c)));
+         ++c) {
+      if ((c == first ? previous : c[-1]) != '\n') continue;
+      Header header{at + static_cast<std::uint64_t>(c - first)};
+      const std::size_t room = std::min<std::size_t>(kMaxHeaderLength, last - c);
+      if (const auto* end = static_cast<const char*>(std::memchr(c, '\n', room))) {
+        header.Length = static_cast<std::uint32_t>(end - c + 1);
+        std::string_view text(c, static_cast<std::size_t>(end - c));
+        if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+        header.Sound = ParseHeader(text, header.Verses);
       }
-      end = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
-      if (text[end - 1] == '\n') break;
-      ++end;
+      headers.push_back(header);
     }
-    if (end == next) {
-      throw Damaged(path_, Say("a entrada da linha {1} não tem texto",
-                               "the entry on line {1} has no text", "la entrada de la línea {1} "
-                                                                    "no tiene texto",
-                               {LineSaid(text, at)}));
-    }
-    entry.Length = end - next;
-    index.push_back(entry);
-    at = end;
+    previous = last[-1];
+    at += static_cast<std::uint64_t>(got);
   }
-  if (text.empty() || text.back() != '\n') {
+  if (previous != '\n') {
     throw Damaged(path_, Say("o arquivo termina no meio de uma linha",
                              "the file ends in the middle of a line",
                              "el archivo termina en medio de una línea"));
   }
-  if (index.empty()) {
+  if (headers.empty() && body == size_) {
     throw Damaged(path_, Say("não tem nenhuma entrada", "it holds no entry",
                              "no tiene ninguna entrada"));
   }
-  std::stable_sort(index.begin(), index.end(),
-                   [](const IndexEntry& a, const IndexEntry& b) { return Before(a.Verses, b.Verses); });
+  if (headers.empty() || headers.front().At != body) {
+    throw Damaged(path_, Say("a linha 3 não começa uma entrada", "line 3 does not start an entry",
+                             "la línea 3 no empieza una entrada"));
+  }
+
+  std::vector<IndexEntry> index;
+  index.reserve(headers.size());
+  for (std::size_t h = 0; h < headers.size(); ++h) {
+    Header& header = headers[h];
+    if (header.Length == 0) {
+      const std::string text = ReadAt(fd, header.At, kMaxHeaderLength);
+      if (LineAt(text, 0, line, next)) {
+        header.Length = static_cast<std::uint32_t>(next);
+        header.Sound = ParseHeader(line, header.Verses);
+      }
+    }
+    if (!header.Sound) {
+      throw Damaged(path_, Say("a linha {1} não é um cabeçalho de entrada",
+                               "line {1} is no entry header", "la línea {1} no es una cabecera",
+                               {LineNumberAt(fd, header.At)}));
+    }
+    IndexEntry entry{header.Verses, header.At + header.Length, 0};
+    const std::uint64_t end = h + 1 < headers.size() ? headers[h + 1].At : size_;
+    if (end <= entry.Offset) {
+      throw Damaged(path_, Say("a entrada da linha {1} não tem texto",
+                               "the entry on line {1} has no text",
+                               "la entrada de la línea {1} no tiene texto",
+                               {LineNumberAt(fd, header.At)}));
+    }
+    entry.Length = end - entry.Offset;
+    index.push_back(entry);
+  }
+  std::stable_sort(index.begin(), index.end(), [](const IndexEntry& a, const IndexEntry& b) {
+    return Before(a.Verses, b.Verses);
+  });
   index_ = std::move(index);
 }
 
 std::vector<CommentaryEntry> CommentaryFile::EntriesFor(const CommentaryPassage& passage) {
   const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw FileError(path_, CannotOpenFileMessage(path_, std::strerror(errno)));
-  struct FdCloser {
-    int fd;
-    ~FdCloser() { ::close(fd); }
-  } closer{fd};
+  const FdCloser closer{fd};
   struct stat info {};
   if (::fstat(fd, &info) != 0) throw FileError(path_, ReadErrorMessage(path_));
   if (static_cast<std::uint64_t>(info.st_size) != size_ || ModifiedTime(info) != modified_) {
@@ -214,15 +263,8 @@ std::vector<CommentaryEntry> CommentaryFile::EntriesFor(const CommentaryPassage&
   for (auto it = first; it != index_.end() && it->Verses.Book == passage.Book; ++it) {
     if (it->Verses.Chapter > passage.LastChapter) break;
     if (!EntryMeetsPassage(it->Verses, passage)) continue;
-    std::string bytes(it->Length, '\0');
-    std::size_t read = 0;
-    while (read < bytes.size()) {
-      const ssize_t got = ::pread(fd, bytes.data() + read, bytes.size() - read,
-                                  static_cast<off_t>(it->Offset + read));
-      if (got < 0 && errno == EINTR) continue;
-      if (got <= 0) throw FileError(path_, ReadErrorMessage(path_));
-      read += static_cast<std::size_t>(got);
-    }
+    const std::string bytes = ReadAt(fd, it->Offset, it->Length);
+    if (bytes.size() != it->Length) throw FileError(path_, ReadErrorMessage(path_));
     CommentaryEntry entry{it->Verses, {}};
     for (std::string& paragraph : SplitLines(bytes)) {
       if (!paragraph.empty()) entry.Paragraphs.push_back(std::move(paragraph));

@@ -254,10 +254,17 @@ void CommentaryPane::Render() {
   // A long chapter's commentary (Psalm 119 in the Treasury of David runs to
   // megabytes) is shown from its start at once; the rest follows in pieces
   // while the window idles.
-  std::vector<QString> pieces(1);
-  for (const CommentaryEntry& entry : entries) {
-    if (pieces.back().size() >= kPieceLength) pieces.emplace_back();
-    QString& html = pieces.back();
+  ++rendering_;
+  std::size_t next = 0;
+  memoComentario->setHtml(NextPiece(entries, next));
+  if (next < entries.size()) AppendLater(std::move(entries), next);
+}
+
+QString CommentaryPane::NextPiece(const std::vector<CommentaryEntry>& entries,
+                                  std::size_t& next) const {
+  QString html;
+  for (; next < entries.size() && html.size() < kPieceLength; ++next) {
+    const CommentaryEntry& entry = entries[next];
     const auto book = static_cast<std::size_t>(entry.Verses.Book - 1);
     const std::string bookName =
         book < scripture_.Books.BookNames.size() ? scripture_.Books.BookNames[book] : "";
@@ -265,18 +272,16 @@ void CommentaryPane::Render() {
             ToQString(EntryTitle(entry.Verses, bookName)).toHtmlEscaped() + "</h4>";
     for (const std::string& paragraph : entry.Paragraphs) html += ParagraphHtml(paragraph);
   }
-  ++rendering_;
-  memoComentario->setHtml(pieces.front());
-  if (pieces.size() > 1) AppendLater(std::move(pieces), 1);
+  return html;
 }
 
-void CommentaryPane::AppendLater(std::vector<QString> pieces, std::size_t next) {
-  QTimer::singleShot(0, this, [this, pieces = std::move(pieces), next, shown = rendering_]() mutable {
+void CommentaryPane::AppendLater(std::vector<CommentaryEntry> entries, std::size_t next) {
+  QTimer::singleShot(0, this, [this, entries = std::move(entries), next, shown = rendering_]() mutable {
     if (shown != rendering_) return;  // another passage meanwhile
     QTextCursor end(memoComentario->document());
     end.movePosition(QTextCursor::End);
-    end.insertHtml(pieces[next]);
-    if (next + 1 < pieces.size()) AppendLater(std::move(pieces), next + 1);
+    end.insertHtml(NextPiece(entries, next));
+    if (next < entries.size()) AppendLater(std::move(entries), next);
   });
 }
 

@@ -55,9 +55,12 @@ class CommentaryPane : public View {
   void Refresh();
   void OpenChosen();
   void Render();
-  // Adds pieces[next] to the pane once the window idles, then the next one,
+  // The HTML of the entries from next on, a piece of about kPieceLength;
+  // next moves past them.
+  QString NextPiece(const std::vector<CommentaryEntry>& entries, std::size_t& next) const;
+  // Adds the next piece to the pane once the window idles, then the next one,
   // unless the pane has been filled anew meanwhile.
-  void AppendLater(std::vector<QString> pieces, std::size_t next);
+  void AppendLater(std::vector<CommentaryEntry> entries, std::size_t next);
   void ShowMessage(const std::string& cp1252);
   void Store();
 

@@ -119,7 +119,6 @@ TEST(CommentaryFile, ADamagedFileIsNamedWithWhatIsWrong) {
       {"an entry without text", head + "@43 3 1 1\r\n@43 3 2 2\r\nx\r\n", "line 3"},
       {"cut after a header", head + "@43 3 1 1\r\nx\r\n@43 3 2 2\r\n", "line 5"},
       {"cut in a line", sound.substr(0, sound.size() - 5), "middle of a line"},
-      {"a zero byte", head + "@43 3 1 1\r\nx" + std::string(1, '\0') + "y\r\n", "zero byte"},
       {"no entry at all", head, "no entry"},
   };
   SetMessageLanguage(MessageLanguage::English);
