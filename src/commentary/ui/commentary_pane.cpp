@@ -1,7 +1,6 @@
 #include "commentary/ui/commentary_pane.h"
 
 #include <QComboBox>
-#include <QPainter>
 #include <QTextCursor>
 #include <QTimer>
 #include <QTextBrowser>
@@ -27,21 +26,6 @@ namespace {
 constexpr const char* kPassageScheme = "passage";
 // The HTML shown at once, and then added at a time (in characters).
 constexpr qsizetype kPieceLength = 24 * 1024;
-
-// A page of text with a note beside it.
-QIcon NoteIcon() {
-  QPixmap icon(16, 16);
-  icon.fill(Qt::transparent);
-  QPainter painter(&icon);
-  painter.setPen(QColor(0, 0, 128));
-  painter.drawRect(1, 1, 7, 13);
-  for (int y = 4; y <= 11; y += 3) painter.drawLine(2, y, 7, y);
-  painter.setPen(QColor(160, 90, 0));
-  painter.drawRect(10, 1, 5, 9);
-  for (int y = 4; y <= 7; y += 3) painter.drawLine(11, y, 14, y);
-  painter.end();
-  return QIcon(icon);
-}
 
 // "passage:43.3.16.17" for a reference to John 3.16-17.
 QString LinkOf(const CommentaryVerses& verses) {
@@ -69,7 +53,7 @@ std::optional<CommentaryVerses> VersesOfLink(const QUrl& link) {
 
 QString ParagraphHtml(const std::string& line) {
   const CommentaryParagraph paragraph = ParseCommentaryParagraph(line);
-  QString html = paragraph.Heading ? "<p style='margin-top:6px'><b>" : "<p>";
+  QString html = paragraph.Heading ? "<p><b>" : "<p>";
   for (const CommentaryPiece& piece : paragraph.Pieces) {
     const QString text = QString::fromUtf8(piece.Text).toHtmlEscaped();
     if (piece.Reference) {
@@ -100,6 +84,9 @@ CommentaryPane::CommentaryPane(ViewHost& host, ReadingView& reading,
   QFont paneFont("Sans Serif");
   paneFont.setPixelSize(16);
   memoComentario->setFont(paneFont);
+  memoComentario->document()->setDefaultStyleSheet(
+      "p { margin-top: 0px; margin-bottom: 6px; }"
+      "h4 { margin-top: 10px; margin-bottom: 4px; color: #000080; }");
   column->addWidget(ComboComentario);
   column->addWidget(memoComentario, 1);
   hide();
@@ -107,7 +94,7 @@ CommentaryPane::CommentaryPane(ViewHost& host, ReadingView& reading,
 
   QMenu* menu = reading.BesideTextMenu();
   menu->addSeparator();
-  Comentario = menu->addAction(NoteIcon(), U("Comentário ao lado do texto"));
+  Comentario = menu->addAction(U("Comentário ao lado do texto"));
   Comentario->setObjectName("Comentario");
   Comentario->setCheckable(true);
   ApplyLanguage();
@@ -268,7 +255,7 @@ QString CommentaryPane::NextPiece(const std::vector<CommentaryEntry>& entries,
     const auto book = static_cast<std::size_t>(entry.Verses.Book - 1);
     const std::string bookName =
         book < scripture_.Books.BookNames.size() ? scripture_.Books.BookNames[book] : "";
-    html += "<h4 style='color:#000080'>" +
+    html += "<h4>" +
             ToQString(EntryTitle(entry.Verses, bookName)).toHtmlEscaped() + "</h4>";
     for (const std::string& paragraph : entry.Paragraphs) html += ParagraphHtml(paragraph);
   }
