@@ -8,15 +8,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QTextBrowser>
-#include <QAction>
 #include <filesystem>
 #include <string>
 
-#include "big_commentary.h"
 #include "bench_window.h"
+#include "big_commentary.h"
 
 namespace {
 
@@ -76,8 +76,7 @@ void BM_ChapterWithoutCommentary(benchmark::State& state, const char* reference)
   OpenChapter(state, false, reference);
 }
 BENCHMARK_CAPTURE(BM_ChapterWithCommentary, psalm_119, "#sl 119")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ChapterWithoutCommentary, psalm_119, "#sl 119")
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ChapterWithoutCommentary, psalm_119, "#sl 119")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ChapterWithCommentary, psalm_23, "#sl 23")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ChapterWithoutCommentary, psalm_23, "#sl 23")->Unit(benchmark::kMillisecond);
 

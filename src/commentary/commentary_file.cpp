@@ -41,8 +41,8 @@ std::string ReadAt(int fd, std::uint64_t offset, std::uint64_t length) {
   std::string bytes(static_cast<std::size_t>(length), '\0');
   std::size_t read = 0;
   while (read < bytes.size()) {
-    const ssize_t got = ::pread(fd, bytes.data() + read, bytes.size() - read,
-                                static_cast<off_t>(offset + read));
+    const ssize_t got =
+        ::pread(fd, bytes.data() + read, bytes.size() - read, static_cast<off_t>(offset + read));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return {};
     if (got == 0) break;
@@ -205,8 +205,8 @@ void CommentaryFile::Index() {
                              "el archivo termina en medio de una línea"));
   }
   if (headers.empty() && body == size_) {
-    throw Damaged(path_, Say("não tem nenhuma entrada", "it holds no entry",
-                             "no tiene ninguna entrada"));
+    throw Damaged(path_,
+                  Say("não tem nenhuma entrada", "it holds no entry", "no tiene ninguna entrada"));
   }
   if (headers.empty() || headers.front().At != body) {
     throw Damaged(path_, Say("a linha 3 não começa uma entrada", "line 3 does not start an entry",
@@ -225,17 +225,16 @@ void CommentaryFile::Index() {
       }
     }
     if (!header.Sound) {
-      throw Damaged(path_, Say("a linha {1} não é um cabeçalho de entrada",
-                               "line {1} is no entry header", "la línea {1} no es una cabecera",
-                               {LineNumberAt(fd, header.At)}));
+      throw Damaged(path_,
+                    Say("a linha {1} não é um cabeçalho de entrada", "line {1} is no entry header",
+                        "la línea {1} no es una cabecera", {LineNumberAt(fd, header.At)}));
     }
     IndexEntry entry{header.Verses, header.At + header.Length, 0};
     const std::uint64_t end = h + 1 < headers.size() ? headers[h + 1].At : size_;
     if (end <= entry.Offset) {
-      throw Damaged(path_, Say("a entrada da linha {1} não tem texto",
-                               "the entry on line {1} has no text",
-                               "la entrada de la línea {1} no tiene texto",
-                               {LineNumberAt(fd, header.At)}));
+      throw Damaged(
+          path_, Say("a entrada da linha {1} não tem texto", "the entry on line {1} has no text",
+                     "la entrada de la línea {1} no tiene texto", {LineNumberAt(fd, header.At)}));
     }
     entry.Length = end - entry.Offset;
     index.push_back(entry);
@@ -256,9 +255,9 @@ std::vector<CommentaryEntry> CommentaryFile::EntriesFor(const CommentaryPassage&
     Index();  // imported again since
   }
   // Entries of one book lie together; those of the passage among them.
-  const auto first = std::lower_bound(
-      index_.begin(), index_.end(), passage.Book,
-      [](const IndexEntry& entry, int book) { return entry.Verses.Book < book; });
+  const auto first =
+      std::lower_bound(index_.begin(), index_.end(), passage.Book,
+                       [](const IndexEntry& entry, int book) { return entry.Verses.Book < book; });
   std::vector<CommentaryEntry> entries;
   for (auto it = first; it != index_.end() && it->Verses.Book == passage.Book; ++it) {
     if (it->Verses.Chapter > passage.LastChapter) break;

@@ -16,9 +16,8 @@ namespace lumeira {
 namespace {
 
 bool SameName(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return LowerAscii(x) == LowerAscii(y);
-  });
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
 }
 
 // What the first two lines say; the problem when they are not a commentary's.
@@ -35,14 +34,14 @@ InstalledCommentary ReadHead(const std::string& path, const std::string& fileNam
   }
   const std::size_t tab = lines.size() == 2 ? lines[1].find('\t') : std::string::npos;
   if (lines.empty() || lines[0] != kCommentaryFirstLine || tab == std::string::npos || tab == 0) {
-    commentary.Problem = Say(
-        "O arquivo {1} não é um comentário de lumeira-import. Importe-o de novo com "
-        "lumeira-import.",
-        "The file {1} is no commentary written by lumeira-import. Import it again with "
-        "lumeira-import.",
-        "El archivo {1} no es un comentario de lumeira-import. Impórtelo de nuevo con "
-        "lumeira-import.",
-        {path});
+    commentary.Problem =
+        Say("O arquivo {1} não é um comentário de lumeira-import. Importe-o de novo com "
+            "lumeira-import.",
+            "The file {1} is no commentary written by lumeira-import. Import it again with "
+            "lumeira-import.",
+            "El archivo {1} no es un comentario de lumeira-import. Impórtelo de nuevo con "
+            "lumeira-import.",
+            {path});
     return commentary;
   }
   commentary.Name = lines[1].substr(0, tab);
@@ -67,10 +66,9 @@ std::vector<InstalledCommentary> InstalledCommentaries(const ProgramPaths& paths
       installed.push_back(ReadHead(folder + fileName, fileName));
     }
   }
-  std::stable_sort(installed.begin(), installed.end(),
-                   [](const InstalledCommentary& a, const InstalledCommentary& b) {
-                     return a.Name < b.Name;
-                   });
+  std::stable_sort(
+      installed.begin(), installed.end(),
+      [](const InstalledCommentary& a, const InstalledCommentary& b) { return a.Name < b.Name; });
   return installed;
 }
 

@@ -77,8 +77,9 @@ inline FixtureCommentary SampleCommentary() {
       .Entry(43, 0, 0, 0, {"John wrote that ye might believe."})
       .Entry(43, 1, 1, 5, {"In the beginning was the Word; compare [[1 1:1|Genesis 1:1]]."})
       .Entry(43, 3, 0, 0, {"Nicodemus comes by night."})
-      .Entry(43, 3, 1, 8, {"# New birth", "Except a man be born again: see [[43 3:16-17|verses 16-17]].",
-                           "The wind bloweth where it listeth."})
+      .Entry(43, 3, 1, 8,
+             {"# New birth", "Except a man be born again: see [[43 3:16-17|verses 16-17]].",
+              "The wind bloweth where it listeth."})
       .Entry(43, 3, 16, 16, {"God so loved the world."})
       .Entry(43, 3, 17, 21, {"Not to condemn, but to save."});
   return commentary;

@@ -1,8 +1,8 @@
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTextBrowser>
 #include <QTextDocument>
-#include <QAction>
 
 #include "support/fixture_commentary.h"
 #include "ui_test_support.h"
@@ -138,8 +138,8 @@ void CommentaryViewTest::saysPlainlyWhenThereIsNothing() {
     // A damaged commentary is named in the pane; the reading goes on.
     ProgramDir program;
     FixtureCommentary broken("Broken", "");
-    const std::string path = broken.WriteInto(program.Paths.DataDir,
-                                              "LUMEIRA COMMENTARY 1\r\nBroken\tx\r\n@19 1 1\r\n");
+    const std::string path =
+        broken.WriteInto(program.Paths.DataDir, "LUMEIRA COMMENTARY 1\r\nBroken\tx\r\n@19 1 1\r\n");
     program.Start();
     program.Trigger("Comentario");
     QVERIFY2(PaneText(program).contains(QString::fromStdString(path)),

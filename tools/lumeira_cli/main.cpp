@@ -157,7 +157,7 @@ struct Options {
   std::string command;
   std::string argument;
   std::string appDir;
-  std::string module;  // the commentary's; the stored one when empty
+  std::string module;               // the commentary's; the stored one when empty
   std::optional<Edition> edition;   // the stored one when not given
   std::vector<Edition> sideBySide;  // two or three editions for a parallel ref
   Scope scope = Scope::WholeBible;
@@ -247,15 +247,23 @@ int ShowReference(CliState& state, const std::string& reference) {
   return 0;
 }
 
-// The passage found in the first edition, verse by verse in every edition.
-int ShowSideBySide(CliState& state, const std::vector<Edition>& editions,
-                   const std::string& reference) {
+// The verses of one reference, looked up as the window looks it up; none
+// when it finds nothing (the lookup's messages said on standard error).
+std::optional<PassageSpan> LookUpSpan(CliState& state, const std::string& reference) {
   state.Navigation.ReferenceText = reference;
   state.Navigation.FreshReference = true;
   state.Navigation.ShowReference = true;
   const LookupOutcome outcome = LookupReference(state.Navigation, state.Scripture, state.Search);
   for (const auto& message : outcome.Messages) SayError(message);
-  if (!outcome.Found) return 1;
+  if (!outcome.Found) return std::nullopt;
+  return SpanOfReference(state.Navigation.Reference, outcome.BookIndex);
+}
+
+// The passage found in the first edition, verse by verse in every edition.
+int ShowSideBySide(CliState& state, const std::vector<Edition>& editions,
+                   const std::string& reference) {
+  const auto span = LookUpSpan(state, reference);
+  if (!span) return 1;
   std::vector<ScriptureStore> stores(editions.size());
   std::vector<ParallelSource> columns;
   for (std::size_t i = 0; i < editions.size(); ++i) {
@@ -265,8 +273,7 @@ int ShowSideBySide(CliState& state, const std::vector<Edition>& editions,
     LoadEditionText(store, state.Paths, editions[i], EditionRead::Mapped);
     columns.push_back({store.ScriptureText.View(), &BookTablesFor(editions[i])});
   }
-  const auto rows =
-      AlignPassage(columns, SpanOfReference(state.Navigation.Reference, outcome.BookIndex));
+  const auto rows = AlignPassage(columns, *span);
   Write(stdout, Cp1252ToUtf8(ParallelPlainText(rows)));
   return 0;
 }
@@ -276,8 +283,9 @@ int ShowSideBySide(CliState& state, const std::vector<Edition>& editions,
 int ShowCommentary(CliState& state, const std::string& reference, const std::string& module) {
   const auto installed = InstalledCommentaries(state.Paths);
   if (installed.empty()) {
-    SayError("lumeira-cli: no commentary is installed; lumeira-import makes one from a SWORD "
-             "commentary module (see lumeira-import --help).");
+    SayError(
+        "lumeira-cli: no commentary is installed; lumeira-import makes one from a SWORD "
+        "commentary module (see lumeira-import --help).");
     return 1;
   }
   std::optional<std::size_t> chosen;
@@ -298,18 +306,12 @@ int ShowCommentary(CliState& state, const std::string& reference, const std::str
   if (!commentary.Problem.empty()) throw FileError(commentary.Path, commentary.Problem);
   CommentaryFile file(commentary.Path);
 
-  state.Navigation.ReferenceText = reference;
-  state.Navigation.FreshReference = true;
-  state.Navigation.ShowReference = true;
-  const LookupOutcome outcome = LookupReference(state.Navigation, state.Scripture, state.Search);
-  for (const auto& message : outcome.Messages) SayError(message);
-  if (!outcome.Found) return 1;
-  const PassageSpan span = SpanOfReference(state.Navigation.Reference, outcome.BookIndex);
-  const auto entries = file.EntriesFor(
-      {span.BookIndex + 1, span.FirstChapter, span.FirstVerse, span.LastChapter, span.LastVerse});
+  const auto span = LookUpSpan(state, reference);
+  if (!span) return 1;
+  const auto entries = file.EntriesFor({span->BookIndex + 1, span->FirstChapter, span->FirstVerse,
+                                        span->LastChapter, span->LastVerse});
   if (entries.empty()) {
-    SayError("lumeira-cli: " + file.Name() + " says nothing on " +
-             Cp1252ToUtf8(reference) + ".");
+    SayError("lumeira-cli: " + file.Name() + " says nothing on " + Cp1252ToUtf8(reference) + ".");
     return 1;
   }
   const auto& names = state.Scripture.Books.BookNames;

@@ -1,11 +1,11 @@
 #include "commentary/ui/commentary_pane.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
+#include <QTextBrowser>
 #include <QTextCursor>
 #include <QTimer>
-#include <QTextBrowser>
-#include <QAction>
-#include <QMenu>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -255,21 +255,21 @@ QString CommentaryPane::NextPiece(const std::vector<CommentaryEntry>& entries,
     const auto book = static_cast<std::size_t>(entry.Verses.Book - 1);
     const std::string bookName =
         book < scripture_.Books.BookNames.size() ? scripture_.Books.BookNames[book] : "";
-    html += "<h4>" +
-            ToQString(EntryTitle(entry.Verses, bookName)).toHtmlEscaped() + "</h4>";
+    html += "<h4>" + ToQString(EntryTitle(entry.Verses, bookName)).toHtmlEscaped() + "</h4>";
     for (const std::string& paragraph : entry.Paragraphs) html += ParagraphHtml(paragraph);
   }
   return html;
 }
 
 void CommentaryPane::AppendLater(std::vector<CommentaryEntry> entries, std::size_t next) {
-  QTimer::singleShot(0, this, [this, entries = std::move(entries), next, shown = rendering_]() mutable {
-    if (shown != rendering_) return;  // another passage meanwhile
-    QTextCursor end(memoComentario->document());
-    end.movePosition(QTextCursor::End);
-    end.insertHtml(NextPiece(entries, next));
-    if (next < entries.size()) AppendLater(std::move(entries), next);
-  });
+  QTimer::singleShot(0, this,
+                     [this, entries = std::move(entries), next, shown = rendering_]() mutable {
+                       if (shown != rendering_) return;  // another passage meanwhile
+                       QTextCursor end(memoComentario->document());
+                       end.movePosition(QTextCursor::End);
+                       end.insertHtml(NextPiece(entries, next));
+                       if (next < entries.size()) AppendLater(std::move(entries), next);
+                     });
 }
 
 void CommentaryPane::ShowMessage(const std::string& cp1252) {

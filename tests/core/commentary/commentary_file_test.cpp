@@ -40,7 +40,9 @@ TEST(CommentaryFile, ShowsTheEntriesThatMeetThePassage) {
       {"a chapter: its introduction first, then by verse",
        {43, 3, 0, 3, 0},
        {{43, 3, 0, 0}, {43, 3, 1, 8}, {43, 3, 16, 16}, {43, 3, 17, 21}}},
-      {"chapter 1 brings the book's introduction", {43, 1, 0, 1, 0}, {{43, 0, 0, 0}, {43, 1, 1, 5}}},
+      {"chapter 1 brings the book's introduction",
+       {43, 1, 0, 1, 0},
+       {{43, 0, 0, 0}, {43, 1, 1, 5}}},
       {"a verse inside a section shows the section", {43, 3, 5, 3, 5}, {{43, 3, 1, 8}}},
       {"a verse with an entry of its own", {43, 3, 16, 3, 16}, {{43, 3, 16, 16}}},
       {"a passage across entries",
@@ -77,7 +79,8 @@ TEST(CommentaryFile, UnicodeAndLfLineEndsAreReadAsTheyStand) {
   TempDir dir;
   FixtureCommentary commentary("Uni", "Ünïcode");
   const std::string path = commentary.WriteInto(
-      dir.Dir(), "LUMEIRA COMMENTARY 1\nUni\tÜnïcode\n@19 1 1 1\nBem-aventurado o varão — ὁ ἀνήρ\n");
+      dir.Dir(),
+      "LUMEIRA COMMENTARY 1\nUni\tÜnïcode\n@19 1 1 1\nBem-aventurado o varão — ὁ ἀνήρ\n");
   CommentaryFile file(path);
   EXPECT_EQ(file.Description(), "Ünïcode");
   const auto entries = file.EntriesFor({19, 1, 0, 1, 0});
@@ -109,7 +112,8 @@ TEST(CommentaryFile, ADamagedFileIsNamedWithWhatIsWrong) {
   };
   const Case cases[] = {
       {"empty", "", "LUMEIRA COMMENTARY 1"},
-      {"another file's first line", "LUMEIRA LEXICON 1\r\n" + sound.substr(22), "LUMEIRA COMMENTARY 1"},
+      {"another file's first line", "LUMEIRA LEXICON 1\r\n" + sound.substr(22),
+       "LUMEIRA COMMENTARY 1"},
       {"line 2 without its TAB", "LUMEIRA COMMENTARY 1\r\nSample\r\n@43 3 1 1\r\nx\r\n", "line 2"},
       {"a paragraph before the first entry", head + "stray text\r\n@43 3 1 1\r\nx\r\n", "line 3"},
       {"a broken header", head + "@43 3 1 1\r\nx\r\n@43 three 1 1\r\ny\r\n", "line 5"},

@@ -22,7 +22,9 @@ ProgramPaths InstalledLayout(const TempDir& installed, const TempDir& user) {
 TEST(InstalledCommentaries, BothFoldersByNameTheReadersCopyWinning) {
   TempDir installed;
   TempDir user;
-  FixtureCommentary("TDavid", "Treasury of David").Entry(19, 23, 1, 1, {"x"}).WriteInto(installed.Dir());
+  FixtureCommentary("TDavid", "Treasury of David")
+      .Entry(19, 23, 1, 1, {"x"})
+      .WriteInto(installed.Dir());
   FixtureCommentary("MHCC", "Installed Henry").Entry(43, 3, 1, 1, {"x"}).WriteInto(installed.Dir());
   const std::string own =
       FixtureCommentary("MHCC", "My own Henry").Entry(43, 3, 1, 1, {"x"}).WriteInto(user.Dir());
