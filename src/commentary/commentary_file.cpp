@@ -13,7 +13,7 @@
 #include "base/file_io.h"
 #include "base/message_language.h"
 #include "base/small_file.h"
-#include "scripture/book_tables.h"
+#include "scripture/book_table.h"
 
 namespace lumeira {
 
@@ -98,8 +98,9 @@ bool ParseHeader(std::string_view line, CommentaryVerses& verses) {
   }
   if (!line.empty()) return false;
   verses = {values[0], values[1], values[2], values[3]};
+  // A chapter the program's book lacks (Psalm 151 of another versification)
+  // is kept: no passage the reader opens meets it.
   if (verses.Book < 1 || verses.Book > kBookCount) return false;
-  if (verses.Chapter > kChapterCounts[static_cast<std::size_t>(verses.Book - 1)]) return false;
   if (verses.Chapter == 0 && (verses.FirstVerse != 0 || verses.LastVerse != 0)) return false;
   return verses.LastVerse >= verses.FirstVerse;
 }

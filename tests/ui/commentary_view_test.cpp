@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <functional>
+#include <vector>
 
 #include "support/fixture_commentary.h"
 #include "ui_test_support.h"
@@ -85,9 +87,34 @@ void CommentaryViewTest::followsThePassageAndOpensItsReferences() {
   program.Choose("ComboComentario", 1);
   QCOMPARE(PaneText(program), U("Salmos 1\nPsalm one opens the book.\nSalmos 1.1-3\nBlessed\n"
                                 "The righteous; compare Matthew 2:1-2."));
-  // A chapter step, and a verse inside a section typed in the box.
-  program.Click("seta2");
-  QCOMPARE(PaneText(program), U("Salmos 2.1-2\nThe nations rage."));
+  // Every way to a passage: the pane follows, and stays on the passage while
+  // the reading pane shows search results.
+  const QString herod = U("Mateus 2.1-3\nHerod is troubled.");
+  const QString rage = U("Salmos 2.1-2\nThe nations rage.");
+  struct Way {
+    const char* name;
+    std::function<void()> go;
+    QString expected;
+  };
+  const std::vector<Way> ways = {
+      {"chapter step", [&] { program.Click("seta2"); }, rage},
+      {"book list",
+       [&] {
+         program.Choose("ComboBox4", program.Child<QComboBox>("ComboBox4")->findText(U("Mateus")));
+       },
+       U("Este comentário não diz nada sobre Mateus 1.")},
+      {"next chapter", [&] { program.Click("seta2"); }, herod},
+      {"search results", [&] { program.SearchFor(U("Salmos 2:1")); }, herod},
+      {"result row", [&] { program.ClickRow("ListBox1", 0); }, rage},
+      {"history back", [&] { program.Click("HistoryBack"); }, herod},
+      {"history forward", [&] { program.Click("HistoryForward"); }, rage},
+  };
+  for (const Way& way : ways) {
+    way.go();
+    QVERIFY2(PaneText(program) == way.expected,
+             qPrintable(QString(way.name) + ": " + PaneText(program)));
+  }
+  // A verse inside a section, typed in the box.
   OpenReference(program, "#sl 1.2");
   QVERIFY(program.MemoText().contains(U("Salmos 1:2 (1)")));
   QCOMPARE(PaneText(program), U("Salmos 1.1-3\nBlessed\nThe righteous; compare Matthew 2:1-2."));

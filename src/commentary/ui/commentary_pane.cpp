@@ -192,7 +192,7 @@ void CommentaryPane::Refresh() {
     }
     ComboComentario->addItem(text);
   }
-  ComboComentario->setEnabled(installed_.size() > 1);
+  ComboComentario->setEnabled(!installed_.empty());
   OpenChosen();
   Render();
 }

@@ -88,6 +88,20 @@ TEST(CommentaryFile, UnicodeAndLfLineEndsAreReadAsTheyStand) {
   EXPECT_EQ(entries[0].Paragraphs[0], "Bem-aventurado o varão — ὁ ἀνήρ");
 }
 
+// Another versification numbers some chapters and verses otherwise: its
+// entries are shown at the numbers it gives, and one beyond the program's
+// books (Psalm 151) is kept without harm.
+TEST(CommentaryFile, AnotherVersificationsNumbersAreTakenAsTheyStand) {
+  TempDir dir;
+  FixtureCommentary commentary("Lxx", "Another versification");
+  commentary.Entry(19, 23, 1, 1, {"Psalm 23"}).Entry(19, 151, 1, 7, {"Psalm 151"});
+  CommentaryFile file(commentary.WriteInto(dir.Dir()));
+  EXPECT_EQ(file.EntryCount(), 2u);
+  EXPECT_EQ(VersesOf(file.EntriesFor({19, 23, 0, 23, 0})),
+            (std::vector<CommentaryVerses>{{19, 23, 1, 1}}));
+  EXPECT_EQ(VersesOf(file.EntriesFor({19, 150, 0, 150, 0})), std::vector<CommentaryVerses>{});
+}
+
 TEST(CommentaryFile, AFileImportedAgainIsIndexedAgain) {
   TempDir dir;
   FixtureCommentary first("Sample", "first");
@@ -118,7 +132,6 @@ TEST(CommentaryFile, ADamagedFileIsNamedWithWhatIsWrong) {
       {"a paragraph before the first entry", head + "stray text\r\n@43 3 1 1\r\nx\r\n", "line 3"},
       {"a broken header", head + "@43 3 1 1\r\nx\r\n@43 three 1 1\r\ny\r\n", "line 5"},
       {"a book out of the table", head + "@67 1 1 1\r\nx\r\n", "line 3"},
-      {"a chapter the book lacks", head + "@43 22 1 1\r\nx\r\n", "line 3"},
       {"verses backwards", head + "@43 3 8 1\r\nx\r\n", "line 3"},
       {"an entry without text", head + "@43 3 1 1\r\n@43 3 2 2\r\nx\r\n", "line 3"},
       {"cut after a header", head + "@43 3 1 1\r\nx\r\n@43 3 2 2\r\n", "line 5"},
