@@ -187,7 +187,8 @@ void CommentaryFile::Index() {
     for (const char* c = first; (c = static_cast<const char*>(std::memchr(c, '@', last - c)));
          ++c) {
       if ((c == first ? previous : c[-1]) != '\n') continue;
-      Header header{at + static_cast<std::uint64_t>(c - first)};
+      Header header;
+      header.At = at + static_cast<std::uint64_t>(c - first);
       const std::size_t room = std::min<std::size_t>(kMaxHeaderLength, last - c);
       if (const auto* end = static_cast<const char*>(std::memchr(c, '\n', room))) {
         header.Length = static_cast<std::uint32_t>(end - c + 1);

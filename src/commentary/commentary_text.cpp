@@ -100,10 +100,15 @@ std::string CommentaryPlainText(const CommentaryParagraph& paragraph) {
 std::string EntryTitle(const CommentaryVerses& verses, std::string_view bookName) {
   std::string title(bookName);
   if (verses.Chapter == 0) return title;
-  title += ' ' + std::to_string(verses.Chapter);
+  title += ' ';
+  title += std::to_string(verses.Chapter);
   if (verses.FirstVerse == 0) return title;
-  title += '.' + std::to_string(verses.FirstVerse);
-  if (verses.LastVerse != verses.FirstVerse) title += '-' + std::to_string(verses.LastVerse);
+  title += '.';
+  title += std::to_string(verses.FirstVerse);
+  if (verses.LastVerse != verses.FirstVerse) {
+    title += '-';
+    title += std::to_string(verses.LastVerse);
+  }
   return title;
 }
 

@@ -23,9 +23,12 @@ class FixtureCommentary {
   // introduction; chapter 0 for the book's), its paragraphs in order.
   FixtureCommentary& Entry(int book, int chapter, int first, int last,
                            std::vector<std::string> paragraphs) {
-    entries_.push_back({"@" + std::to_string(book) + " " + std::to_string(chapter) + " " +
-                            std::to_string(first) + " " + std::to_string(last),
-                        std::move(paragraphs)});
+    std::string header = "@";
+    for (const int number : {book, chapter, first, last}) {
+      if (header.size() > 1) header += ' ';
+      header += std::to_string(number);
+    }
+    entries_.push_back({std::move(header), std::move(paragraphs)});
     return *this;
   }
 

@@ -156,8 +156,13 @@ void CommentaryPane::ComboComentarioSelect(int index) {
 void CommentaryPane::memoComentarioLink(const QUrl& link) {
   const auto verses = VersesOfLink(link);
   if (!verses) return;
-  std::string numbers = std::to_string(verses->Chapter) + "." + std::to_string(verses->FirstVerse);
-  if (verses->LastVerse > verses->FirstVerse) numbers += "-" + std::to_string(verses->LastVerse);
+  std::string numbers = std::to_string(verses->Chapter);
+  numbers += '.';
+  numbers += std::to_string(verses->FirstVerse);
+  if (verses->LastVerse > verses->FirstVerse) {
+    numbers += '-';
+    numbers += std::to_string(verses->LastVerse);
+  }
   reading_.ShowPassage(
       PassageReferenceText(PassageRef{verses->Book - 1, numbers, true}, scripture_.Books));
 }
