@@ -127,6 +127,11 @@ void CommentaryViewTest::followsThePassageAndOpensItsReferences() {
   QVERIFY(!program.MemoText().contains(U("Mateus 2:3 (1)")));
   QCOMPARE(PaneText(program), U("Mateus 2.1-3\nHerod is troubled."));
 
+  // Another edition opens Psalm 1: the pane follows, its titles in the
+  // edition's names.
+  program.Click("Image5");  // King James
+  QVERIFY(PaneText(program).startsWith(U("Psalms 1\nPsalm one opens the book.\nPsalms 1.1-3")));
+
   // Another run: the pane is on again, with the commentary chosen.
   QCOMPARE(QString::fromStdString(program.Read("comentario.txt")), U("1\r\nHenry\r\n"));
   program.Close();
@@ -134,7 +139,7 @@ void CommentaryViewTest::followsThePassageAndOpensItsReferences() {
   QVERIFY(program.Shown("PanelComentario"));
   QVERIFY(program.Child<QAction>("Comentario")->isChecked());
   QCOMPARE(program.Child<QComboBox>("ComboComentario")->currentIndex(), 1);
-  QVERIFY(PaneText(program).startsWith(U("Salmos 1\nPsalm one opens the book.")));
+  QVERIFY(PaneText(program).startsWith(U("Psalms 1\nPsalm one opens the book.")));
 
   // Off, and so it stays.
   program.Trigger("Comentario");
