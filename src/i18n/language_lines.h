@@ -198,6 +198,17 @@ inline constexpr int kMailCertificateFingerprint = kMailTrustTextsFirst + 2;
 inline constexpr int kMailTrustQuestion = kMailTrustTextsFirst + 3;
 inline constexpr int kMailTrustTextsLast = kMailTrustTextsFirst + 3;
 
+// The commentary beside the text: the toggle's hint, the chooser's and the
+// pane's accessible names, and what the pane says when it has nothing.
+inline constexpr int kCommentaryTextsFirst = kMailTrustTextsLast + 1;
+inline constexpr int kCommentaryToggleHint = kCommentaryTextsFirst + 0;
+inline constexpr int kCommentaryChooserName = kCommentaryTextsFirst + 1;
+inline constexpr int kCommentaryPaneName = kCommentaryTextsFirst + 2;
+inline constexpr int kCommentaryNothingHere = kCommentaryTextsFirst + 3;  // + the passage
+inline constexpr int kCommentaryNoneInstalled = kCommentaryTextsFirst + 4;
+inline constexpr int kCommentaryNoPassage = kCommentaryTextsFirst + 5;
+inline constexpr int kCommentaryTextsLast = kCommentaryTextsFirst + 5;
+
 }  // namespace lang_line
 
 }  // namespace lumeira

@@ -9,6 +9,9 @@
 //   lumeira-cli strong NUMBER [--scope ot|nt|all] [--edition 1|2|3] [--appdir DIR]
 //   (the verses whose words carry a Strong's number, "H0430" or "G26"; a
 //   search for a number does the same in an edition that has them)
+//   lumeira-cli commentary REF [--module NAME] [--edition 1|2|3] [--appdir DIR]
+//   (without --module: the commentary the window chose last, else the first
+//   one installed)
 //
 // REF is what the search box takes after "#": a passage ("jo 3.16",
 // "gn 1-3", "jo 3.16-4.2") or several separated by ";" ("jo 3.16; 4.2; sl 23").
@@ -39,8 +42,12 @@
 #include "base/cp1252.h"
 #include "base/errors.h"
 #include "base/file_io.h"
+#include "base/folding.h"
 #include "base/parsing.h"
 #include "base/program_paths.h"
+#include "commentary/commentary_file.h"
+#include "commentary/commentary_text.h"
+#include "commentary/installed_commentaries.h"
 #include "i18n/language_file.h"
 #include "navigation/parallel_text.h"
 #include "navigation/reference.h"
@@ -84,6 +91,7 @@ int Usage(std::FILE* out = stderr) {
         " [--highlight] [--edition 1|2|3] [--appdir DIR]\n"
         "       lumeira-cli strong NUMBER [--scope ot|nt|all] [--edition 1|2|3] [--appdir DIR]"
         "   (H0430, G26)\n"
+        "       lumeira-cli commentary REF [--module NAME] [--edition 1|2|3] [--appdir DIR]\n"
         "       lumeira-cli --help | --version\n"
         "Options take their value after a blank or an \"=\"; each may be given once.\n");
   return 2;
@@ -156,6 +164,7 @@ struct Options {
   std::string command;
   std::string argument;
   std::string appDir;
+  std::string module;               // the commentary's; the stored one when empty
   std::optional<Edition> edition;   // the stored one when not given
   std::vector<Edition> sideBySide;  // two or three editions for a parallel ref
   Scope scope = Scope::WholeBible;
@@ -176,6 +185,7 @@ Options ParseOptions(int argc, char** argv) {
                                                                          {"exact", false},
                                                                          {"whole", false},
                                                                          {"highlight", false},
+                                                                         {"module", true},
                                                                          {"help", false, "h"},
                                                                          {"version", false}});
   Options o;
@@ -216,10 +226,12 @@ Options ParseOptions(int argc, char** argv) {
   o.exact = line.Has("exact");
   o.whole = line.Has("whole");
   o.highlight = line.Has("highlight");
+  o.module = line.Value("module").value_or("");
   if (line.Positional.size() != 2) throw UsageError("A command and its text are needed.");
   o.command = line.Positional[0];
   o.argument = line.Positional[1];
-  if (o.command != "ref" && o.command != "search" && o.command != "strong") {
+  if (o.command != "ref" && o.command != "search" && o.command != "strong" &&
+      o.command != "commentary") {
     throw UsageError("Unknown command \"" + o.command + "\".");
   }
   if (!o.sideBySide.empty() && o.command != "ref") {
@@ -228,6 +240,9 @@ Options ParseOptions(int argc, char** argv) {
   if (o.command == "strong" && !ParseStrongNumber(o.argument)) {
     throw UsageError("\"" + o.argument +
                      "\" is no Strong's number: H or G and its number, as H0430 or G26.");
+  }
+  if (!o.module.empty() && o.command != "commentary") {
+    throw UsageError("A module is chosen by commentary only.");
   }
   return o;
 }
@@ -244,15 +259,23 @@ int ShowReference(CliState& state, const std::string& reference) {
   return 0;
 }
 
-// The passage found in the first edition, verse by verse in every edition.
-int ShowSideBySide(CliState& state, const std::vector<Edition>& editions,
-                   const std::string& reference) {
+// The verses of one reference, looked up as the window looks it up; none
+// when it finds nothing (the lookup's messages said on standard error).
+std::optional<PassageSpan> LookUpSpan(CliState& state, const std::string& reference) {
   state.Navigation.ReferenceText = reference;
   state.Navigation.FreshReference = true;
   state.Navigation.ShowReference = true;
   const LookupOutcome outcome = LookupReference(state.Navigation, state.Scripture, state.Search);
   for (const auto& message : outcome.Messages) SayError(message);
-  if (!outcome.Found) return 1;
+  if (!outcome.Found) return std::nullopt;
+  return SpanOfReference(state.Navigation.Reference, outcome.BookIndex);
+}
+
+// The passage found in the first edition, verse by verse in every edition.
+int ShowSideBySide(CliState& state, const std::vector<Edition>& editions,
+                   const std::string& reference) {
+  const auto span = LookUpSpan(state, reference);
+  if (!span) return 1;
   std::vector<ScriptureStore> stores(editions.size());
   std::vector<ParallelSource> columns;
   for (std::size_t i = 0; i < editions.size(); ++i) {
@@ -262,9 +285,58 @@ int ShowSideBySide(CliState& state, const std::vector<Edition>& editions,
     LoadEditionText(store, state.Paths, editions[i], EditionRead::Mapped);
     columns.push_back({store.ScriptureText.View(), &BookTablesFor(editions[i])});
   }
-  const auto rows =
-      AlignPassage(columns, SpanOfReference(state.Navigation.Reference, outcome.BookIndex));
+  const auto rows = AlignPassage(columns, *span);
   Write(stdout, Cp1252ToUtf8(ParallelPlainText(rows)));
+  return 0;
+}
+
+// The commentary's entries on the passage found: each under its title, its
+// headings and paragraphs one a line, references by their labels.
+int ShowCommentary(CliState& state, const std::string& reference, const std::string& module) {
+  const auto installed = InstalledCommentaries(state.Paths);
+  if (installed.empty()) {
+    SayError(
+        "lumeira-cli: no commentary is installed; lumeira-import makes one from a SWORD "
+        "commentary module (see lumeira-import --help).");
+    return 1;
+  }
+  std::optional<std::size_t> chosen;
+  if (module.empty()) {
+    chosen = ChosenCommentary(installed, ReadCommentaryChoice(state.Paths.ConfigDir).Module);
+  } else {
+    for (std::size_t i = 0; i < installed.size() && !chosen; ++i) {
+      if (LowerAscii(installed[i].Name) == LowerAscii(module)) chosen = i;
+    }
+    if (!chosen) {
+      std::string names;
+      for (const auto& commentary : installed) names += " " + commentary.Name;
+      SayError("lumeira-cli: no commentary \"" + module + "\" is installed; there are:" + names);
+      return 1;
+    }
+  }
+  const InstalledCommentary& commentary = installed[*chosen];
+  if (!commentary.Problem.empty()) throw FileError(commentary.Path, commentary.Problem);
+  CommentaryFile file(commentary.Path);
+
+  const auto span = LookUpSpan(state, reference);
+  if (!span) return 1;
+  const auto entries = file.EntriesFor({span->BookIndex + 1, span->FirstChapter, span->FirstVerse,
+                                        span->LastChapter, span->LastVerse});
+  if (entries.empty()) {
+    SayError("lumeira-cli: " + file.Name() + " says nothing on " + Cp1252ToUtf8(reference) + ".");
+    return 1;
+  }
+  const auto& names = state.Scripture.Books.BookNames;
+  bool first = true;
+  for (const CommentaryEntry& entry : entries) {
+    if (!first) std::fputc('\n', stdout);
+    first = false;
+    const std::string& bookName = names[static_cast<std::size_t>(entry.Verses.Book - 1)];
+    WriteLine(stdout, Cp1252ToUtf8(EntryTitle(entry.Verses, bookName)));
+    for (const std::string& paragraph : entry.Paragraphs) {
+      WriteLine(stdout, CommentaryPlainText(ParseCommentaryParagraph(paragraph)));
+    }
+  }
   return 0;
 }
 
@@ -401,6 +473,7 @@ int Run(int argc, char** argv) {
   state.Search.Scan.WholeWordMode = options.whole;
   state.Search.Scan.HighlightMode = options.highlight;
   if (!options.sideBySide.empty()) return ShowSideBySide(state, options.sideBySide, argument);
+  if (options.command == "commentary") return ShowCommentary(state, argument, options.module);
   return options.command == "ref" ? ShowReference(state, argument) : Search(state, argument);
 }
 

@@ -21,6 +21,7 @@
 #include "app/ui/notice_bars.h"
 #include "app/views.h"
 #include "base/cp1252.h"
+#include "commentary/ui/commentary_pane.h"
 #include "display/ui/pane_preferences.h"
 #include "i18n/ui/flags_strip.h"
 #include "i18n/ui/qt_texts.h"
@@ -122,6 +123,7 @@ MainWindow::MainWindow(Platform& platform, ProgramPaths paths, QWidget* parent)
   AddView(new BookmarksMenu(*this, state_.Navigation, state_.Scripture, state_.Language, *reading,
                             central),
           nullptr);
+  AddView(new CommentaryPane(*this, *reading, state_.Scripture, state_.Navigation), nullptr);
   prophecy_ = new ProphecyView(*this, state_.Navigation, state_.Scripture, state_.Search, central);
   panels_[ViewId::Prophecy] = prophecy_;
   notes_ = new NotesView(*this, state_.Notes, central);

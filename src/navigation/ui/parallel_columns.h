@@ -41,6 +41,9 @@ class ParallelColumns : public QWidget {
   // The passage every column shows (a lookup found it). Rendered at once when
   // the columns are on.
   void ShowPassage(const PassageSpan& span);
+  // The toggle's menu (the editions ticked), where other ways of reading
+  // beside the text add their own toggles.
+  QMenu* Menu() const { return editionMenu_; }
   // The reader's own pane, where the dictionary hover and the context menu attach.
   QTextEdit* Pane() const { return memoParalelo; }
   // Called with true when the columns should take memo1's place, false when

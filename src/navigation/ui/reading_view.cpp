@@ -131,7 +131,9 @@ ReadingView::ReadingView(ViewHost& host, NavigationState& navigation,
   // The reader can widen the list for long titles; the text keeps the rest.
   auto* body = Named(new QSplitter(Qt::Horizontal, this), "Splitter1");
   body->setChildrenCollapsible(false);
-  readingStack_ = new QStackedWidget(body);
+  beside_ = new QSplitter(Qt::Horizontal, body);
+  beside_->setChildrenCollapsible(false);
+  readingStack_ = new QStackedWidget(beside_);
   memo1 = Named(new QPlainTextEdit(readingStack_), "memo1");
   QFont memoFont("Sans Serif");
   memoFont.setPixelSize(19);
@@ -157,7 +159,8 @@ ReadingView::ReadingView(ViewHost& host, NavigationState& navigation,
   parallel_->SetPlacement([this](bool parallel) { PlaceParallel(parallel); });
   readingStack_->addWidget(memo1);
   readingStack_->addWidget(parallel_);
-  body->addWidget(readingStack_);
+  beside_->addWidget(readingStack_);
+  body->addWidget(beside_);
   body->addWidget(ListBox1);
   body->setStretchFactor(0, 1);
   body->setStretchFactor(1, 0);
@@ -317,6 +320,16 @@ bool ReadingView::OpenPassage(const PassageRef& passage) {
 void ReadingView::AddToStrip(QWidget* control) {
   control->setParent(strip_->parentWidget());
   strip_->insertWidget(0, control);
+}
+
+void ReadingView::AddBesideText(QWidget* pane) {
+  beside_->addWidget(pane);
+  beside_->setStretchFactor(beside_->indexOf(readingStack_), 3);
+  beside_->setStretchFactor(beside_->indexOf(pane), 2);
+}
+
+QMenu* ReadingView::BesideTextMenu() const {
+  return parallel_->Menu();
 }
 
 void ReadingView::StartFreshReference() {

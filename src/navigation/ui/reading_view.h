@@ -18,8 +18,10 @@ class QAction;
 class QComboBox;
 class QHBoxLayout;
 class QListView;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class QSplitter;
 class QStackedWidget;
 class QTextDocument;
 class QTextEdit;
@@ -71,6 +73,11 @@ class ReadingView : public View, public SearchResultsTarget, public PassageOpene
   bool OpenPassage(const PassageRef& passage);
   // A control of another navigation part on the chapter strip, before seta1.
   void AddToStrip(QWidget* control);
+  // A pane of another view beside the text, between it and the list.
+  void AddBesideText(QWidget* pane);
+  // The menu of the toggle of the editions side by side, for the toggles of
+  // other panes beside the text.
+  QMenu* BesideTextMenu() const;
 
   // The list copy button dl4, whose state the back button keeps.
   bool CopyEnabled() const;
@@ -155,6 +162,7 @@ class ReadingView : public View, public SearchResultsTarget, public PassageOpene
   // for the whole document.
   QTextDocument* firstPart_ = nullptr;
   QHBoxLayout* strip_ = nullptr;
+  QSplitter* beside_ = nullptr;  // the text and the panes beside it
 
   QPushButton* seta1 = nullptr;
   QPushButton* livro_atual = nullptr;
