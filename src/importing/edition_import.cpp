@@ -396,10 +396,10 @@ void ImportEditionFrom(const EditionImport& job, std::ostream& out,
 void ImportUsualModules(const std::string& appDir, std::ostream& out) {
   // Say every missing module at once, before anything is written.
   std::string missing;
-  for (const char* module : {kKjvModule, kSpanishModule, kDictionaryModule}) {
-    if (SwordModuleInstalled(module)) continue;
-    missing += std::string(missing.empty() ? "" : "; ") + module + " (Debian package " +
-               DebianPackageOf(module) + ")";
+  for (const SwordModule& row : kSwordModules) {
+    if (!row.Required || SwordModuleInstalled(row.Name)) continue;
+    missing += std::string(missing.empty() ? "" : "; ") + row.Name + " (Debian package " +
+               row.Package + ")";
   }
   if (!missing.empty()) {
     throw LumeiraError("SWORD modules not installed: " + missing +
