@@ -198,6 +198,13 @@ inline constexpr int kMailCertificateFingerprint = kMailTrustTextsFirst + 2;
 inline constexpr int kMailTrustQuestion = kMailTrustTextsFirst + 3;
 inline constexpr int kMailTrustTextsLast = kMailTrustTextsFirst + 3;
 
+// The kinds of module the import dialog lists: the header of their column and
+// the three kinds.
+inline constexpr int kImportKindTextsFirst = kMailTrustTextsLast + 1;
+inline constexpr int kImportKindHeader = kImportKindTextsFirst + 0;
+inline constexpr int kImportKindNames = kImportKindTextsFirst + 1;  // 3: Bible, lexicon, commentary
+inline constexpr int kImportKindTextsLast = kImportKindTextsFirst + 3;
+
 }  // namespace lang_line
 
 }  // namespace lumeira
