@@ -187,7 +187,8 @@ void CheckEditionFile(const std::string& written, const std::string& path, Editi
 // numbers: one line per tagged verse, in the order of the edition. A verse
 // whose spans would reach past its words as the edition holds them (which
 // the tags' own counting rules out) is left out and counted, never written
-// wrong.
+// wrong. An ASCII verse is written as it stands, its words those the tags
+// were counted in, so only the others are laid out again to be counted.
 std::string StrongSideFileBytes(const SourceBible& bible, const BibleBuilder& builder,
                                 std::size_t& versesWritten, std::size_t& versesLeftOut) {
   const auto& spans = builder.StrongSpans();
@@ -207,7 +208,10 @@ std::string StrongSideFileBytes(const SourceBible& bible, const BibleBuilder& bu
         const std::size_t dash = line.find('-', lastSpan);
         const std::size_t lastWord = static_cast<std::size_t>(LeadingNumber(
             std::string_view(line).substr(dash < colon ? dash + 1 : lastSpan)));
-        if (lastWord > VerseWords(VerseLineText(verse.Text, scratch)).size()) {
+        const bool ascii = std::all_of(verse.Text.begin(), verse.Text.end(), [](char c) {
+          return static_cast<unsigned char>(c) < 0x80;
+        });
+        if (!ascii && lastWord > VerseWords(VerseLineText(verse.Text, scratch)).size()) {
           ++versesLeftOut;
           continue;
         }

@@ -22,16 +22,36 @@ bool IsAscii(std::string_view text) {
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// The Windows-1252 bytes the edition will hold for this piece of the verse.
-// The writer converts code point by code point, so pieces converted apart
-// join to the whole verse converted at once.
-void AppendAsEdition(std::string& cp1252, std::string_view utf8) {
-  if (IsAscii(utf8)) {
-    cp1252 += utf8;
-  } else {
-    cp1252 += Utf8ToCp1252(utf8);
+// The verse as the edition will hold it, in Windows-1252, built piece by
+// piece beside its UTF-8 text. The writer converts code point by code point,
+// so pieces converted apart join to the whole verse converted at once; while
+// every piece is ASCII the two texts are one and the same.
+class EditionText {
+ public:
+  explicit EditionText(const std::string& utf8) : utf8_(utf8) {}
+  // Appends the next piece, before the UTF-8 text grows by it.
+  void Append(std::string_view piece) {
+    if (!converted_) {
+      if (IsAscii(piece)) return;
+      converted_ = true;
+      cp1252_ = std::string_view(utf8_).substr(0, size_);  // the ASCII so far
+    }
+    cp1252_ += Utf8ToCp1252(piece);
   }
-}
+  // The length of the UTF-8 text after a piece, so that the ASCII case keeps
+  // no copy at all.
+  void Grow(std::size_t utf8Size) { size_ = utf8Size; }
+  std::size_t Size() const { return converted_ ? cp1252_.size() : size_; }
+  std::string_view Text() const {
+    return converted_ ? std::string_view(cp1252_) : std::string_view(utf8_).substr(0, size_);
+  }
+
+ private:
+  const std::string& utf8_;
+  std::size_t size_ = 0;
+  bool converted_ = false;
+  std::string cp1252_;
+};
 
 struct TaggedElement {
   std::size_t Begin = 0;  // byte offsets in the Windows-1252 text
@@ -92,8 +112,12 @@ std::string TakeStrongTags(std::string& text, StrongTagCounts& counts) {
   if (text.find(kMarkLead) == std::string::npos) return {};
   std::string clean;
   clean.reserve(text.size());
-  std::string cp1252;
-  cp1252.reserve(text.size());
+  EditionText edition(clean);
+  const auto append = [&](std::string_view piece) {
+    edition.Append(piece);
+    clean += piece;
+    edition.Grow(clean.size());
+  };
   std::vector<TaggedElement> elements;
   std::vector<std::size_t> open;
   std::string numbers;  // every element's numbers, one after the other
@@ -102,9 +126,7 @@ std::string TakeStrongTags(std::string& text, StrongTagCounts& counts) {
   while (at < text.size()) {
     std::size_t mark = text.find(kMarkLead, at);
     if (mark == std::string::npos || mark + 2 >= text.size()) mark = text.size();
-    const std::string_view piece = std::string_view(text).substr(at, mark - at);
-    clean += piece;
-    AppendAsEdition(cp1252, piece);
+    append(std::string_view(text).substr(at, mark - at));
     if (mark == text.size()) break;
     const char kind = text[mark + 2];
     at = mark + 3;
@@ -114,28 +136,25 @@ std::string TakeStrongTags(std::string& text, StrongTagCounts& counts) {
       numberPlaces.emplace_back(numbers.size(), end - at);
       numbers.append(text, at, end - at);
       open.push_back(elements.size());
-      elements.push_back({cp1252.size(), std::string::npos, {}});
+      elements.push_back({edition.Size(), std::string::npos, {}});
       at = std::min(text.size(), end + kStrongNumbersEndMark.size());
     } else if (kind == kCloseByte) {
       if (!open.empty()) {
-        elements[open.back()].End = cp1252.size();
+        elements[open.back()].End = edition.Size();
         open.pop_back();
       }
     } else if (kind != kNumbersEndByte) {
       // Some other private-use character: text like any other.
-      const std::string_view character = std::string_view(text).substr(mark, 3);
-      clean += character;
-      AppendAsEdition(cp1252, character);
+      append(std::string_view(text).substr(mark, 3));
     }
   }
   for (std::size_t i = 0; i < elements.size(); ++i) {
     elements[i].Numbers = std::string_view(numbers).substr(numberPlaces[i].first,
                                                            numberPlaces[i].second);
-    if (elements[i].End == std::string::npos) elements[i].End = cp1252.size();
+    if (elements[i].End == std::string::npos) elements[i].End = edition.Size();
   }
+  const std::vector<TextSpan> words = VerseWords(edition.Text());
   text = std::move(clean);
-
-  const std::vector<TextSpan> words = VerseWords(cp1252);
   struct Span {
     std::size_t First;
     std::size_t Last;
