@@ -104,9 +104,10 @@ std::vector<OfferedModule> ListOfferedModules(const std::string& url,
   std::vector<OfferedModule> modules;
   Guarded(outcome, [&] {
     for (const auto& info : ingest::ListRepositoryModules(url, OptionsFor(progress))) {
-      const OfferedKind kind = info.Kind == ingest::ModuleKind::Lexicon      ? OfferedKind::Lexicon
-                               : info.Kind == ingest::ModuleKind::Commentary ? OfferedKind::Commentary
-                                                                            : OfferedKind::Bible;
+      const OfferedKind kind = info.Kind == ingest::ModuleKind::Lexicon ? OfferedKind::Lexicon
+                               : info.Kind == ingest::ModuleKind::Commentary
+                                   ? OfferedKind::Commentary
+                                   : OfferedKind::Bible;
       modules.push_back({info.Name, info.Language, info.Description, info.Locked, kind});
     }
   });

@@ -33,8 +33,10 @@ bool IsHeading(std::string_view name) {
 // markup of the file.
 std::string Plain(std::string_view text) {
   std::string out(text);
-  for (std::size_t at = 0; (at = out.find("[[", at)) != std::string::npos;) out.replace(at, 2, "[ [");
-  for (std::size_t at = 0; (at = out.find("]]", at)) != std::string::npos;) out.replace(at, 2, "] ]");
+  for (std::size_t at = 0; (at = out.find("[[", at)) != std::string::npos;)
+    out.replace(at, 2, "[ [");
+  for (std::size_t at = 0; (at = out.find("]]", at)) != std::string::npos;)
+    out.replace(at, 2, "] ]");
   return out;
 }
 

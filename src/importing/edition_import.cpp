@@ -16,10 +16,10 @@
 #include "importing/book_ids.h"
 #include "importing/report_text.h"
 #include "importing/source_checks.h"
+#include "importing/strong_tags.h"
 #include "importing/sword_archive.h"
 #include "importing/sword_modules.h"
 #include "importing/sword_repository.h"
-#include "importing/strong_tags.h"
 #include "importing/sword_source.h"
 #include "scripture/book_tables.h"
 #include "scripture/data_files.h"
@@ -206,11 +206,10 @@ std::string StrongSideFileBytes(const SourceBible& bible, const BibleBuilder& bu
         const std::size_t lastSpan = line.rfind(' ') + 1;
         const std::size_t colon = line.find(':', lastSpan);
         const std::size_t dash = line.find('-', lastSpan);
-        const std::size_t lastWord = static_cast<std::size_t>(LeadingNumber(
-            std::string_view(line).substr(dash < colon ? dash + 1 : lastSpan)));
-        const bool ascii = std::all_of(verse.Text.begin(), verse.Text.end(), [](char c) {
-          return static_cast<unsigned char>(c) < 0x80;
-        });
+        const std::size_t lastWord = static_cast<std::size_t>(
+            LeadingNumber(std::string_view(line).substr(dash < colon ? dash + 1 : lastSpan)));
+        const bool ascii = std::all_of(verse.Text.begin(), verse.Text.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
         if (!ascii && lastWord > VerseWords(VerseLineText(verse.Text, scratch)).size()) {
           ++versesLeftOut;
           continue;
@@ -250,7 +249,8 @@ void WriteStrongSideFile(const SourceBible& bible, const BibleBuilder& builder,
   const StrongTagCounts& counts = builder.StrongCounts();
   out << "  Strong's numbers: " << path << ", " << Grouped(bytes.size()) << " bytes, "
       << Grouped(written) << " verses, " << Grouped(counts.Spans) << " tagged words or phrases";
-  if (counts.Dropped > 0) out << " (" << Grouped(counts.Dropped) << " tags without a word left out)";
+  if (counts.Dropped > 0)
+    out << " (" << Grouped(counts.Dropped) << " tags without a word left out)";
   out << "\n";
   if (leftOut > 0) {
     out << "  warning: " << Grouped(leftOut)

@@ -66,8 +66,8 @@ std::string Gloss(std::string_view definition, bool derivationApart) {
     text.resize(semicolon);
   }
   text = OneLine(text);
-  while (!text.empty() && (text.back() == ':' || text.back() == ',' || text.back() == '.' ||
-                           text.back() == ' ')) {
+  while (!text.empty() &&
+         (text.back() == ':' || text.back() == ',' || text.back() == '.' || text.back() == ' ')) {
     text.pop_back();
   }
   if (text.size() > kShortDefinitionBytes) {
@@ -152,8 +152,8 @@ LexiconEntry ParseLexiconEntry(StrongNumber number, std::string_view markup) {
         }
         if (!opens) continue;
         std::string* target = token.Name == "pron" ? &entry.Pronunciation
-                              : type == "trans"   ? &entry.Transliteration
-                                                  : &entry.Original;
+                              : type == "trans"    ? &entry.Transliteration
+                                                   : &entry.Original;
         if (target->empty()) {
           field = target;
           fieldElement = token.Name;
@@ -202,8 +202,9 @@ LexiconEntry ParseLexiconEntry(StrongNumber number, std::string_view markup) {
 }
 
 std::string LexiconFileBytes(const std::string& description, std::vector<LexiconEntry> entries) {
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const LexiconEntry& a, const LexiconEntry& b) { return a.Number < b.Number; });
+  std::stable_sort(
+      entries.begin(), entries.end(),
+      [](const LexiconEntry& a, const LexiconEntry& b) { return a.Number < b.Number; });
   std::string bytes(kLexiconHeader);
   bytes += "\r\n";
   bytes += OneLine(description);

@@ -149,8 +149,8 @@ std::string TakeStrongTags(std::string& text, StrongTagCounts& counts) {
     }
   }
   for (std::size_t i = 0; i < elements.size(); ++i) {
-    elements[i].Numbers = std::string_view(numbers).substr(numberPlaces[i].first,
-                                                           numberPlaces[i].second);
+    elements[i].Numbers =
+        std::string_view(numbers).substr(numberPlaces[i].first, numberPlaces[i].second);
     if (elements[i].End == std::string::npos) elements[i].End = edition.Size();
   }
   const std::vector<TextSpan> words = VerseWords(edition.Text());

@@ -72,8 +72,8 @@ std::string OnlyStudyModule(const std::string& library, ModuleKind expected) {
                                        "): choose the .conf file of one in its mods.d folder."));
 }
 
-void WriteLexicon(const std::string& library, const std::string& module,
-                  const std::string& appDir, const std::string& from, std::ostream& out) {
+void WriteLexicon(const std::string& library, const std::string& module, const std::string& appDir,
+                  const std::string& from, std::ostream& out) {
   const auto start = std::chrono::steady_clock::now();
   LexiconSource source = ReadSwordLexicon(library, module);
   const std::string file = LexiconFileName(source.Language);
@@ -88,12 +88,12 @@ void WriteLexicon(const std::string& library, const std::string& module,
   WriteFileAtomic(path, bytes, [&](const std::string& written) {
     const std::string back = ReadWholeFile(written);
     if (!back.starts_with(kLexiconHeader) || LineCount(back) != lines) {
-      CheckFailed(path, Grouped(LineCount(back)) + " lines read back, " + Grouped(lines) +
-                            " written");
+      CheckFailed(path,
+                  Grouped(LineCount(back)) + " lines read back, " + Grouped(lines) + " written");
     }
   });
-  out << "  written: " << path << ", " << Grouped(bytes.size()) << " bytes, "
-      << Grouped(lines - 2) << " entries";
+  out << "  written: " << path << ", " << Grouped(bytes.size()) << " bytes, " << Grouped(lines - 2)
+      << " entries";
   if (lines - 2 != entries) out << " (" << Grouped(entries - (lines - 2)) << " repeated numbers)";
   if (source.KeysWithoutNumber > 0) {
     out << "; " << Grouped(source.KeysWithoutNumber) << " entries without a number left out";
@@ -138,8 +138,8 @@ void WriteCommentary(const std::string& library, const std::string& module,
 }
 
 ModuleKind WriteStudyModule(const std::string& library, const std::string& module,
-                            ModuleKind expected, const std::string& appDir,
-                            const std::string& from, std::ostream& out) {
+                            ModuleKind expected, const std::string& appDir, const std::string& from,
+                            std::ostream& out) {
   ModuleKind kind = KindInLibrary(library, module);
   if (kind == ModuleKind::Bible && expected == ModuleKind::Other) {
     throw LumeiraError("SWORD module " + module +
@@ -217,7 +217,8 @@ void ImportUsualStudyModules(const std::string& appDir, std::ostream& out) {
     if (!SwordModuleInstalled(row.Name)) {
       const std::string what = std::string("SWORD module ") + row.Name +
                                " is not installed (Debian package " + row.Package + ")";
-      if (row.Required) throw LumeiraError(what + ". Install it with apt-get install and run again.");
+      if (row.Required)
+        throw LumeiraError(what + ". Install it with apt-get install and run again.");
       out << row.File << ": not written, " << what << "\n";
       continue;
     }

@@ -206,7 +206,8 @@ std::string FittingDriver(sword::SWModule& module, const std::string& named,
 // "KJV:Ps.23" -> "Ps 23"; a reference in words passes unchanged.
 std::string ReadableReference(std::string_view reference) {
   while (!reference.empty() && reference.front() == ' ') reference.remove_prefix(1);
-  if (reference.find(' ') != std::string_view::npos || reference.find('.') == std::string_view::npos) {
+  if (reference.find(' ') != std::string_view::npos ||
+      reference.find('.') == std::string_view::npos) {
     return std::string(reference);
   }
   std::string out;
@@ -311,8 +312,8 @@ LexiconSource ReadSwordLexicon(const std::string& library, const std::string& mo
       ++source.KeysWithoutNumber;
       continue;
     }
-    source.Entries.push_back(ParseLexiconEntry(
-        {source.Language, *value}, StudyText(module, module.getRawEntryBuf().c_str())));
+    source.Entries.push_back(ParseLexiconEntry({source.Language, *value},
+                                               StudyText(module, module.getRawEntryBuf().c_str())));
   }
   if (source.Entries.empty()) {
     throw LumeiraError("SWORD module " + source.ModuleName +
@@ -343,9 +344,11 @@ CommentarySource ReadSwordCommentary(const std::string& library, const std::stri
   std::string checked;
   const std::string fitting = FittingDriver(named, driver, *system, checked);
   if (fitting.empty()) {
-    throw LumeiraError("SWORD module " + source.ModuleName + " cannot be read: its .conf names the "
-                       "driver " + driver + ", but its index files (" + checked +
-                       ") fit no driver for " + source.Versification +
+    throw LumeiraError("SWORD module " + source.ModuleName +
+                       " cannot be read: its .conf names the "
+                       "driver " +
+                       driver + ", but its index files (" + checked + ") fit no driver for " +
+                       source.Versification +
                        " verses. The module is damaged or incomplete; nothing was written.");
   }
   std::unique_ptr<sword::SWModule> own;
@@ -353,8 +356,10 @@ CommentarySource ReadSwordCommentary(const std::string& library, const std::stri
   if (strcasecmp(fitting.c_str(), driver.c_str()) != 0) {
     own = manager->Make(named.getName(), fitting);
     if (!own) {
-      throw LumeiraError("SWORD module " + source.ModuleName + ": libsword could not open it "
-                         "with the driver " + fitting + " its files fit.");
+      throw LumeiraError("SWORD module " + source.ModuleName +
+                         ": libsword could not open it "
+                         "with the driver " +
+                         fitting + " its files fit.");
     }
     module = own.get();
     source.DriverNote = driver + " in its .conf, files of " + fitting + "; read as " + fitting;
@@ -386,7 +391,8 @@ CommentarySource ReadSwordCommentary(const std::string& library, const std::stri
 
   std::unique_ptr<sword::SWKey> keyOwner(module->createKey());
   auto* key = dynamic_cast<sword::VerseKey*>(keyOwner.get());
-  if (key == nullptr) throw LumeiraError("SWORD module " + source.ModuleName + " has no verse keys.");
+  if (key == nullptr)
+    throw LumeiraError("SWORD module " + source.ModuleName + " has no verse keys.");
   key->setIntros(true);
   KjvPlacer placer(source.Versification);
   sword::VerseKey previous(*key);
@@ -411,7 +417,8 @@ CommentarySource ReadSwordCommentary(const std::string& library, const std::stri
     }
     if (linked && !source.Entries.empty()) {
       CommentaryEntry& last = source.Entries.back();
-      if (last.Book == place.Book && last.Chapter == place.Chapter && place.Verse > last.LastVerse) {
+      if (last.Book == place.Book && last.Chapter == place.Chapter &&
+          place.Verse > last.LastVerse) {
         last.LastVerse = place.Verse;
         continue;
       }
@@ -426,8 +433,7 @@ CommentarySource ReadSwordCommentary(const std::string& library, const std::stri
     source.Entries.push_back(std::move(entry));
   }
   if (source.Entries.empty()) {
-    throw LumeiraError("SWORD module " + source.ModuleName +
-                       " has no commentary entry at all" +
+    throw LumeiraError("SWORD module " + source.ModuleName + " has no commentary entry at all" +
                        (source.OutsideBooks > 0 ? " on the 66 books" : "") +
                        "; nothing was written.");
   }

@@ -35,7 +35,7 @@ struct CommentarySource {
   std::string DriverNote;
   std::vector<CommentaryEntry> Entries;
   std::size_t Paragraphs = 0;
-  std::size_t References = 0;  // [[...]] written
+  std::size_t References = 0;    // [[...]] written
   std::size_t OutsideBooks = 0;  // entries of books outside the 66: left out
   std::size_t Unmapped = 0;      // entries with no place in the KJV versification
 };

@@ -12,7 +12,7 @@
 namespace sword {
 class SWMgr;
 class SWModule;
-}
+}  // namespace sword
 
 namespace lumeira::ingest {
 

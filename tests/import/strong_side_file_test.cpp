@@ -131,9 +131,9 @@ std::vector<DiathekeTag> DiathekeTags(std::string_view verseText) {
   return tags;
 }
 
-#define SKIP_WITHOUT_KJV_AND_DIATHEKE                                                      \
-  if (!SwordModuleInstalled(kKjvModule) || !HaveDiatheke())                                \
-  GTEST_SKIP() << "needs the SWORD module " << kKjvModule << " (Debian package "           \
+#define SKIP_WITHOUT_KJV_AND_DIATHEKE                                            \
+  if (!SwordModuleInstalled(kKjvModule) || !HaveDiatheke())                      \
+  GTEST_SKIP() << "needs the SWORD module " << kKjvModule << " (Debian package " \
                << DebianPackageOf(kKjvModule) << ") and diatheke (Debian package diatheke)"
 
 // One import of the King James module for every test of the suite.
@@ -174,15 +174,16 @@ std::map<Place, std::vector<SideSpan>> KingJamesStrongs::spans_;
 TEST_F(KingJamesStrongs, SpansAgreeWithDiathekeVerseByVerse) {
   SKIP_WITHOUT_KJV_AND_DIATHEKE;
   ASSERT_EQ(status_, 0) << report_;
-  EXPECT_TRUE(side_.starts_with("LUMEIRA STRONG 1\r\n1 1 1 3:H7225 4:H430 5:H1254 7:H8064 "
-                                "8:H853 10:H776\r\n"));
+  EXPECT_TRUE(
+      side_.starts_with("LUMEIRA STRONG 1\r\n1 1 1 3:H7225 4:H430 5:H1254 7:H8064 "
+                        "8:H853 10:H776\r\n"));
   struct Verse {
     Place At;
     const char* Key;
   };
   const Verse verses[] = {
-      {{1, 1, 1}, "Gen 1:1"},   {{19, 23, 1}, "Ps 23:1"}, {{43, 3, 16}, "John 3:16"},
-      {{66, 22, 21}, "Rev 22:21"}, {{2, 6, 3}, "Exod 6:3"}, {{19, 90, 1}, "Ps 90:1"},
+      {{1, 1, 1}, "Gen 1:1"},      {{19, 23, 1}, "Ps 23:1"}, {{43, 3, 16}, "John 3:16"},
+      {{66, 22, 21}, "Rev 22:21"}, {{2, 6, 3}, "Exod 6:3"},  {{19, 90, 1}, "Ps 90:1"},
   };
   for (const Verse& verse : verses) {
     const std::string shown =
@@ -212,7 +213,8 @@ TEST_F(KingJamesStrongs, SpansAgreeWithDiathekeVerseByVerse) {
 TEST_F(KingJamesStrongs, VersesCarryingANumberAreThoseDiathekeShows) {
   SKIP_WITHOUT_KJV_AND_DIATHEKE;
   ASSERT_EQ(status_, 0) << report_;
-  const std::string bible = OutputOf("diatheke -b engKJV2006eb -f plain -o n -k 'Gen 1:1-Rev 22:21'");
+  const std::string bible =
+      OutputOf("diatheke -b engKJV2006eb -f plain -o n -k 'Gen 1:1-Rev 22:21'");
   static const std::regex label(R"(^\s*([1-3] |I{1,3} )?[A-Z][A-Za-z ]+ \d+:\d+: )");
   std::map<std::string, std::size_t> diatheke;
   std::size_t verseLines = 0;
@@ -253,10 +255,11 @@ std::string TaggedOsis(bool tagged) {
       const std::string c = id + "." + std::to_string(chapter);
       xml += "<chapter osisID=\"" + c + "\">";
       if (book == 1 && chapter == 1 && tagged) {
-        xml += "<verse osisID=\"Gen.1.1\">No <w lemma=\"strong:H7225\">princípio</w> criou "
-               "<w lemma=\"strong:H0430\">Deus</w> <w lemma=\"strong:H0853 "
-               "strong:H8064\">os céus</w> e <w lemma=\"strong:H0776\">a terra</w>.</verse>"
-               "<verse osisID=\"Gen.1.2\">Sem <w lemma=\"x-morph:1\">números</w>.</verse>";
+        xml +=
+            "<verse osisID=\"Gen.1.1\">No <w lemma=\"strong:H7225\">princípio</w> criou "
+            "<w lemma=\"strong:H0430\">Deus</w> <w lemma=\"strong:H0853 "
+            "strong:H8064\">os céus</w> e <w lemma=\"strong:H0776\">a terra</w>.</verse>"
+            "<verse osisID=\"Gen.1.2\">Sem <w lemma=\"x-morph:1\">números</w>.</verse>";
       } else {
         xml += "<verse osisID=\"" + c + ".1\">Texto.</verse>";
       }
@@ -278,8 +281,7 @@ TEST(StrongSideFile, AnOsisFileWritesItAndASourceWithoutNumbersRemovesIt) {
       << err.str();
   EXPECT_EQ(ReadWholeFile(app + "/biblia_c_strong.dat"),
             "LUMEIRA STRONG 1\r\n1 1 1 2:H7225 4:H430 5-6:H853,H8064 8-9:H776\r\n");
-  EXPECT_NE(out.str().find("Strong's numbers: " + app + "/biblia_c_strong.dat"),
-            std::string::npos)
+  EXPECT_NE(out.str().find("Strong's numbers: " + app + "/biblia_c_strong.dat"), std::string::npos)
       << out.str();
 
   std::ostringstream out2, err2;
@@ -287,8 +289,7 @@ TEST(StrongSideFile, AnOsisFileWritesItAndASourceWithoutNumbersRemovesIt) {
             0)
       << err2.str();
   EXPECT_FALSE(std::filesystem::exists(app + "/biblia_c_strong.dat"));
-  EXPECT_NE(out2.str().find("no Strong's numbers in this source"), std::string::npos)
-      << out2.str();
+  EXPECT_NE(out2.str().find("no Strong's numbers in this source"), std::string::npos) << out2.str();
 }
 
 }  // namespace

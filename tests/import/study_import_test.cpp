@@ -23,11 +23,11 @@ using lumeira::testing::MakeSwordRepository;
 using lumeira::testing::PythonHttpServer;
 using lumeira::testing::TempDir;
 
-#define SKIP_WITHOUT_MODULES(...)                                                    \
-  for (const char* name : {__VA_ARGS__}) {                                          \
-    if (!SwordModuleInstalled(name))                                                \
+#define SKIP_WITHOUT_MODULES(...)                                                     \
+  for (const char* name : {__VA_ARGS__}) {                                            \
+    if (!SwordModuleInstalled(name))                                                  \
       GTEST_SKIP() << "SWORD module " << name << " is not installed (Debian package " \
-                   << DebianPackageOf(name) << ")";                                  \
+                   << DebianPackageOf(name) << ")";                                   \
   }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -133,8 +133,9 @@ TEST(StudyImport, ReadsMhccWithTheDriverItsFilesFit) {
   EXPECT_NE(report.find("note: zCom4 in its .conf, files of zCom; read as zCom"), std::string::npos)
       << report;
   const std::string text = ReadWholeFile(dir.File("app/Comentarios/mhcc.dat"));
-  EXPECT_TRUE(text.starts_with("LUMEIRA COMMENTARY 1\r\nMHCC\tMatthew Henry's Concise Commentary "
-                               "on the Whole Bible\r\n@1 1 1 2\r\n# Genesis\r\n"));
+  EXPECT_TRUE(
+      text.starts_with("LUMEIRA COMMENTARY 1\r\nMHCC\tMatthew Henry's Concise Commentary "
+                       "on the Whole Bible\r\n@1 1 1 2\r\n# Genesis\r\n"));
   const auto entries = Entries(text);
   EXPECT_GT(entries.size(), 4000u);
   // Genesis 1:8 lies inside the section of verses 6 to 13.
@@ -185,8 +186,8 @@ std::string CommentaryCopy(const TempDir& dir, const std::string& conf, const st
   fs::create_directories(library / data);
   fs::copy(fs::path(lumeira::testing::kSystemSwordLibrary) / data, library / data,
            fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  std::string text = ReadWholeFile(std::string(lumeira::testing::kSystemSwordLibrary) +
-                                   "/mods.d/" + conf);
+  std::string text =
+      ReadWholeFile(std::string(lumeira::testing::kSystemSwordLibrary) + "/mods.d/" + conf);
   edit(text);
   std::ofstream(library / "mods.d" / conf) << text;
   if (damage) damage(library / data);
@@ -219,8 +220,7 @@ TEST(StudyImport, AWrongDriverIsFixedAndADamagedModuleRefused) {
     const std::string library = CommentaryCopy(
         dir, "tdavid.conf", "modules/comments/zcom/tdavid", [](std::string&) {},
         [](const fs::path& data) { fs::resize_file(data / "ot.czv", 1000); });
-    const std::string report =
-        Import({"--appdir", dir.File("app"), "--commentary", library}, 1);
+    const std::string report = Import({"--appdir", dir.File("app"), "--commentary", library}, 1);
     EXPECT_NE(report.find("SWORD module TDavid cannot be read: its .conf names the driver zCom4, "
                           "but its index files (ot.czv 1,000 bytes"),
               std::string::npos)
@@ -239,8 +239,7 @@ TEST(StudyImport, AWrongDriverIsFixedAndADamagedModuleRefused) {
                 << std::string(size, '\0');
           }
         });
-    const std::string report =
-        Import({"--appdir", dir.File("app"), "--commentary", library}, 1);
+    const std::string report = Import({"--appdir", dir.File("app"), "--commentary", library}, 1);
     EXPECT_NE(report.find("SWORD module TDavid has no commentary entry at all; nothing was "
                           "written."),
               std::string::npos)

@@ -256,8 +256,9 @@ void ImportDialogTest::aListedAddressIsOfferedAgainAndAFailedListingShowsNoOldMo
 void ImportDialogTest::aRepositorysLexiconsAndCommentariesAreListedByKindAndImported() {
   for (const char* conf : {"engKJV2006eb.conf", "strongsgreek.conf", "scofield.conf"}) {
     if (!QFile::exists(QString(lumeira::testing::kSystemSwordLibrary) + "/mods.d/" + conf)) {
-      QSKIP("the modules sword-text-kjv, sword-dict-strongs-greek and sword-comm-scofield are "
-            "not all installed");
+      QSKIP(
+          "the modules sword-text-kjv, sword-dict-strongs-greek and sword-comm-scofield are "
+          "not all installed");
     }
   }
   QTemporaryDir repository;
@@ -272,7 +273,8 @@ void ImportDialogTest::aRepositorysLexiconsAndCommentariesAreListedByKindAndImpo
   program.Trigger("importarBiblia");
   auto* modules = program.Child<QTreeWidget>("ListaModulos");
   auto* editions = program.Child<QComboBox>("EdicaoDestino");
-  program.Child<QComboBox>("EnderecoRepositorio")->setEditText(QString::fromStdString(server.Url()));
+  program.Child<QComboBox>("EnderecoRepositorio")
+      ->setEditText(QString::fromStdString(server.Url()));
   program.Click("ListarModulos");
   QTRY_VERIFY_WITH_TIMEOUT(program.Child<QPushButton>("Importar")->isEnabled(), 30000);
   QCOMPARE(modules->headerItem()->text(3), U("Tipo"));

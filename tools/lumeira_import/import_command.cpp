@@ -10,8 +10,8 @@
 #include "base/parsing.h"
 #include "base/program_paths.h"
 #include "importing/edition_import.h"
-#include "importing/sword_modules.h"
 #include "importing/study_import.h"
+#include "importing/sword_modules.h"
 #include "importing/sword_repository.h"
 
 namespace lumeira::ingest {
@@ -40,9 +40,8 @@ const char* KindWord(ModuleKind kind) {
 // description, one a line, the Bibles first, then the lexicons and the
 // commentaries.
 std::string ModuleListText(std::vector<ModuleInfo> modules) {
-  std::stable_sort(modules.begin(), modules.end(), [](const ModuleInfo& a, const ModuleInfo& b) {
-    return a.Kind < b.Kind;
-  });
+  std::stable_sort(modules.begin(), modules.end(),
+                   [](const ModuleInfo& a, const ModuleInfo& b) { return a.Kind < b.Kind; });
   std::size_t nameWidth = 0;
   std::size_t languageWidth = 0;
   for (const auto& module : modules) {

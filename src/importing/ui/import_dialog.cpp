@@ -147,7 +147,8 @@ void ImportDialog::ApplyLanguage() {
                                  ToQString(Text(lang_line::kImportKindHeader))});
   for (int i = 0; i < ListaModulos->topLevelItemCount(); ++i) {
     QTreeWidgetItem* row = ListaModulos->topLevelItem(i);
-    row->setText(3, ToQString(Text(lang_line::kImportKindNames + row->data(3, Qt::UserRole).toInt())));
+    row->setText(3,
+                 ToQString(Text(lang_line::kImportKindNames + row->data(3, Qt::UserRole).toInt())));
   }
   IdiomaRotulo->setText(ToQString(Text(lang_line::kImportLanguageLabel)));
   EdicaoRotulo->setText(ToQString(Text(lang_line::kImportEditionLabel)));
@@ -236,9 +237,9 @@ void ImportDialog::ShowModules() {
     QString description = FromUtf8(module.Description);
     if (module.Locked) description = U("[precisa de chave - needs a key] ") + description;
     const int kind = static_cast<int>(module.Kind);
-    auto* row = new QTreeWidgetItem(
-        ListaModulos, {FromUtf8(module.Name), FromUtf8(module.Language), description,
-                       ToQString(Text(lang_line::kImportKindNames + kind))});
+    auto* row = new QTreeWidgetItem(ListaModulos,
+                                    {FromUtf8(module.Name), FromUtf8(module.Language), description,
+                                     ToQString(Text(lang_line::kImportKindNames + kind))});
     row->setData(0, Qt::UserRole, FromUtf8(module.Name));
     row->setData(3, Qt::UserRole, kind);
     if (module.Locked) {

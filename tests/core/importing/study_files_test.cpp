@@ -43,8 +43,7 @@ TEST(ParseLexiconEntry, TakesTheHebrewDerivationOffTheGlossAndCutsALongOne) {
       ParseLexiconEntry({Lexicon::Greek, 1}, "<def><orig>x;</orig>" + words + "</def>");
   EXPECT_LE(longOne.ShortDefinition.size(), kShortDefinitionBytes);
   EXPECT_TRUE(longOne.ShortDefinition.ends_with("\xE2\x80\xA6"));
-  const std::string cut =
-      longOne.ShortDefinition.substr(0, longOne.ShortDefinition.size() - 3);
+  const std::string cut = longOne.ShortDefinition.substr(0, longOne.ShortDefinition.size() - 3);
   EXPECT_TRUE(words.starts_with(cut + " ")) << "cut at the end of a word: " << cut;
 }
 
