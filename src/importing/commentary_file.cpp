@@ -1,5 +1,6 @@
 #include "importing/commentary_file.h"
 
+#include <algorithm>
 #include <array>
 
 #include "importing/xml_tokens.h"
@@ -7,10 +8,6 @@
 namespace lumeira::ingest {
 
 namespace {
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
-}
 
 // Elements that end a paragraph where they start or end.
 bool EndsParagraph(std::string_view name) {
@@ -44,17 +41,7 @@ class ParagraphBuilder {
  public:
   void Text(std::string_view text) { current_ += text; }
   void Break() {
-    std::string line;
-    bool blank = false;
-    for (const char c : current_) {
-      if (IsBlank(c)) {
-        blank = !line.empty();
-        continue;
-      }
-      if (blank) line += ' ';
-      blank = false;
-      line += c;
-    }
+    std::string line = SqueezedBlanks(current_);
     current_.clear();
     const bool heading = heading_;
     heading_ = false;
@@ -115,17 +102,8 @@ std::vector<std::string> CommentaryParagraphs(std::string_view markup,
           label.clear();
         } else if (token.Kind == TokenKind::EndTag && inReference) {
           inReference = false;
-          std::string shown;
-          bool blank = false;
-          for (const char c : label) {
-            if (IsBlank(c)) {
-              blank = !shown.empty();
-              continue;
-            }
-            if (blank) shown += ' ';
-            blank = false;
-            shown += (c == '|') ? '/' : c;
-          }
+          std::string shown = SqueezedBlanks(label);
+          std::replace(shown.begin(), shown.end(), '|', '/');
           shown = Plain(shown);
           const std::string target =
               resolve ? resolve(referenceTarget.empty() ? std::string_view(label)
@@ -165,7 +143,7 @@ std::string CommentaryFileBytes(const std::string& moduleName, const std::string
                                 const std::vector<CommentaryEntry>& entries) {
   std::string bytes(kCommentaryHeader);
   bytes += "\r\n" + moduleName + "\t";
-  for (const char c : description) bytes += IsBlank(c) ? ' ' : c;
+  bytes += SqueezedBlanks(description);
   bytes += "\r\n";
   for (const CommentaryEntry& entry : entries) {
     if (entry.Paragraphs.empty()) continue;

@@ -8,27 +8,12 @@ namespace lumeira::ingest {
 
 namespace {
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
-}
-
 // Runs of white space as one space, trimmed; the module's braces around
 // words of the King James Version ("{angels}") are no text of their own.
 std::string OneLine(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  bool blank = false;
-  for (const char c : text) {
-    if (c == '{' || c == '}') continue;
-    if (IsBlank(c)) {
-      blank = !out.empty();
-      continue;
-    }
-    if (blank) out += ' ';
-    blank = false;
-    out += c;
-  }
-  return out;
+  std::string withoutBraces(text);
+  std::erase_if(withoutBraces, [](char c) { return c == '{' || c == '}'; });
+  return SqueezedBlanks(withoutBraces);
 }
 
 // "StrongsHebrew:433", "StrongsGreek:0025" -> "H433", "G25".
