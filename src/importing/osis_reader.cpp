@@ -27,6 +27,8 @@ bool IsSkipped(std::string_view name) {
 // words; what remains is appended to the verse text.
 class OsisTextFilter {
  public:
+  explicit OsisTextFilter(bool strongTags) : strongTags_(strongTags) {}
+
   // Whether the token was consumed as part of skipped content. Skipped content
   // ends at the end tag of the element that began it; the tags inside are not
   // counted, since modules have notes with a start tag never closed. A verse
@@ -75,7 +77,7 @@ class OsisTextFilter {
       text += divineNameDepth_ > 0 ? UpperName(token.Text) : token.Text;
       return;
     }
-    if (token.Name == "w") MarkStrongNumbers(token, text);
+    if (strongTags_ && token.Name == "w") MarkStrongNumbers(token, text);
     if (token.Name == "divineName") {
       if (token.Kind == TokenKind::StartTag) ++divineNameDepth_;
       if (token.Kind == TokenKind::EndTag && divineNameDepth_ > 0) --divineNameDepth_;
@@ -100,6 +102,7 @@ class OsisTextFilter {
     }
   }
 
+  bool strongTags_;
   std::vector<bool> strongOpen_;
   std::string skipName_;
   int skipDepth_ = 0;
@@ -184,7 +187,7 @@ class OsisVerseCollector {
 
 void ReadOsis(std::string_view xml, const std::string& sourceName, BibleBuilder& builder) {
   XmlTokenizer tokenizer(xml, sourceName);
-  OsisTextFilter filter;
+  OsisTextFilter filter(true);
   OsisVerseCollector verse(builder);
   XmlToken token;
   ElementNesting nesting(tokenizer);
@@ -213,9 +216,9 @@ void ReadOsis(std::string_view xml, const std::string& sourceName, BibleBuilder&
   nesting.CheckComplete(tokenizer);
 }
 
-std::string OsisVerseText(std::string_view fragment) {
+std::string OsisVerseText(std::string_view fragment, bool strongTags) {
   XmlTokenizer tokenizer(fragment, "SWORD entry");
-  OsisTextFilter filter;
+  OsisTextFilter filter(strongTags);
   XmlToken token;
   std::string text;
   while (tokenizer.Next(token)) {

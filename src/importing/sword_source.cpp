@@ -174,7 +174,7 @@ std::string ReadBibleModule(sword::SWModule* module, BibleBuilder& builder) {
     module->setKey(*verseKey);
     std::string text;
     if (osis) {
-      text = OsisVerseText(EntryText(*module, module->getRawEntryBuf().c_str()));
+      text = OsisVerseText(EntryText(*module, module->getRawEntryBuf().c_str()), true);
     } else {
       // Plain rendering can still leave tags it has no filter for.
       text = FlattenMarkup(EntryText(*module, module->stripText()));

@@ -17,7 +17,7 @@ struct Tagged {
 };
 Tagged TagsOf(std::string_view entry) {
   Tagged tagged;
-  tagged.Text = OsisVerseText(entry);
+  tagged.Text = OsisVerseText(entry, true);
   tagged.Spans = TakeStrongTags(tagged.Text, tagged.Counts);
   return tagged;
 }
