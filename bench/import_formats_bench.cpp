@@ -1,7 +1,9 @@
 // Speed of a whole-Bible import from each source format the importer reads:
 // the King James text written by the benchmark as OSIS, USFX and Zefania XML,
 // and the SWORD module itself. Each run reads the source, writes edition 1
-// (the scrambled one), reads it back and checks it, as lumeira-import does.
+// (the scrambled one), reads it back and checks it, as lumeira-import does;
+// the SWORD module's Strong's numbers go to the edition's side file as well.
+// The Strong's lexicons and a commentary are timed beside them.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,7 @@
 #include "importing/bible_builder.h"
 #include "importing/book_ids.h"
 #include "importing/edition_import.h"
+#include "importing/study_import.h"
 #include "importing/sword_modules.h"
 #include "importing/sword_source.h"
 
@@ -120,6 +123,24 @@ void ImportWhole(benchmark::State& st, const std::string& source) {
       static_cast<double>(std::filesystem::exists(source) && !std::filesystem::is_directory(source)
                               ? std::filesystem::file_size(source)
                               : 0);
+  const auto side = std::filesystem::path(appDir) / "biblia_c_strong.dat";
+  st.counters["strong_side_bytes"] =
+      static_cast<double>(std::filesystem::exists(side) ? std::filesystem::file_size(side) : 0);
+}
+
+// A lexicon or commentary module of sword_modules.txt, written as
+// lumeira-import writes it.
+void ImportStudy(benchmark::State& st, const char* module, ModuleKind kind) {
+  if (!SwordModuleInstalled(module)) {
+    st.SkipWithError((std::string("the SWORD module ") + module + " is not installed").c_str());
+    return;
+  }
+  const std::string appDir = (WorkFolder() / "app").string() + "/";
+  for (auto _ : st) {
+    std::ostringstream report;
+    ImportStudyModuleFrom({module, "", appDir, kind}, report);
+    benchmark::DoNotOptimize(report);
+  }
 }
 
 void BM_ImportOsis(benchmark::State& st) {
@@ -134,11 +155,19 @@ void BM_ImportZefania(benchmark::State& st) {
 void BM_ImportSwordModule(benchmark::State& st) {
   ImportWhole(st, kKjvModule);
 }
+void BM_ImportHebrewLexicon(benchmark::State& st) {
+  ImportStudy(st, kHebrewLexiconModule, ModuleKind::Lexicon);
+}
+void BM_ImportCommentaryMhcc(benchmark::State& st) {
+  ImportStudy(st, "MHCC", ModuleKind::Commentary);
+}
 
 BENCHMARK(BM_ImportOsis)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ImportUsfx)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ImportZefania)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ImportSwordModule)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ImportHebrewLexicon)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ImportCommentaryMhcc)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

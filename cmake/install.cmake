@@ -28,12 +28,14 @@ foreach(folder lang pages web import)
   install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/${folder}/ DESTINATION ${LUMEIRA_INSTALL_DATADIR})
 endforeach()
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/flags DESTINATION ${LUMEIRA_INSTALL_DATADIR})
-# The editions and the dictionary the build imported from Debian's SWORD modules
+# The editions, the dictionary, the Strong's numbers and lexicons and the
+# commentaries (Comentarios/) the build imported from Debian's SWORD modules
 # (all in the public domain). Edition 1 is never installed: Debian has no
 # Portuguese Bible, and the reader imports their own (lumeira-import).
 if(LUMEIRA_HAVE_IMPORTED_DATA)
-  foreach(file ${LUMEIRA_SWORD_FILES})
-    install(FILES ${LUMEIRA_APPDIR}/${file} DESTINATION ${LUMEIRA_INSTALL_DATADIR})
+  foreach(file ${LUMEIRA_IMPORTED_FILES})
+    get_filename_component(folder ${file} DIRECTORY)
+    install(FILES ${LUMEIRA_APPDIR}/${file} DESTINATION ${LUMEIRA_INSTALL_DATADIR}/${folder})
   endforeach()
 endif()
 

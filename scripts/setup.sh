@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config git
   libsword-dev sword-text-kjv sword-text-sparv sword-dict-naves diatheke
+  sword-dict-strongs-greek sword-dict-strongs-hebrew sword-comm-mhcc sword-comm-scofield
+  sword-comm-tdavid
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-image-formats-plugins qt6-webengine-dev
   qt6-translations-l10n

@@ -209,6 +209,13 @@ inline constexpr int kCommentaryNoneInstalled = kCommentaryTextsFirst + 4;
 inline constexpr int kCommentaryNoPassage = kCommentaryTextsFirst + 5;
 inline constexpr int kCommentaryTextsLast = kCommentaryTextsFirst + 5;
 
+// The kinds of module the import dialog lists: the header of their column and
+// the three kinds.
+inline constexpr int kImportKindTextsFirst = kCommentaryTextsLast + 1;
+inline constexpr int kImportKindHeader = kImportKindTextsFirst + 0;
+inline constexpr int kImportKindNames = kImportKindTextsFirst + 1;  // 3: Bible, lexicon, commentary
+inline constexpr int kImportKindTextsLast = kImportKindTextsFirst + 3;
+
 }  // namespace lang_line
 
 }  // namespace lumeira

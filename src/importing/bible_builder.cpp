@@ -71,6 +71,9 @@ void BibleBuilder::Add(int book, int chapter, int verse, std::string_view text) 
   std::string& stored = it->second;
   stored = text;
   if (stored.find('\\') != std::string::npos) strayMarkers_ += RemoveStrayUsfmMarkers(stored);
+  if (std::string spans = TakeStrongTags(stored, strongCounts_); !spans.empty()) {
+    strongSpans_.emplace(VersePlace{book, chapter, verse}, std::move(spans));
+  }
 }
 
 std::size_t RemoveStrayUsfmMarkers(std::string& text) {

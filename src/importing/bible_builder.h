@@ -4,8 +4,10 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
+#include "importing/strong_tags.h"
 #include "scripture/edition_writer.h"
 
 namespace lumeira::ingest {
@@ -50,6 +52,13 @@ class BibleBuilder {
   void NoteSkippedBook(std::string id) { skippedBooks_.insert(std::move(id)); }
   const std::set<std::string>& SkippedBooks() const { return skippedBooks_; }
 
+  // The Strong's spans of every verse whose words a source tagged, keyed by
+  // book, chapter and verse, as TakeStrongTags gives them; the verse texts
+  // themselves hold no trace of the tags.
+  using VersePlace = std::tuple<int, int, int>;
+  const std::map<VersePlace, std::string>& StrongSpans() const { return strongSpans_; }
+  const StrongTagCounts& StrongCounts() const { return strongCounts_; }
+
   std::size_t VerseCount() const;
   std::size_t StrayMarkersRemoved() const { return strayMarkers_; }
   SourceBible Build() const;
@@ -58,6 +67,8 @@ class BibleBuilder {
   std::map<int, std::map<int, std::map<int, std::string>>> verses_;
   std::set<std::string> skippedBooks_;
   std::size_t strayMarkers_ = 0;
+  std::map<VersePlace, std::string> strongSpans_;
+  StrongTagCounts strongCounts_;
   std::vector<SourceProblem> problems_;  // the first ones; a broken file can have millions
   std::size_t problemCount_ = 0;
 };

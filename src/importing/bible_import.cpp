@@ -11,6 +11,7 @@
 #include "base/file_io.h"
 #include "base/small_file.h"
 #include "importing/edition_import.h"
+#include "importing/study_import.h"
 #include "importing/sword_repository.h"
 
 namespace lumeira {
@@ -95,6 +96,36 @@ std::vector<OfferedModule> ListOfferedBibles(const std::string& url, const Impor
     }
   });
   return modules;
+}
+
+std::vector<OfferedModule> ListOfferedModules(const std::string& url,
+                                              const ImportProgress& progress,
+                                              ImportOutcome& outcome) {
+  std::vector<OfferedModule> modules;
+  Guarded(outcome, [&] {
+    for (const auto& info : ingest::ListRepositoryModules(url, OptionsFor(progress))) {
+      const OfferedKind kind = info.Kind == ingest::ModuleKind::Lexicon ? OfferedKind::Lexicon
+                               : info.Kind == ingest::ModuleKind::Commentary
+                                   ? OfferedKind::Commentary
+                                   : OfferedKind::Bible;
+      modules.push_back({info.Name, info.Language, info.Description, info.Locked, kind});
+    }
+  });
+  std::stable_sort(modules.begin(), modules.end(),
+                   [](const OfferedModule& a, const OfferedModule& b) { return a.Kind < b.Kind; });
+  return modules;
+}
+
+ImportOutcome ImportStudyModule(const ImportRequest& request, const ImportProgress& progress) {
+  ImportOutcome outcome;
+  std::ostringstream report;
+  Guarded(outcome, [&] {
+    ingest::ImportStudyModuleFrom(
+        {request.Source, request.Repository, request.AppDir, ingest::ModuleKind::Other}, report,
+        OptionsFor(progress));
+  });
+  outcome.Report = report.str();
+  return outcome;
 }
 
 ImportOutcome ImportBible(const ImportRequest& request, const ImportProgress& progress) {

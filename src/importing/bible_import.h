@@ -32,12 +32,17 @@ std::vector<std::string> ReadRecentRepositories(const std::string& path);
 // Throws FileError naming the file when it cannot be written.
 void RememberRepository(const std::string& path, const std::string& url);
 
-// A Bible module a repository offers.
+// What a module a repository offers becomes: an edition, a Strong's lexicon,
+// or a commentary.
+enum class OfferedKind { Bible, Lexicon, Commentary };
+
+// A module a repository offers.
 struct OfferedModule {
   std::string Name;
   std::string Language;  // "pt", "en", "pt-BR" ...
   std::string Description;
   bool Locked = false;  // readable only with a key from its publisher
+  OfferedKind Kind = OfferedKind::Bible;
 };
 
 // How a long import reports and is stopped.
@@ -61,6 +66,12 @@ struct ImportOutcome {
 std::vector<OfferedModule> ListOfferedBibles(const std::string& url, const ImportProgress& progress,
                                              ImportOutcome& outcome);
 
+// The Bible, Strong's lexicon and commentary modules of a repository, the
+// Bibles first, then the lexicons, then the commentaries.
+std::vector<OfferedModule> ListOfferedModules(const std::string& url,
+                                              const ImportProgress& progress,
+                                              ImportOutcome& outcome);
+
 // A request to import one edition: from a file or folder (Source), or from a
 // module (Source) of a repository (Repository).
 struct ImportRequest {
@@ -71,6 +82,10 @@ struct ImportRequest {
 };
 
 ImportOutcome ImportBible(const ImportRequest& request, const ImportProgress& progress);
+
+// Imports a lexicon or commentary module of a repository (or from a file or
+// folder) where its kind belongs; Target of the request is not used.
+ImportOutcome ImportStudyModule(const ImportRequest& request, const ImportProgress& progress);
 
 // The languages of the modules for the language filter: Portuguese ("pt",
 // "pt-BR" ...) first, then the others in alphabetical order, each once.

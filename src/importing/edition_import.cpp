@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <ostream>
 
@@ -15,6 +16,7 @@
 #include "importing/book_ids.h"
 #include "importing/report_text.h"
 #include "importing/source_checks.h"
+#include "importing/strong_tags.h"
 #include "importing/sword_archive.h"
 #include "importing/sword_modules.h"
 #include "importing/sword_repository.h"
@@ -23,6 +25,7 @@
 #include "scripture/data_files.h"
 #include "scripture/edition_writer.h"
 #include "scripture/layout_markers.h"
+#include "strongs/verse_words.h"
 
 namespace lumeira::ingest {
 
@@ -180,6 +183,81 @@ void CheckEditionFile(const std::string& written, const std::string& path, Editi
              std::to_string(kNewTestamentHeadingReach) + " bytes after the \"+\"");
 }
 
+// The side file of an edition whose source tagged its words with Strong's
+// numbers: one line per tagged verse, in the order of the edition. A verse
+// whose spans would reach past its words as the edition holds them (which
+// the tags' own counting rules out) is left out and counted, never written
+// wrong. An ASCII verse is written as it stands, its words those the tags
+// were counted in, so only the others are laid out again to be counted.
+std::string StrongSideFileBytes(const SourceBible& bible, const BibleBuilder& builder,
+                                std::size_t& versesWritten, std::size_t& versesLeftOut) {
+  const auto& spans = builder.StrongSpans();
+  std::string bytes(kStrongSideHeader);
+  bytes += "\r\n";
+  EditionReport scratch;
+  for (const SourceBook& book : bible.Books) {
+    for (const SourceChapter& chapter : book.Chapters) {
+      for (const SourceVerse& verse : chapter.Verses) {
+        const auto found =
+            spans.find(BibleBuilder::VersePlace{book.Number, chapter.Number, verse.Number});
+        if (found == spans.end()) continue;
+        const std::string& line = found->second;
+        // The last span's last word is the highest word number of the line.
+        const std::size_t lastSpan = line.rfind(' ') + 1;
+        const std::size_t colon = line.find(':', lastSpan);
+        const std::size_t dash = line.find('-', lastSpan);
+        const std::size_t lastWord = static_cast<std::size_t>(
+            LeadingNumber(std::string_view(line).substr(dash < colon ? dash + 1 : lastSpan)));
+        const bool ascii = std::all_of(verse.Text.begin(), verse.Text.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (!ascii && lastWord > VerseWords(VerseLineText(verse.Text, scratch)).size()) {
+          ++versesLeftOut;
+          continue;
+        }
+        bytes += std::to_string(book.Number) + ' ' + std::to_string(chapter.Number) + ' ' +
+                 std::to_string(verse.Number) + ' ' + line + "\r\n";
+        ++versesWritten;
+      }
+    }
+  }
+  return bytes;
+}
+
+// Writes the Strong's side file of an edition, or removes the one an earlier
+// import left when this source tags no word.
+void WriteStrongSideFile(const SourceBible& bible, const BibleBuilder& builder,
+                         const std::string& folder, const std::string& editionFile,
+                         std::ostream& out) {
+  const std::string path = JoinPath(folder, StrongSideFileName(editionFile));
+  if (builder.StrongSpans().empty()) {
+    std::error_code ec;
+    if (std::filesystem::remove(path, ec)) {
+      out << "  no Strong's numbers in this source: " << path << " of an earlier import removed\n";
+    }
+    return;
+  }
+  std::size_t written = 0;
+  std::size_t leftOut = 0;
+  const std::string bytes = StrongSideFileBytes(bible, builder, written, leftOut);
+  WriteFileAtomic(path, bytes, [&](const std::string& file) {
+    const std::string back = ReadWholeFile(file);
+    const auto lines = static_cast<std::size_t>(std::count(back.begin(), back.end(), '\n'));
+    if (!back.starts_with(kStrongSideHeader) || lines != written + 1) {
+      CheckFailed(path, Grouped(lines) + " lines read back, " + Grouped(written + 1) + " written");
+    }
+  });
+  const StrongTagCounts& counts = builder.StrongCounts();
+  out << "  Strong's numbers: " << path << ", " << Grouped(bytes.size()) << " bytes, "
+      << Grouped(written) << " verses, " << Grouped(counts.Spans) << " tagged words or phrases";
+  if (counts.Dropped > 0)
+    out << " (" << Grouped(counts.Dropped) << " tags without a word left out)";
+  out << "\n";
+  if (leftOut > 0) {
+    out << "  warning: " << Grouped(leftOut)
+        << " verses whose tags did not fit their words were left out of the Strong's numbers\n";
+  }
+}
+
 void CheckCancel(const RepositoryOptions& options) {
   if (options.Cancel != nullptr && options.Cancel->load()) throw ImportCancelled();
 }
@@ -264,6 +342,7 @@ void ImportEdition(Edition edition, const std::string& source, const std::string
   out << "  checked: " << Grouped(static_cast<std::size_t>(report.Headings) + 1)
       << " \">\" (headings and the closing line), one \"+\" line; "
       << SecondsText(SecondsSince(start)) << "\n";
+  WriteStrongSideFile(bible, builder, folder, fileName, out);
   if (downloaded) {
     const std::string modules = DownloadedModulesFolder(appDir);
     KeepModuleIn(*downloaded, source, modules);
@@ -321,10 +400,10 @@ void ImportEditionFrom(const EditionImport& job, std::ostream& out,
 void ImportUsualModules(const std::string& appDir, std::ostream& out) {
   // Say every missing module at once, before anything is written.
   std::string missing;
-  for (const char* module : {kKjvModule, kSpanishModule, kDictionaryModule}) {
-    if (SwordModuleInstalled(module)) continue;
-    missing += std::string(missing.empty() ? "" : "; ") + module + " (Debian package " +
-               DebianPackageOf(module) + ")";
+  for (const SwordModule& row : kSwordModules) {
+    if (!row.Required || SwordModuleInstalled(row.Name)) continue;
+    missing += std::string(missing.empty() ? "" : "; ") + row.Name + " (Debian package " +
+               row.Package + ")";
   }
   if (!missing.empty()) {
     throw LumeiraError("SWORD modules not installed: " + missing +

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "importing/book_ids.h"
+#include "importing/strong_tags.h"
 #include "importing/xml_tokens.h"
 
 namespace lumeira::ingest {
@@ -26,6 +27,8 @@ bool IsSkipped(std::string_view name) {
 // words; what remains is appended to the verse text.
 class OsisTextFilter {
  public:
+  explicit OsisTextFilter(bool strongTags) : strongTags_(strongTags) {}
+
   // Whether the token was consumed as part of skipped content. Skipped content
   // ends at the end tag of the element that began it; the tags inside are not
   // counted, since modules have notes with a start tag never closed. A verse
@@ -63,11 +66,18 @@ class OsisTextFilter {
 
   void Append(const XmlToken& token, std::string& text) {
     if (token.Kind == TokenKind::Text) {
+      if (token.Text.find(kStrongOpenMark.substr(0, 2)) != std::string::npos) {
+        std::string own = token.Text;
+        RemoveStrongMarks(own);
+        text += divineNameDepth_ > 0 ? UpperName(own) : own;
+        return;
+      }
       // The name of God is printed in capitals (small capitals in print): the
       // KJV writes "LORD" so, and a few places mark "Lord" to be shown so.
       text += divineNameDepth_ > 0 ? UpperName(token.Text) : token.Text;
       return;
     }
+    if (strongTags_ && token.Name == "w") MarkStrongNumbers(token, text);
     if (token.Name == "divineName") {
       if (token.Kind == TokenKind::StartTag) ++divineNameDepth_;
       if (token.Kind == TokenKind::EndTag && divineNameDepth_ > 0) --divineNameDepth_;
@@ -76,6 +86,24 @@ class OsisTextFilter {
   }
 
  private:
+  // A word element with Strong's numbers in its lemma is marked in the text
+  // for the builder (strong_tags.h); one without is not, and its end tag
+  // closes nothing.
+  void MarkStrongNumbers(const XmlToken& token, std::string& text) {
+    if (token.Kind == TokenKind::StartTag) {
+      const std::string numbers = StrongNumbersOfLemma(token.Attribute("lemma"));
+      strongOpen_.push_back(!numbers.empty());
+      if (!numbers.empty()) {
+        text.append(kStrongOpenMark).append(numbers).append(kStrongNumbersEndMark);
+      }
+    } else if (token.Kind == TokenKind::EndTag && !strongOpen_.empty()) {
+      if (strongOpen_.back()) text.append(kStrongCloseMark);
+      strongOpen_.pop_back();
+    }
+  }
+
+  bool strongTags_;
+  std::vector<bool> strongOpen_;
   std::string skipName_;
   int skipDepth_ = 0;
   bool preverse_ = false;
@@ -159,7 +187,7 @@ class OsisVerseCollector {
 
 void ReadOsis(std::string_view xml, const std::string& sourceName, BibleBuilder& builder) {
   XmlTokenizer tokenizer(xml, sourceName);
-  OsisTextFilter filter;
+  OsisTextFilter filter(true);
   OsisVerseCollector verse(builder);
   XmlToken token;
   ElementNesting nesting(tokenizer);
@@ -188,9 +216,9 @@ void ReadOsis(std::string_view xml, const std::string& sourceName, BibleBuilder&
   nesting.CheckComplete(tokenizer);
 }
 
-std::string OsisVerseText(std::string_view fragment) {
+std::string OsisVerseText(std::string_view fragment, bool strongTags) {
   XmlTokenizer tokenizer(fragment, "SWORD entry");
-  OsisTextFilter filter;
+  OsisTextFilter filter(strongTags);
   XmlToken token;
   std::string text;
   while (tokenizer.Next(token)) {

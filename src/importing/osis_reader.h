@@ -18,7 +18,9 @@ namespace lumeira::ingest {
 void ReadOsis(std::string_view xml, const std::string& sourceName, BibleBuilder& builder);
 
 // The text of one verse entry of an OSIS SWORD module (a fragment that may
-// also hold the headings, paragraph milestones and notes of that verse).
-std::string OsisVerseText(std::string_view fragment);
+// also hold the headings, paragraph milestones and notes of that verse). With
+// strongTags, its words' Strong's numbers are marked in it for the builder
+// (strong_tags.h), as ReadOsis always marks them.
+std::string OsisVerseText(std::string_view fragment, bool strongTags = false);
 
 }  // namespace lumeira::ingest

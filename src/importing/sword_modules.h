@@ -6,12 +6,14 @@
 
 namespace lumeira::ingest {
 
-// A SWORD module the build imports: the data file it becomes and the Debian
-// package that installs it.
+// A SWORD module the build imports: the data file it becomes, the Debian
+// package that installs it, and whether the build needs it or goes on
+// without it, saying so.
 struct SwordModule {
   const char* File;
   const char* Name;
   const char* Package;
+  bool Required;
 };
 
 // The rows of src/importing/sword_modules.txt, the one list of them.
@@ -31,5 +33,8 @@ consteval const char* ModuleOf(std::string_view file) {
 inline constexpr const char* kKjvModule = ModuleOf(kKjvFile);
 inline constexpr const char* kSpanishModule = ModuleOf(kSpanishFile);
 inline constexpr const char* kDictionaryModule = ModuleOf(kDictionaryFile);
+// The usual Strong's lexicons.
+inline constexpr const char* kHebrewLexiconModule = ModuleOf("strong_hebrew.dat");
+inline constexpr const char* kGreekLexiconModule = ModuleOf("strong_greek.dat");
 
 }  // namespace lumeira::ingest

@@ -101,7 +101,7 @@ class RepositorySession {
   void Refresh() {
     const int status = manager_.refreshRemoteSource(source_);
     CheckCancelled();
-    if (status != 0 || BibleModulesOf(*source_->getMgr()).empty()) {
+    if (status != 0 || ImportableModulesOf(*source_->getMgr()).empty()) {
       // An empty list after a "success" is a server that answered with
       // something else than a repository (an error page, a login form).
       throw LumeiraError(
@@ -119,6 +119,7 @@ class RepositorySession {
   }
 
   std::vector<ModuleInfo> Bibles() { return BibleModulesOf(*source_->getMgr()); }
+  std::vector<ModuleInfo> Modules() { return ImportableModulesOf(*source_->getMgr()); }
 
   void Install(const std::string& module, const std::string& library) {
     // The .conf comes from the repository and says where the module's files
@@ -221,6 +222,13 @@ std::vector<ModuleInfo> ListRepositoryBibles(const std::string& url,
   RepositorySession session(url, options);
   session.Refresh();
   return session.Bibles();
+}
+
+std::vector<ModuleInfo> ListRepositoryModules(const std::string& url,
+                                              const RepositoryOptions& options) {
+  RepositorySession session(url, options);
+  session.Refresh();
+  return session.Modules();
 }
 
 std::unique_ptr<ScratchFolder> DownloadModule(const std::string& url, const std::string& module,

@@ -51,6 +51,11 @@ class ImportCancelled : public std::exception {
 std::vector<ModuleInfo> ListRepositoryBibles(const std::string& url,
                                              const RepositoryOptions& options = {});
 
+// The Bible, Strong's lexicon and commentary modules the repository offers,
+// in name order, each with its kind. Throws as ListRepositoryBibles.
+std::vector<ModuleInfo> ListRepositoryModules(const std::string& url,
+                                              const RepositoryOptions& options = {});
+
 // Downloads one module into a new SWORD library folder made inside parent (a
 // mods.d and a modules folder holding that module only) and returns it; the
 // folder goes away with the returned object unless released. Throws

@@ -1,5 +1,6 @@
 #include "importing/sword_source.h"
 
+#include <swcom.h>
 #include <swld.h>
 #include <swmgr.h>
 #include <swmodule.h>
@@ -30,11 +31,7 @@ bool IsLocked(sword::SWModule& module) {
 }
 
 sword::SWModule* FindModule(sword::SWMgr& manager, const std::string& name) {
-  if (sword::SWModule* module = manager.getModule(name.c_str())) return module;
-  for (const auto& [moduleName, module] : manager.getModules()) {
-    if (strcasecmp(moduleName.c_str(), name.c_str()) == 0) return module;
-  }
-  return nullptr;
+  return FindSwordModule(manager, name);
 }
 
 std::string InstalledModulesOfType(sword::SWMgr& manager, bool bibles) {
@@ -82,7 +79,7 @@ std::string Latin1ToUtf8(std::string_view latin1) {
 }
 
 std::string EntryText(sword::SWModule& module, std::string_view raw) {
-  return module.getEncoding() == sword::ENC_LATIN1 ? Latin1ToUtf8(raw) : std::string(raw);
+  return ModuleEntryText(module, raw);
 }
 
 bool IsBlankText(std::string_view text) {
@@ -98,6 +95,18 @@ std::string Describe(sword::SWModule& module) {
 }
 
 }  // namespace
+
+sword::SWModule* FindSwordModule(sword::SWMgr& manager, const std::string& name) {
+  if (sword::SWModule* module = manager.getModule(name.c_str())) return module;
+  for (const auto& [moduleName, module] : manager.getModules()) {
+    if (strcasecmp(moduleName.c_str(), name.c_str()) == 0) return module;
+  }
+  return nullptr;
+}
+
+std::string ModuleEntryText(sword::SWModule& module, std::string_view raw) {
+  return module.getEncoding() == sword::ENC_LATIN1 ? Latin1ToUtf8(raw) : std::string(raw);
+}
 
 std::string DebianPackageOf(const std::string& moduleName) {
   for (const SwordModule& known : kSwordModules) {
@@ -165,7 +174,7 @@ std::string ReadBibleModule(sword::SWModule* module, BibleBuilder& builder) {
     module->setKey(*verseKey);
     std::string text;
     if (osis) {
-      text = OsisVerseText(EntryText(*module, module->getRawEntryBuf().c_str()));
+      text = OsisVerseText(EntryText(*module, module->getRawEntryBuf().c_str()), true);
     } else {
       // Plain rendering can still leave tags it has no filter for.
       text = FlattenMarkup(EntryText(*module, module->stripText()));
@@ -201,19 +210,45 @@ std::unique_ptr<sword::SWMgr> OpenSwordLibrary(const std::string& folder) {
   return std::make_unique<sword::SWMgr>(path.c_str(), true, nullptr, false, false);
 }
 
-std::vector<ModuleInfo> BibleModulesOf(sword::SWMgr& manager) {
-  std::vector<ModuleInfo> bibles;
+namespace {
+
+std::vector<ModuleInfo> ModulesOf(sword::SWMgr& manager, bool biblesOnly) {
+  std::vector<ModuleInfo> modules;
   for (const auto& [name, module] : manager.getModules()) {
-    if (dynamic_cast<sword::SWText*>(module) == nullptr) continue;
+    const ModuleKind kind = KindOfModule(*module);
+    if (kind == ModuleKind::Other || (biblesOnly && kind != ModuleKind::Bible)) continue;
     ModuleInfo info;
     info.Name = name.c_str();
     if (const char* lang = module->getConfigEntry("Lang")) info.Language = lang;
     if (const char* text = module->getDescription()) info.Description = EntryText(*module, text);
     if (const char* version = module->getConfigEntry("Version")) info.Version = version;
     info.Locked = IsLocked(*module);
-    bibles.push_back(std::move(info));
+    info.Kind = kind;
+    modules.push_back(std::move(info));
   }
-  return bibles;
+  return modules;
+}
+
+}  // namespace
+
+ModuleKind KindOfModule(sword::SWModule& module) {
+  if (dynamic_cast<sword::SWText*>(&module) != nullptr) return ModuleKind::Bible;
+  if (dynamic_cast<sword::SWCom*>(&module) != nullptr) return ModuleKind::Commentary;
+  if (dynamic_cast<sword::SWLD*>(&module) != nullptr) {
+    const auto features = module.getConfig().equal_range("Feature");
+    for (auto it = features.first; it != features.second; ++it) {
+      if (it->second == "HebrewDef" || it->second == "GreekDef") return ModuleKind::Lexicon;
+    }
+  }
+  return ModuleKind::Other;
+}
+
+std::vector<ModuleInfo> BibleModulesOf(sword::SWMgr& manager) {
+  return ModulesOf(manager, true);
+}
+
+std::vector<ModuleInfo> ImportableModulesOf(sword::SWMgr& manager) {
+  return ModulesOf(manager, false);
 }
 
 std::string ReadSwordBible(const std::string& moduleName, BibleBuilder& builder) {

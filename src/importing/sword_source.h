@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "importing/bible_builder.h"
@@ -10,7 +11,8 @@
 
 namespace sword {
 class SWMgr;
-}
+class SWModule;
+}  // namespace sword
 
 namespace lumeira::ingest {
 
@@ -21,6 +23,12 @@ namespace lumeira::ingest {
 // The Debian package that installs a module the program uses by default, or ""
 // for any other module.
 std::string DebianPackageOf(const std::string& moduleName);
+
+// A module of the library by its name, its case aside; nullptr when none.
+sword::SWModule* FindSwordModule(sword::SWMgr& manager, const std::string& name);
+
+// An entry's text as UTF-8, whatever the module's encoding.
+std::string ModuleEntryText(sword::SWModule& module, std::string_view raw);
 
 // Whether a module of that name is installed (of any kind).
 bool SwordModuleInstalled(const std::string& moduleName);
@@ -40,7 +48,15 @@ std::string ReadSwordBible(const std::string& moduleName, BibleBuilder& builder)
 // ~/.sword nor the system's modules join in.
 std::unique_ptr<sword::SWMgr> OpenSwordLibrary(const std::string& folder);
 
-// A Bible module as its .conf describes it, for lists.
+// What the program makes of a module: an edition, a Strong's lexicon, a
+// commentary, or nothing.
+enum class ModuleKind { Bible, Lexicon, Commentary, Other };
+
+// A lexicon is a dictionary whose .conf says it defines Hebrew or Greek
+// words by their Strong's numbers (Feature=HebrewDef, Feature=GreekDef).
+ModuleKind KindOfModule(sword::SWModule& module);
+
+// A module as its .conf describes it, for lists.
 struct ModuleInfo {
   std::string Name;
   std::string Language;     // the Lang entry: "pt", "en", "pt-BR" ...
@@ -49,10 +65,14 @@ struct ModuleInfo {
   // Enciphered, with no key in its .conf (an empty CipherKey=): its text
   // reads only with a key from its publisher.
   bool Locked = false;
+  ModuleKind Kind = ModuleKind::Bible;
 };
 
 // The Bible modules a library knows, in name order.
 std::vector<ModuleInfo> BibleModulesOf(sword::SWMgr& manager);
+
+// The Bible, lexicon and commentary modules a library knows, in name order.
+std::vector<ModuleInfo> ImportableModulesOf(sword::SWMgr& manager);
 
 // Reads a Bible module of a SWORD library folder as ReadSwordBible does: the
 // one named, or the only Bible there when moduleName is empty. The folder may

@@ -103,6 +103,10 @@ std::string DecodeEntities(std::string_view text);
 // markup has no reader of its own.
 std::string FlattenMarkup(std::string_view fragment);
 
+// Runs of white space (blanks, tabs, line ends) as one blank, trimmed: text
+// taken out of markup as a file line holds it.
+std::string SqueezedBlanks(std::string_view text);
+
 // Whether an OSIS or TEI tag of this name separates words (see FlattenMarkup).
 bool BreaksWords(std::string_view name);
 

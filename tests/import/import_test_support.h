@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "base/file_io.h"
+#include "importing/xml_tokens.h"
 #include "scripture/edition_writer.h"
 
 namespace lumeira::ingest::testing {
@@ -21,18 +22,7 @@ inline std::string ReadFixture(const std::string& name) {
 // Whitespace runs as one blank, trimmed: the readers leave the source's line
 // breaks and indentation for the writer to collapse.
 inline std::string Squeezed(std::string_view text) {
-  std::string out;
-  bool blank = false;
-  for (const char c : text) {
-    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
-      blank = !out.empty();
-      continue;
-    }
-    if (blank) out += ' ';
-    blank = false;
-    out += c;
-  }
-  return out;
+  return SqueezedBlanks(text);
 }
 
 using VerseId = std::tuple<int, int, int>;  // book, chapter, verse

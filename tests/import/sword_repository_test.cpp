@@ -61,7 +61,9 @@ TEST(SwordRepository, ListsItsBibleModules) {
 
   std::ostringstream out, err;
   ASSERT_EQ(RunImport({"--repository", server.Url(), "--list"}, out, err), 0) << err.str();
-  EXPECT_EQ(out.str(), "engKJV2006eb  en  King James Version\n");
+  // Nave's topical dictionary is neither a Bible, a Strong's lexicon nor a
+  // commentary: not offered.
+  EXPECT_EQ(out.str(), "Bible       engKJV2006eb  en  King James Version\n");
 }
 
 // An enciphered module whose .conf holds no key is listed as locked, and its

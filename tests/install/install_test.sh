@@ -28,6 +28,8 @@ for file in bin/lumeira bin/lumeira-cli bin/lumeira-import \
     share/lumeira/aguarde.htm share/lumeira/sol.htm share/lumeira/ajuda_p.html \
     share/lumeira/lumeira.css share/lumeira/mirrors.txt share/lumeira/flags/interface_pt.jpg \
     share/lumeira/biblia_ing.dat share/lumeira/biblia_es.dat share/lumeira/dic.dat \
+    share/lumeira/biblia_ing_strong.dat share/lumeira/strong_hebrew.dat \
+    share/lumeira/strong_greek.dat share/lumeira/Comentarios/mhcc.dat \
     share/applications/lumeira.desktop share/metainfo/io.github.lumeira.Lumeira.metainfo.xml \
     share/icons/hicolor/scalable/apps/lumeira.svg share/icons/hicolor/48x48/apps/lumeira.png \
     share/man/man1/lumeira.1.gz share/man/man1/lumeira-cli.1.gz share/man/man1/lumeira-import.1.gz \

@@ -54,6 +54,7 @@ class ImportDialogTest : public QObject {
   void closingTheDialogAndTheWindowDuringAStalledListingNeverWaits();
   void aListedAddressIsOfferedAgainAndAFailedListingShowsNoOldModules();
   void theDialogSpeaksTheInterfaceLanguage();
+  void aRepositorysLexiconsAndCommentariesAreListedByKindAndImported();
 };
 
 void ImportDialogTest::importsAFileAndOpensTheNewEdition() {
@@ -247,6 +248,63 @@ void ImportDialogTest::aListedAddressIsOfferedAgainAndAFailedListingShowsNoOldMo
   program.Start();
   program.Trigger("importarBiblia");
   QCOMPARE(program.Child<QComboBox>("EnderecoRepositorio")->currentText(), url);
+}
+
+// Beside the Bibles, a repository's Strong's lexicons and commentaries are
+// listed, each marked with its kind; a commentary needs no edition and is
+// written to Comentarios/ of the program's data.
+void ImportDialogTest::aRepositorysLexiconsAndCommentariesAreListedByKindAndImported() {
+  for (const char* conf : {"engKJV2006eb.conf", "strongsgreek.conf", "scofield.conf"}) {
+    if (!QFile::exists(QString(lumeira::testing::kSystemSwordLibrary) + "/mods.d/" + conf)) {
+      QSKIP(
+          "the modules sword-text-kjv, sword-dict-strongs-greek and sword-comm-scofield are "
+          "not all installed");
+    }
+  }
+  QTemporaryDir repository;
+  lumeira::testing::MakeSwordRepository(
+      repository.path().toStdString(), {"scofield.conf", "strongsgreek.conf", "engKJV2006eb.conf"},
+      {"modules/comments/zcom/scofield", "modules/lexdict/zld/strongsgreek",
+       "modules/texts/ztext/engKJV2006eb"});
+  const auto server = lumeira::testing::PythonHttpServer::Serving(repository.path().toStdString());
+
+  ProgramDir program;
+  program.Start();
+  program.Trigger("importarBiblia");
+  auto* modules = program.Child<QTreeWidget>("ListaModulos");
+  auto* editions = program.Child<QComboBox>("EdicaoDestino");
+  program.Child<QComboBox>("EnderecoRepositorio")
+      ->setEditText(QString::fromStdString(server.Url()));
+  program.Click("ListarModulos");
+  QTRY_VERIFY_WITH_TIMEOUT(program.Child<QPushButton>("Importar")->isEnabled(), 30000);
+  QCOMPARE(modules->headerItem()->text(3), U("Tipo"));
+  QStringList rows;
+  for (int i = 0; i < modules->topLevelItemCount(); ++i) {
+    rows << modules->topLevelItem(i)->text(0) + " " + modules->topLevelItem(i)->text(3);
+  }
+  QCOMPARE(rows, (QStringList{U("engKJV2006eb Bíblia"), U("StrongsGreek Léxico de Strong"),
+                              U("Scofield Comentário")}));
+
+  // Choosing a Bible asks for its edition; a commentary does not.
+  modules->setCurrentItem(modules->topLevelItem(0));
+  QVERIFY(editions->isEnabled());
+  modules->setCurrentItem(modules->topLevelItem(2));
+  QVERIFY(!editions->isEnabled());
+  const std::string edition = program.Read("biblia_ing.dat");
+  program.Click("Importar");
+  QTRY_VERIFY_WITH_TIMEOUT(
+      program.Child<QLabel>("EstadoImportacao")->text() == U("Importação concluída."), 60000);
+  const QString report = program.Child<QPlainTextEdit>("RelatorioImportacao")->toPlainText();
+  QVERIFY2(report.contains(U("Comentarios/scofield.dat: commentary from SWORD module Scofield")),
+           qPrintable(report));
+  QVERIFY(program.Read("Comentarios/scofield.dat").starts_with("LUMEIRA COMMENTARY 1\r\n"));
+  QVERIFY(program.Read("biblia_ing.dat") == edition);
+  QVERIFY(program.platform.TextsOf(ScriptedPlatform::Kind::Question).empty());
+
+  // The kinds are said in the interface's language.
+  program.Child<QAbstractButton>("Image2")->click();
+  QCOMPARE(modules->topLevelItem(1)->text(3), U("Strong's lexicon"));
+  QCOMPARE(modules->headerItem()->text(3), U("Kind"));
 }
 
 static RegisterTests<ImportDialogTest> registered;

@@ -16,7 +16,15 @@ namespace lumeira::ingest {
 //   lumeira-import --appdir DIR --edition N --repository URL MODULE
 //                                                  edition N from a module of a
 //                                                  SWORD repository
-//   lumeira-import --repository URL --list         the Bible modules there
+//   lumeira-import --appdir DIR --lexicons [SOURCE...]
+//                                                  the Strong's lexicons (the usual
+//                                                  ones when no SOURCE is given)
+//   lumeira-import --appdir DIR --commentary SOURCE...
+//                                                  commentaries
+//   lumeira-import --appdir DIR --repository URL MODULE
+//                                                  a lexicon or commentary of a
+//                                                  SWORD repository, by its kind
+//   lumeira-import --repository URL --list         the modules there, by kind
 // SOURCE is an OSIS, USFX or Zefania XML file, a SWORD module .zip or folder,
 // or the name of an installed SWORD module; for editions 2 and 3 it may be
 // left out to use their usual modules.
@@ -25,6 +33,9 @@ struct ImportOptions {
   std::string AppDir;
   std::optional<Edition> Target;  // none: the usual set (editions 2 and 3 and the dictionary)
   std::string Source;
+  std::vector<std::string> Sources;  // --lexicons and --commentary take several
+  bool Lexicons = false;
+  bool Commentary = false;
   std::string Repository;
   bool List = false;
   bool Help = false;

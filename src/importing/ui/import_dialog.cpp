@@ -69,10 +69,13 @@ ImportDialog::ImportDialog(Setup setup, QWidget* parent)
     EnderecoRepositorio->setItemData(EnderecoRepositorio->count() - 1, FromUtf8(repository.Name),
                                      Qt::ToolTipRole);
   }
-  ListaModulos->setColumnCount(3);
+  // Module, language, description and kind: the Bibles come first, then the
+  // Strong's lexicons and the commentaries, each marked in the last column.
+  ListaModulos->setColumnCount(4);
   ListaModulos->setRootIsDecorated(false);
   ListaModulos->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  ListaModulos->header()->setStretchLastSection(true);
+  ListaModulos->header()->setSectionResizeMode(2, QHeaderView::Stretch);
+  ListaModulos->header()->setStretchLastSection(false);
   for (int i = 0; i < 3; ++i) EdicaoDestino->addItem(QString());
   ProgressoImportacao->setRange(0, 100);
   ProgressoImportacao->setValue(0);
@@ -122,6 +125,7 @@ ImportDialog::ImportDialog(Setup setup, QWidget* parent)
                  [this] { OrigemArquivo->setChecked(true); });
   GuardedConnect(ListaModulos, &QTreeWidget::itemSelectionChanged, this, [this] {
     if (!ListaModulos->selectedItems().isEmpty()) OrigemRepositorio->setChecked(true);
+    ShowSourceKind();
   });
   ApplyLanguage();
   ShowSourceKind();
@@ -139,7 +143,13 @@ void ImportDialog::ApplyLanguage() {
   ListarModulos->setText(ToQString(Text(lang_line::kImportListModules)));
   ListaModulos->setHeaderLabels({ToQString(Text(lang_line::kImportListHeaders)),
                                  ToQString(Text(lang_line::kImportListHeaders + 1)),
-                                 ToQString(Text(lang_line::kImportListHeaders + 2))});
+                                 ToQString(Text(lang_line::kImportListHeaders + 2)),
+                                 ToQString(Text(lang_line::kImportKindHeader))});
+  for (int i = 0; i < ListaModulos->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* row = ListaModulos->topLevelItem(i);
+    row->setText(3,
+                 ToQString(Text(lang_line::kImportKindNames + row->data(3, Qt::UserRole).toInt())));
+  }
   IdiomaRotulo->setText(ToQString(Text(lang_line::kImportLanguageLabel)));
   EdicaoRotulo->setText(ToQString(Text(lang_line::kImportEditionLabel)));
   for (int i = 0; i < 3; ++i) {
@@ -158,6 +168,14 @@ void ImportDialog::ShowSourceKind() {
   const bool file = OrigemArquivo->isChecked();
   CaminhoArquivo->setEnabled(file || !Working());
   ProcurarArquivo->setEnabled(!Working());
+  // A lexicon or a commentary goes where its kind belongs: no edition to choose.
+  EdicaoDestino->setEnabled(!Working() && (file || SelectedKind() == OfferedKind::Bible));
+}
+
+OfferedKind ImportDialog::SelectedKind() const {
+  const QTreeWidgetItem* row = ListaModulos->currentItem();
+  if (row == nullptr || !row->isSelected()) return OfferedKind::Bible;
+  return static_cast<OfferedKind>(row->data(3, Qt::UserRole).toInt());
 }
 
 void ImportDialog::ProcurarArquivoClick() {
@@ -174,7 +192,7 @@ void ImportDialog::ListarModulosClick() {
       Text(lang_line::kImportReadingList), false,
       [url](const ImportProgress& progress) {
         WorkDone listed;
-        listed.Modules = ListOfferedBibles(url, progress, listed.Outcome);
+        listed.Modules = ListOfferedModules(url, progress, listed.Outcome);
         return listed;
       },
       [this, url](WorkDone& listed) {
@@ -218,9 +236,12 @@ void ImportDialog::ShowModules() {
     if (!MatchesLanguage(module, filter)) continue;
     QString description = FromUtf8(module.Description);
     if (module.Locked) description = U("[precisa de chave - needs a key] ") + description;
-    auto* row = new QTreeWidgetItem(
-        ListaModulos, {FromUtf8(module.Name), FromUtf8(module.Language), description});
+    const int kind = static_cast<int>(module.Kind);
+    auto* row = new QTreeWidgetItem(ListaModulos,
+                                    {FromUtf8(module.Name), FromUtf8(module.Language), description,
+                                     ToQString(Text(lang_line::kImportKindNames + kind))});
     row->setData(0, Qt::UserRole, FromUtf8(module.Name));
+    row->setData(3, Qt::UserRole, kind);
     if (module.Locked) {
       row->setToolTip(2, U("Módulo cifrado: o texto só se lê com a chave do editor - An enciphered "
                            "module: its text reads only with a key from its publisher"));
@@ -232,6 +253,7 @@ void ImportDialog::ImportarClick() {
   ImportRequest request;
   request.Target = *EditionFromNumber(EdicaoDestino->currentIndex() + 1);
   request.AppDir = setup_.AppDir;
+  OfferedKind kind = OfferedKind::Bible;
   if (OrigemArquivo->isChecked()) {
     // A path as the system spells it (UTF-8), not as the panes' texts.
     request.Source = CaminhoArquivo->text().trimmed().toStdString();
@@ -239,6 +261,7 @@ void ImportDialog::ImportarClick() {
              row != nullptr && row->isSelected()) {
     request.Source = row->data(0, Qt::UserRole).toString().toStdString();
     request.Repository = EnderecoRepositorio->currentText().trimmed().toStdString();
+    kind = SelectedKind();
   }
   if (request.Source.empty()) {
     setup_.HostPlatform->ShowMessage(Text(lang_line::kImportChooseSource));
@@ -246,6 +269,17 @@ void ImportDialog::ImportarClick() {
   }
   const Edition edition = request.Target;
   const bool download = !request.Repository.empty();
+  if (kind != OfferedKind::Bible) {
+    StartWork(
+        Text(lang_line::kImportDownloading), true,
+        [request](const ImportProgress& progress) {
+          WorkDone imported;
+          imported.Outcome = ImportStudyModule(request, progress);
+          return imported;
+        },
+        [this](WorkDone& imported) { ShowOutcome(imported.Outcome); });
+    return;
+  }
   StartWork(
       Text(download ? lang_line::kImportDownloading : lang_line::kImportImporting), download,
       [request](const ImportProgress& progress) {
@@ -257,6 +291,13 @@ void ImportDialog::ImportarClick() {
 }
 
 void ImportDialog::ImportEnded(Edition edition, const ImportOutcome& outcome) {
+  ShowOutcome(outcome);
+  if (!outcome.Done) return;
+  const bool open = setup_.HostPlatform->AskYesNo(Text(lang_line::kImportOpenEditionQuestion));
+  if (setup_.EditionImported) setup_.EditionImported(edition, open);
+}
+
+void ImportDialog::ShowOutcome(const ImportOutcome& outcome) {
   ProgressoImportacao->setRange(0, 100);
   ProgressoImportacao->setValue(outcome.Done ? 100 : 0);
   std::string report = outcome.Report;
@@ -266,9 +307,6 @@ void ImportDialog::ImportEnded(Edition edition, const ImportOutcome& outcome) {
                      : outcome.Cancelled ? lang_line::kImportCancelled
                                          : lang_line::kImportFailed;
   EstadoImportacao->setText(ToQString(Text(status)));
-  if (!outcome.Done) return;
-  const bool open = setup_.HostPlatform->AskYesNo(Text(lang_line::kImportOpenEditionQuestion));
-  if (setup_.EditionImported) setup_.EditionImported(edition, open);
 }
 
 void ImportDialog::StartWork(const std::string& status, bool showsShare, Work work,
@@ -320,7 +358,10 @@ void ImportDialog::SetWorking(bool working) {
     control->setEnabled(!working);
   }
   CancelarImportacao->setEnabled(working);
-  if (!working) ProgressoImportacao->setRange(0, 100);
+  if (!working) {
+    ProgressoImportacao->setRange(0, 100);
+    ShowSourceKind();
+  }
 }
 
 void ImportDialog::CancelarImportacaoClick() {

@@ -23,7 +23,9 @@ namespace lumeira {
 class Platform;
 
 // The dialog "Importar uma Bíblia": a source (a file or folder, or a module
-// of a SWORD repository), the edition it becomes, and the import itself, which
+// of a SWORD repository: a Bible, a Strong's lexicon or a commentary), the
+// edition a Bible becomes (the others go where their kind belongs), and the
+// import itself, which
 // runs on a background job with a progress bar and Cancel and ends with the
 // importer's report. Texts through `line` (the language file, Windows-1252).
 class ImportDialog : public QDialog {
@@ -77,6 +79,10 @@ class ImportDialog : public QDialog {
   void WorkEnded(WorkDone& result);
   void ShowShare(int percent);
   void ImportEnded(Edition edition, const ImportOutcome& outcome);
+  // The report and the state line of a listing's or import's end.
+  void ShowOutcome(const ImportOutcome& outcome);
+  // The kind of the module chosen in the list (a Bible when none is).
+  OfferedKind SelectedKind() const;
   void SetWorking(bool working);
   const std::string& Text(int line) const { return setup_.Line(line); }
 
