@@ -36,7 +36,8 @@ const Files& Data() {
   static const Files files = [] {
     Files f;
     const std::string edition = kAppDir + std::string(EditionFileName(Edition::KingJames));
-    const std::string side = kAppDir + StrongTags::SideFileName(EditionFileName(Edition::KingJames));
+    const std::string side =
+        kAppDir + StrongTags::SideFileName(EditionFileName(Edition::KingJames));
     if (!FileExists(edition) || !FileExists(side)) return f;
     f.Text = TextBuffer::MapFile(edition);
     f.SideFile = ReadFileBytes(side);

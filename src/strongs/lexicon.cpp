@@ -122,7 +122,8 @@ std::vector<EntryPart> SplitEntryReferences(std::string_view entry) {
           end == entry.size() || !std::isalnum(static_cast<unsigned char>(entry[end]));
       const auto number = endsWord ? ParseStrongNumber(entry.substr(at, end - at)) : std::nullopt;
       if (number) {
-        if (at > plainFrom) parts.push_back({std::string(entry.substr(plainFrom, at - plainFrom)), {}});
+        if (at > plainFrom)
+          parts.push_back({std::string(entry.substr(plainFrom, at - plainFrom)), {}});
         parts.push_back({std::string(entry.substr(at, end - at)), number});
         plainFrom = at = end;
         continue;

@@ -46,7 +46,9 @@ class LexiconFile {
   const std::string& Title() const { return title_; }
   std::size_t EntryCount() const { return entryCount_; }
   std::optional<LexiconEntry> Entry(std::uint32_t value) const;
-  std::size_t HeldBytes() const { return bytes_.capacity() + lines_.capacity() * sizeof(std::uint32_t); }
+  std::size_t HeldBytes() const {
+    return bytes_.capacity() + lines_.capacity() * sizeof(std::uint32_t);
+  }
 
  private:
   Lexicon lexicon_ = Lexicon::Hebrew;

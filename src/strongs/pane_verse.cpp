@@ -12,7 +12,6 @@ namespace {
 // verse, is far less.
 constexpr int kLinesAboveAtMost = 400;
 
-
 // Digits at the start of text, their value and count.
 std::size_t LeadingNumber(std::string_view text, int& value) {
   value = 0;

@@ -10,8 +10,7 @@ std::shared_ptr<const StrongTags> StrongLibrary::TagsOf(Edition edition, const T
   EditionTags& slot = editions_[static_cast<std::size_t>(EditionNumber(edition) - 1)];
   if (slot.Read && slot.TextData == text.data()) return slot.Tags;
   slot = {true, text.data(), nullptr};
-  const std::string path =
-      DataFilePath(paths_, StrongTags::SideFileName(EditionFileName(edition)));
+  const std::string path = DataFilePath(paths_, StrongTags::SideFileName(EditionFileName(edition)));
   if (!FileExists(path)) return nullptr;
   slot.Tags = StrongTags::Read(ReadFileBytes(path), path, text, BookTablesFor(edition));
   return slot.Tags;

@@ -43,7 +43,8 @@ bool Skip(std::string_view text, std::size_t& at, char c) {
 
 std::string StrongTags::SideFileName(std::string_view editionFileName) {
   std::string name(editionFileName);
-  if (name.size() >= 4 && name.compare(name.size() - 4, 4, ".dat") == 0) name.resize(name.size() - 4);
+  if (name.size() >= 4 && name.compare(name.size() - 4, 4, ".dat") == 0)
+    name.resize(name.size() - 4);
   return name + "_strong.dat";
 }
 
@@ -88,8 +89,8 @@ std::shared_ptr<const StrongTags> StrongTags::Read(std::string_view fileBytes,
         book > static_cast<std::uint32_t>(kBookCount) || chapter > 255 || verse > 255) {
       Damaged(path, lineNumber);
     }
-    const std::uint32_t key = PackKey({static_cast<int>(book), static_cast<int>(chapter),
-                                       static_cast<int>(verse)});
+    const std::uint32_t key =
+        PackKey({static_cast<int>(book), static_cast<int>(chapter), static_cast<int>(verse)});
     if (key <= lastKey) Damaged(path, lineNumber);
     lastKey = key;
     tags->verses_.push_back({key, static_cast<std::uint32_t>(tags->tags_.size()), kAbsent});
@@ -104,8 +105,8 @@ std::shared_ptr<const StrongTags> StrongTags::Read(std::string_view fileBytes,
         while (p < line.size() && line[p] != ',' && line[p] != ' ') ++p;
         const auto number = ParseStrongNumber(line.substr(start, p - start));
         if (!number) Damaged(path, lineNumber);
-        tags->tags_.push_back(
-            {PackNumber(*number), static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(last)});
+        tags->tags_.push_back({PackNumber(*number), static_cast<std::uint8_t>(first),
+                               static_cast<std::uint8_t>(last)});
       } while (Skip(line, p, ','));
     }
     if (tags->tags_.size() == tags->verses_.back().FirstTag) Damaged(path, lineNumber);

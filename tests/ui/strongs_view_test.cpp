@@ -52,8 +52,8 @@ constexpr const char* kSideFile =
 
 // "אלהים", "'ĕlôhîym"
 constexpr const char* kElohim = "\xD7\x90\xD7\x9C\xD7\x94\xD7\x99\xD7\x9D";
-const std::string kHebrew = std::string("LUMEIRA LEXICON 1\r\nStrong's Hebrew\r\n") +
-                            "H430\t" + kElohim +
+const std::string kHebrew = std::string("LUMEIRA LEXICON 1\r\nStrong's Hebrew\r\n") + "H430\t" +
+                            kElohim +
                             "\t'\xC4\x95l\xC3\xB4h\xC3\xAEym\tel-o-heem'\tgods; God"
                             "\tPlural of H433; gods in the ordinary sense.\r\n"
                             "H433\t\xD7\x90\xD7\x9C\xD7\x95\xD7\x94\t'\xC4\x95l\xC3\xB4\x61h"

@@ -456,12 +456,12 @@ int Run(int argc, char** argv) {
   const std::string argument = Utf8ToCp1252(options.argument);
   // The side file is read only for a query that names a number: a word search
   // pays nothing for it.
-  if (options.command == "strong" ||
-      (options.command == "search" && ParseStrongNumber(argument))) {
+  if (options.command == "strong" || (options.command == "search" && ParseStrongNumber(argument))) {
     StrongLibrary library(state.Paths);
     state.Search.Tags = library.TagsOf(state.Scripture.BibleEdition, state.Scripture.ScriptureText);
     if (!state.Search.Tags && options.command == "strong") {
-      SayError("lumeira-cli: edition " + std::to_string(EditionNumber(state.Scripture.BibleEdition)) +
+      SayError("lumeira-cli: edition " +
+               std::to_string(EditionNumber(state.Scripture.BibleEdition)) +
                " has no Strong's numbers: import it from a module whose words carry them "
                "(lumeira-import --edition 2 engKJV2006eb), or choose another with --edition.");
       return 1;

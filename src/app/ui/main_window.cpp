@@ -40,8 +40,8 @@
 #include "scripture/ui/edition_switch.h"
 #include "search/ui/find_command.h"
 #include "search/ui/search_strip.h"
-#include "study/ui/prophecy_view.h"
 #include "strongs/ui/strongs_view.h"
+#include "study/ui/prophecy_view.h"
 #include "study/ui/study_aids.h"
 #include "web/ui/web_view.h"
 
@@ -114,8 +114,8 @@ MainWindow::MainWindow(Platform& platform, ProgramPaths paths, QWidget* parent)
   auto* find = new FindCommand(*this, state_.Search.Find, central);
   AddView(find, nullptr);
   panels_[ViewId::Reading] = reading;
-  auto* study = new StudyAids(*this, state_.Study, state_.Scripture, state_.Language, *reading,
-                              central);
+  auto* study =
+      new StudyAids(*this, state_.Study, state_.Scripture, state_.Language, *reading, central);
   AddView(study, nullptr);
   auto* strongs = new StrongsView(*this, state_.Strongs, state_.Scripture, central);
   AddView(strongs, nullptr);

@@ -424,8 +424,8 @@ void ReadingView::ListBox1Click() {
   if (verse > 0 && navigation_.LookupErrorText.empty() && Host().CurrentView() == ViewId::Reading) {
     // The words that carry a number searched for are marked always: the reader
     // does not know them beforehand.
-    hitMarker_->Mark(verse, search_.Scan.HighlightMode || search_.Words.NamesTag() ? &search_.Words
-                                                                                  : nullptr);
+    hitMarker_->Mark(
+        verse, search_.Scan.HighlightMode || search_.Words.NamesTag() ? &search_.Words : nullptr);
   }
 }
 

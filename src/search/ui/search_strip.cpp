@@ -416,8 +416,8 @@ void SearchStrip::CountLive() {
   counter_->Count(std::move(request));
 }
 
-std::function<std::shared_ptr<const TagIndex>()> SearchStrip::TagsOf(
-    Edition edition, const TextBuffer& text) const {
+std::function<std::shared_ptr<const TagIndex>()> SearchStrip::TagsOf(Edition edition,
+                                                                     const TextBuffer& text) const {
   if (!tagSource_) return {};
   return [source = tagSource_, edition, text] { return source(edition, text); };
 }

@@ -133,7 +133,7 @@ class SearchStrip : public View {
 
   // The tags of an edition, for a worker to read when it needs them.
   std::function<std::shared_ptr<const TagIndex>()> TagsOf(Edition edition,
-                                                           const TextBuffer& text) const;
+                                                          const TextBuffer& text) const;
 
   TagSource tagSource_;
   SearchState& search_;

@@ -143,7 +143,8 @@ void StrongsView::ShowEntry(StrongNumber number) {
     });
   }
   const auto entry = strongs_.Library->EntryOf(number);
-  QString html = QStringLiteral("<p>%1</p>").arg(EntryHead(number, entry ? &*entry : nullptr, "xx-large"));
+  QString html =
+      QStringLiteral("<p>%1</p>").arg(EntryHead(number, entry ? &*entry : nullptr, "xx-large"));
   if (!entry) {
     html += QStringLiteral("<p>%1</p>").arg(MissingLexicon().toHtmlEscaped());
   } else {

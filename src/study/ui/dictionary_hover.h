@@ -6,9 +6,9 @@
 #include <string>
 
 #include "platform/ui/view_host.h"
-#include "study/ui/hover_note.h"
 #include "scripture/scripture_state.h"
 #include "study/study_state.h"
+#include "study/ui/hover_note.h"
 
 class QDialog;
 class QPlainTextEdit;

@@ -5,10 +5,10 @@
 
 #include "i18n/language_state.h"
 #include "platform/ui/view_host.h"
-#include "study/ui/hover_note.h"
 #include "scripture/scripture_state.h"
 #include "study/reading_lists.h"
 #include "study/study_state.h"
+#include "study/ui/hover_note.h"
 
 class QAction;
 

@@ -9,7 +9,8 @@ namespace {
 const std::string kHebrew =
     "LUMEIRA LEXICON 1\r\n"
     "Strongs Real Hebrew Bible Dictionary\r\n"
-    "H1\t\xD7\x90\xD7\x91\t'\xC4\x81" "b\tawb\tfather\tA primitive word; father.\r\n"
+    "H1\t\xD7\x90\xD7\x91\t'\xC4\x81"
+    "b\tawb\tfather\tA primitive word; father.\r\n"
     "H430\t\xD7\x90\xD7\x9C\xD7\x94\xD7\x99\xD7\x9D\t'\xC4\x95l\xC3\xB4h\xC3\xAEym\tel-o-heem'"
     "\tgods; God\tPlural of H433; gods.\\nKJV: angels, God (gods).\r\n";
 
@@ -39,8 +40,8 @@ TEST(Lexicon, ADamagedLexiconNamesItselfAndTheLine) {
   const Case cases[] = {
       {"", Lexicon::Hebrew, "1"},
       {"LUMEIRA LEXICON 9\r\n", Lexicon::Hebrew, "1"},
-      {head + "H1\ta\tb\tc\td\r\n", Lexicon::Hebrew, "3"},              // five fields
-      {head + "G1\ta\tb\tc\td\te\r\n", Lexicon::Hebrew, "3"},           // the other lexicon
+      {head + "H1\ta\tb\tc\td\r\n", Lexicon::Hebrew, "3"},     // five fields
+      {head + "G1\ta\tb\tc\td\te\r\n", Lexicon::Hebrew, "3"},  // the other lexicon
       {head + "H2\ta\tb\tc\td\te\r\nH1\ta\tb\tc\td\te\r\n", Lexicon::Hebrew, "4"},  // order
       {head + "love\ta\tb\tc\td\te\r\n", Lexicon::Hebrew, "3"},
   };
@@ -64,8 +65,8 @@ TEST(Lexicon, SplitsAnEntryAtTheNumbersItRefersTo) {
     texts.push_back(part.Text);
     links.push_back(part.Reference.has_value());
   }
-  EXPECT_EQ(texts, (std::vector<std::string>{"From ", "H1", " and ", "G26",
-                                             "; cf. XH2, H3a, H0."}));
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{"From ", "H1", " and ", "G26", "; cf. XH2, H3a, H0."}));
   EXPECT_EQ(links, (std::vector<bool>{false, true, false, true, false}));
 }
 

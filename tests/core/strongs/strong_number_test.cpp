@@ -14,12 +14,18 @@ TEST(StrongNumber, ReadsWithOrWithoutLeadingZerosAndRefusesTheRest) {
     std::uint32_t value;
   };
   const Case cases[] = {
-      {"H0430", true, Lexicon::Hebrew, 430}, {"h430", true, Lexicon::Hebrew, 430},
-      {"G26", true, Lexicon::Greek, 26},     {"g00026", true, Lexicon::Greek, 26},
-      {"H0", false, {}, 0},                  {"G", false, {}, 0},
-      {"X26", false, {}, 0},                 {"G26a", false, {}, 0},
-      {"G 26", false, {}, 0},                {"H123456", false, {}, 0},
-      {"", false, {}, 0},                    {"love", false, {}, 0},
+      {"H0430", true, Lexicon::Hebrew, 430},
+      {"h430", true, Lexicon::Hebrew, 430},
+      {"G26", true, Lexicon::Greek, 26},
+      {"g00026", true, Lexicon::Greek, 26},
+      {"H0", false, {}, 0},
+      {"G", false, {}, 0},
+      {"X26", false, {}, 0},
+      {"G26a", false, {}, 0},
+      {"G 26", false, {}, 0},
+      {"H123456", false, {}, 0},
+      {"", false, {}, 0},
+      {"love", false, {}, 0},
   };
   for (const Case& c : cases) {
     const auto number = ParseStrongNumber(c.text);

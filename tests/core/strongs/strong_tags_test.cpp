@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "base/errors.h"
-#include "support/fixture_bible.h"
 #include "search/live_count.h"
 #include "search/search_command.h"
 #include "search/search_state.h"
 #include "strongs/pane_verse.h"
 #include "strongs/strong_tags.h"
+#include "support/fixture_bible.h"
 
 namespace lumeira {
 namespace {
@@ -142,11 +142,11 @@ TEST(PaneVerse, FindsTheVerseAndWordUnderThePointerInEveryLayout) {
       {{"John - jo 3.36-4.2", "", "36 x", "", "John 4 ", verse}, 8, PaneWord{{43, 4, 16}, 2}},
       {{"Busca : God - Tempo 1 segundos", "", "12-John 3.16", verse}, 9, PaneWord{{43, 3, 16}, 2}},
       {{"I Samuel - 1sm 3", "", verse}, 8, PaneWord{{9, 3, 16}, 2}},
-      {{"John - jo 3.16", "", verse}, 2, std::nullopt},   // on the verse number
-      {{"John - jo 3.16", "", verse}, 6, std::nullopt},   // between two words
-      {{"John - jo 3.16"}, 2, std::nullopt},              // the heading itself
-      {{"", verse}, 8, std::nullopt},                     // nothing names the book
-      {{"Nobody - nb 3", "", verse}, 8, std::nullopt},    // no book of the edition
+      {{"John - jo 3.16", "", verse}, 2, std::nullopt},  // on the verse number
+      {{"John - jo 3.16", "", verse}, 6, std::nullopt},  // between two words
+      {{"John - jo 3.16"}, 2, std::nullopt},             // the heading itself
+      {{"", verse}, 8, std::nullopt},                    // nothing names the book
+      {{"Nobody - nb 3", "", verse}, 8, std::nullopt},   // no book of the edition
   };
   for (const Case& c : cases) {
     const auto above = [&c](int k) -> std::optional<std::string> {
