@@ -247,33 +247,41 @@ void CommentaryPane::Render() {
   // megabytes) is shown from its start at once; the rest follows in pieces
   // while the window idles.
   ++rendering_;
-  std::size_t next = 0;
+  PieceStart next;
   memoComentario->setHtml(NextPiece(entries, next));
-  if (next < entries.size()) AppendLater(std::move(entries), next);
+  if (next.Entry < entries.size()) AppendLater(std::move(entries), next);
 }
 
+// A piece ends between two paragraphs once it is long enough: one entry may
+// hold a whole psalm's megabyte and a half.
 QString CommentaryPane::NextPiece(const std::vector<CommentaryEntry>& entries,
-                                  std::size_t& next) const {
+                                  PieceStart& next) const {
   QString html;
-  for (; next < entries.size() && html.size() < kPieceLength; ++next) {
-    const CommentaryEntry& entry = entries[next];
-    const auto book = static_cast<std::size_t>(entry.Verses.Book - 1);
-    const std::string bookName =
-        book < scripture_.Books.BookNames.size() ? scripture_.Books.BookNames[book] : "";
-    html += "<h4>" + ToQString(EntryTitle(entry.Verses, bookName)).toHtmlEscaped() + "</h4>";
-    for (const std::string& paragraph : entry.Paragraphs) html += ParagraphHtml(paragraph);
+  while (next.Entry < entries.size() && html.size() < kPieceLength) {
+    const CommentaryEntry& entry = entries[next.Entry];
+    if (next.Paragraph == 0) {
+      const auto book = static_cast<std::size_t>(entry.Verses.Book - 1);
+      const std::string bookName =
+          book < scripture_.Books.BookNames.size() ? scripture_.Books.BookNames[book] : "";
+      html += "<h4>" + ToQString(EntryTitle(entry.Verses, bookName)).toHtmlEscaped() + "</h4>";
+    }
+    for (; next.Paragraph < entry.Paragraphs.size() && html.size() < kPieceLength;
+         ++next.Paragraph) {
+      html += ParagraphHtml(entry.Paragraphs[next.Paragraph]);
+    }
+    if (next.Paragraph >= entry.Paragraphs.size()) next = {next.Entry + 1, 0};
   }
   return html;
 }
 
-void CommentaryPane::AppendLater(std::vector<CommentaryEntry> entries, std::size_t next) {
+void CommentaryPane::AppendLater(std::vector<CommentaryEntry> entries, PieceStart next) {
   QTimer::singleShot(0, this,
                      [this, entries = std::move(entries), next, shown = rendering_]() mutable {
                        if (shown != rendering_) return;  // another passage meanwhile
                        QTextCursor end(memoComentario->document());
                        end.movePosition(QTextCursor::End);
                        end.insertHtml(NextPiece(entries, next));
-                       if (next < entries.size()) AppendLater(std::move(entries), next);
+                       if (next.Entry < entries.size()) AppendLater(std::move(entries), next);
                      });
 }
 

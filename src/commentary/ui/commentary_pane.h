@@ -57,10 +57,15 @@ class CommentaryPane : public View {
   void Render();
   // The HTML of the entries from next on, a piece of about kPieceLength;
   // next moves past them.
-  QString NextPiece(const std::vector<CommentaryEntry>& entries, std::size_t& next) const;
+  // Where the pane's text has come to: an entry, and a paragraph of it.
+  struct PieceStart {
+    std::size_t Entry = 0;
+    std::size_t Paragraph = 0;
+  };
+  QString NextPiece(const std::vector<CommentaryEntry>& entries, PieceStart& next) const;
   // Adds the next piece to the pane once the window idles, then the next one,
   // unless the pane has been filled anew meanwhile.
-  void AppendLater(std::vector<CommentaryEntry> entries, std::size_t next);
+  void AppendLater(std::vector<CommentaryEntry> entries, PieceStart next);
   void ShowMessage(const std::string& cp1252);
   void Store();
 
