@@ -115,6 +115,23 @@ void StrongsViewTest::numbersUnderThePointerAndTheirEntries() {
   MoveTo(memo1->viewport(), PointOf(memo1, static_cast<int>(text.indexOf(U("In the")))));
   QTRY_VERIFY(!QToolTip::isVisible());
 
+  // The same word of the same verse in another edition carries its own
+  // number there.
+  program.Write("biblia_es.dat",
+                lumeira::testing::FixtureBible()
+                    .Book("Génesis", 1, 2)
+                    .Verse("Génesis", 1, 1, "En el principio creó Dios los cielos y la tierra.")
+                    .Book("Salmos", 1, 2)
+                    .Build());
+  program.Write("biblia_es_strong.dat", "LUMEIRA STRONG 1\r\n1 1 1 3:H7225 4:H1254 5:H430\r\n");
+  program.Click("Image6");
+  program.SearchFor(U("#gn 1"));
+  const int created = static_cast<int>(memo1->toPlainText().indexOf(Q("creó")));
+  QVERIFY(created > 0);
+  MoveTo(memo1->viewport(), PointOf(memo1, created + 1));
+  QVERIFY2(QToolTip::text().contains(U("H1254")), qPrintable(QToolTip::text()));
+  OpenGenesis(program);
+
   // A click on the word opens the whole entry; its reference is a link.
   QTest::mouseClick(memo1->viewport(), Qt::LeftButton, {}, PointOf(memo1, god + 1));
   auto* window = program.Child<QDialog>("StrongEntryWindow");

@@ -84,8 +84,9 @@ std::vector<StrongNumber> StrongsView::NumbersAt(const QTextBlock& block, int of
         return FromQString(above.text());
       },
       scripture_.Books);
-  if (word == lastWord_ && word) return lastNumbers_;
+  if (word && word == lastWord_ && tags.get() == lastTags_) return lastNumbers_;
   lastWord_ = word;
+  lastTags_ = tags.get();
   lastNumbers_ = word ? tags->NumbersAt(word->Verse, word->Word) : std::vector<StrongNumber>{};
   return lastNumbers_;
 }

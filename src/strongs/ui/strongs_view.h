@@ -45,6 +45,7 @@ class StrongsView : public View, public HoverNote {
   // The last word asked about and its numbers: the pointer moves within a word
   // far more often than from one to the next.
   std::optional<PaneWord> lastWord_;
+  const StrongTags* lastTags_ = nullptr;  // of the edition the word was read in
   std::vector<StrongNumber> lastNumbers_;
   std::vector<StrongNumber> lastShown_;  // of the last card
   QPointer<QDialog> entryWindow_;
