@@ -19,12 +19,15 @@ std::shared_ptr<const StrongTags> StrongLibrary::TagsOf(Edition edition, const T
 std::shared_ptr<const LexiconFile> StrongLibrary::LexiconOf(Lexicon lexicon) {
   const std::lock_guard lock(mutex_);
   LexiconSlot& slot = lexicons_[lexicon == Lexicon::Hebrew ? 0 : 1];
-  if (slot.Read) return slot.File;
-  slot.Read = true;
+  if (slot.File || slot.Damaged) return slot.File;
+  // A lexicon missing so far may have been imported since (from the window's
+  // import dialog): looking costs one stat.
   const std::string path =
       DataFilePath(paths_, lexicon == Lexicon::Hebrew ? kHebrewLexiconFile : kGreekLexiconFile);
   if (!FileExists(path)) return nullptr;
+  slot.Damaged = true;  // until it reads whole: reported once
   slot.File = LexiconFile::Read(ReadFileBytes(path), path, lexicon);
+  slot.Damaged = false;
   return slot.File;
 }
 

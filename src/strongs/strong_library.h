@@ -29,8 +29,9 @@ class StrongLibrary {
   // once and the reading goes on without numbers.
   std::shared_ptr<const StrongTags> TagsOf(Edition edition, const TextBuffer& text);
 
-  // A lexicon; null when it is not installed. A damaged one throws FileError
-  // the first time, then counts as not installed.
+  // A lexicon; null when it is not installed (yet: one imported later is
+  // found then). A damaged one throws FileError the first time, then counts as
+  // not installed.
   std::shared_ptr<const LexiconFile> LexiconOf(Lexicon lexicon);
 
   // The entry of a number, empty when its lexicon or the entry is missing.
@@ -46,7 +47,7 @@ class StrongLibrary {
     std::shared_ptr<const StrongTags> Tags;
   };
   struct LexiconSlot {
-    bool Read = false;
+    bool Damaged = false;
     std::shared_ptr<const LexiconFile> File;
   };
 

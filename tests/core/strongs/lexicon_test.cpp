@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "base/errors.h"
+#include "base/file_io.h"
+#include "base/program_paths.h"
 #include "strongs/lexicon.h"
+#include "strongs/strong_library.h"
+#include "support/temp_dir.h"
 
 namespace lumeira {
 namespace {
@@ -68,6 +72,22 @@ TEST(Lexicon, SplitsAnEntryAtTheNumbersItRefersTo) {
   EXPECT_EQ(texts,
             (std::vector<std::string>{"From ", "H1", " and ", "G26", "; cf. XH2, H3a, H0."}));
   EXPECT_EQ(links, (std::vector<bool>{false, true, false, true, false}));
+}
+
+// The library reads a lexicon when first asked, finds one imported after a
+// first miss, and reports a damaged one once.
+TEST(Lexicon, TheLibraryFindsALexiconImportedLaterAndReportsADamagedOneOnce) {
+  testing::TempDir dir;
+  const std::string folder = dir.Dir();
+  StrongLibrary library(PortablePaths(folder));
+  EXPECT_FALSE(library.EntryOf({Lexicon::Hebrew, 430}));
+  WriteFileAtomic(folder + "strong_hebrew.dat", kHebrew);
+  ASSERT_TRUE(library.EntryOf({Lexicon::Hebrew, 430}));
+  EXPECT_EQ(library.EntryOf({Lexicon::Hebrew, 430})->ShortDefinition, "gods; God");
+
+  WriteFileAtomic(folder + "strong_greek.dat", "LUMEIRA LEXICON 1\r\nGreek\r\nG26\tx\r\n");
+  EXPECT_THROW(library.EntryOf({Lexicon::Greek, 26}), FileError);
+  EXPECT_FALSE(library.EntryOf({Lexicon::Greek, 26}));
 }
 
 }  // namespace
