@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "commentary/commentary_file.h"
 #include "importing/xml_tokens.h"
 
 namespace lumeira::ingest {
@@ -141,7 +142,7 @@ std::vector<std::string> CommentaryParagraphs(std::string_view markup,
 
 std::string CommentaryFileBytes(const std::string& moduleName, const std::string& description,
                                 const std::vector<CommentaryEntry>& entries) {
-  std::string bytes(kCommentaryHeader);
+  std::string bytes(kCommentaryFirstLine);
   bytes += "\r\n" + moduleName + "\t";
   bytes += SqueezedBlanks(description);
   bytes += "\r\n";
@@ -156,7 +157,6 @@ std::string CommentaryFileBytes(const std::string& moduleName, const std::string
 
 std::string CommentaryFileName(std::string_view moduleName) {
   std::string name(kCommentaryFolder);
-  name += '/';
   for (const char c : moduleName) name += (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
   return name + ".dat";
 }

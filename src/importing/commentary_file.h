@@ -17,8 +17,6 @@ namespace lumeira::ingest {
 // paragraph is never empty and never starts with "@"; "# " starts a heading;
 // [[<book> <chapter>:<verse>[-<last>]|<label>]] is a reference to a passage.
 
-inline constexpr std::string_view kCommentaryHeader = "LUMEIRA COMMENTARY 1";
-
 struct CommentaryEntry {
   int Book = 0;  // 1..66
   int Chapter = 0;
@@ -48,6 +46,5 @@ std::string CommentaryFileBytes(const std::string& moduleName, const std::string
 
 // The file of a module: "Comentarios/mhcc.dat" for MHCC.
 std::string CommentaryFileName(std::string_view moduleName);
-inline constexpr std::string_view kCommentaryFolder = "Comentarios";
 
 }  // namespace lumeira::ingest

@@ -25,6 +25,7 @@
 #include "scripture/data_files.h"
 #include "scripture/edition_writer.h"
 #include "scripture/layout_markers.h"
+#include "strongs/strong_tags.h"
 #include "strongs/verse_words.h"
 
 namespace lumeira::ingest {
@@ -192,7 +193,7 @@ void CheckEditionFile(const std::string& written, const std::string& path, Editi
 std::string StrongSideFileBytes(const SourceBible& bible, const BibleBuilder& builder,
                                 std::size_t& versesWritten, std::size_t& versesLeftOut) {
   const auto& spans = builder.StrongSpans();
-  std::string bytes(kStrongSideHeader);
+  std::string bytes(kStrongSideFirstLine);
   bytes += "\r\n";
   EditionReport scratch;
   for (const SourceBook& book : bible.Books) {
@@ -228,7 +229,7 @@ std::string StrongSideFileBytes(const SourceBible& bible, const BibleBuilder& bu
 void WriteStrongSideFile(const SourceBible& bible, const BibleBuilder& builder,
                          const std::string& folder, const std::string& editionFile,
                          std::ostream& out) {
-  const std::string path = JoinPath(folder, StrongSideFileName(editionFile));
+  const std::string path = JoinPath(folder, StrongTags::SideFileName(editionFile));
   if (builder.StrongSpans().empty()) {
     std::error_code ec;
     if (std::filesystem::remove(path, ec)) {
@@ -242,7 +243,7 @@ void WriteStrongSideFile(const SourceBible& bible, const BibleBuilder& builder,
   WriteFileAtomic(path, bytes, [&](const std::string& file) {
     const std::string back = ReadWholeFile(file);
     const auto lines = static_cast<std::size_t>(std::count(back.begin(), back.end(), '\n'));
-    if (!back.starts_with(kStrongSideHeader) || lines != written + 1) {
+    if (!back.starts_with(kStrongSideFirstLine) || lines != written + 1) {
       CheckFailed(path, Grouped(lines) + " lines read back, " + Grouped(written + 1) + " written");
     }
   });

@@ -190,7 +190,7 @@ std::string LexiconFileBytes(const std::string& description, std::vector<Lexicon
   std::stable_sort(
       entries.begin(), entries.end(),
       [](const LexiconEntry& a, const LexiconEntry& b) { return a.Number < b.Number; });
-  std::string bytes(kLexiconHeader);
+  std::string bytes(kLexiconFirstLine);
   bytes += "\r\n";
   bytes += OneLine(description);
   bytes += "\r\n";
@@ -207,10 +207,6 @@ std::string LexiconFileBytes(const std::string& description, std::vector<Lexicon
     bytes += "\r\n";
   }
   return bytes;
-}
-
-const char* LexiconFileName(Lexicon lexicon) {
-  return lexicon == Lexicon::Hebrew ? "strong_hebrew.dat" : "strong_greek.dat";
 }
 
 }  // namespace lumeira::ingest

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "strongs/lexicon.h"
 #include "strongs/strong_number.h"
 
 namespace lumeira::ingest {
@@ -20,7 +21,6 @@ namespace lumeira::ingest {
 // characters "\n", a backslash "\\", and every reference to another entry is
 // written as the program writes numbers ("H433", "G1234").
 
-inline constexpr std::string_view kLexiconHeader = "LUMEIRA LEXICON 1";
 // The most a short definition takes, in bytes, "…" included.
 inline constexpr std::size_t kShortDefinitionBytes = 200;
 
@@ -43,8 +43,5 @@ LexiconEntry ParseLexiconEntry(StrongNumber number, std::string_view markup);
 // The whole file, entries in ascending order of their numbers (one per
 // number, the first kept).
 std::string LexiconFileBytes(const std::string& description, std::vector<LexiconEntry> entries);
-
-// The lexicon file of a language: strong_hebrew.dat or strong_greek.dat.
-const char* LexiconFileName(Lexicon lexicon);
 
 }  // namespace lumeira::ingest

@@ -190,10 +190,4 @@ std::string TakeStrongTags(std::string& text, StrongTagCounts& counts) {
   return line;
 }
 
-std::string StrongSideFileName(std::string_view editionFileName) {
-  std::string name(editionFileName);
-  if (name.ends_with(".dat")) name.resize(name.size() - 4);
-  return name + "_strong.dat";
-}
-
 }  // namespace lumeira::ingest

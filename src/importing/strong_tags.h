@@ -39,11 +39,4 @@ struct StrongTagCounts {
 // tagged element covers a word.
 std::string TakeStrongTags(std::string& text, StrongTagCounts& counts);
 
-// The Strong's side file of an edition file: "biblia_ing.dat" ->
-// "biblia_ing_strong.dat".
-std::string StrongSideFileName(std::string_view editionFileName);
-
-// The first line of a side file.
-inline constexpr std::string_view kStrongSideHeader = "LUMEIRA STRONG 1";
-
 }  // namespace lumeira::ingest

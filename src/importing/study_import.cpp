@@ -7,6 +7,7 @@
 
 #include "base/errors.h"
 #include "base/file_io.h"
+#include "commentary/commentary_file.h"
 #include "importing/commentary_file.h"
 #include "importing/edition_import.h"
 #include "importing/lexicon_file.h"
@@ -76,7 +77,7 @@ void WriteLexicon(const std::string& library, const std::string& module, const s
                   const std::string& from, std::ostream& out) {
   const auto start = std::chrono::steady_clock::now();
   LexiconSource source = ReadSwordLexicon(library, module);
-  const std::string file = LexiconFileName(source.Language);
+  const std::string file(LexiconFileName(source.Language));
   const std::string path = JoinPath(ImportedEditionFolder(appDir), file);
   out << file << ": Strong's " << (source.Language == Lexicon::Hebrew ? "Hebrew" : "Greek")
       << " lexicon from SWORD module " << source.ModuleName << " (" << source.Description << ")"
@@ -87,7 +88,7 @@ void WriteLexicon(const std::string& library, const std::string& module, const s
   CreateFolders(ImportedEditionFolder(appDir));
   WriteFileAtomic(path, bytes, [&](const std::string& written) {
     const std::string back = ReadWholeFile(written);
-    if (!back.starts_with(kLexiconHeader) || LineCount(back) != lines) {
+    if (!back.starts_with(kLexiconFirstLine) || LineCount(back) != lines) {
       CheckFailed(path,
                   Grouped(LineCount(back)) + " lines read back, " + Grouped(lines) + " written");
     }
@@ -116,7 +117,7 @@ void WriteCommentary(const std::string& library, const std::string& module,
   WriteFileAtomic(path, bytes, [&](const std::string& written) {
     const std::string back = ReadWholeFile(written);
     const std::size_t lines = LineCount(back);
-    if (!back.starts_with(kCommentaryHeader) ||
+    if (!back.starts_with(kCommentaryFirstLine) ||
         lines != 2 + source.Entries.size() + source.Paragraphs) {
       CheckFailed(path, Grouped(lines) + " lines read back, " +
                             Grouped(2 + source.Entries.size() + source.Paragraphs) + " written");

@@ -10,7 +10,6 @@ namespace lumeira {
 
 namespace {
 
-constexpr std::string_view kFirstLine = "LUMEIRA LEXICON 1";
 constexpr std::size_t kFields = 6;
 
 [[noreturn]] void Damaged(const std::string& path, std::size_t lineNumber) {
@@ -61,7 +60,7 @@ std::shared_ptr<const LexiconFile> LexiconFile::Read(std::string bytes, const st
     ++lineNumber;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (lineNumber == 1) {
-      if (line != kFirstLine) Damaged(path, lineNumber);
+      if (line != kLexiconFirstLine) Damaged(path, lineNumber);
       continue;
     }
     if (lineNumber == 2) {

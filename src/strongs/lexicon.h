@@ -32,8 +32,14 @@ struct LexiconEntry {
   std::string FullEntry;  // line breaks as "\n"
 };
 
+inline constexpr std::string_view kLexiconFirstLine = "LUMEIRA LEXICON 1";
 inline constexpr std::string_view kHebrewLexiconFile = "strong_hebrew.dat";
 inline constexpr std::string_view kGreekLexiconFile = "strong_greek.dat";
+
+// The file of a lexicon: strong_hebrew.dat or strong_greek.dat.
+constexpr std::string_view LexiconFileName(Lexicon lexicon) {
+  return lexicon == Lexicon::Hebrew ? kHebrewLexiconFile : kGreekLexiconFile;
+}
 
 class LexiconFile {
  public:

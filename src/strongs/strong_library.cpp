@@ -22,8 +22,7 @@ std::shared_ptr<const LexiconFile> StrongLibrary::LexiconOf(Lexicon lexicon) {
   if (slot.File || slot.Damaged) return slot.File;
   // A lexicon missing so far may have been imported since (from the window's
   // import dialog): looking costs one stat.
-  const std::string path =
-      DataFilePath(paths_, lexicon == Lexicon::Hebrew ? kHebrewLexiconFile : kGreekLexiconFile);
+  const std::string path = DataFilePath(paths_, LexiconFileName(lexicon));
   if (!FileExists(path)) return nullptr;
   slot.Damaged = true;  // until it reads whole: reported once
   slot.File = LexiconFile::Read(ReadFileBytes(path), path, lexicon);

@@ -12,8 +12,6 @@ namespace lumeira {
 
 namespace {
 
-constexpr std::string_view kFirstLine = "LUMEIRA STRONG 1";
-
 // Reads an unsigned number at text[at..]; false when there is no digit.
 bool ReadNumber(std::string_view text, std::size_t& at, std::uint32_t& value) {
   const char* begin = text.data() + at;
@@ -78,7 +76,7 @@ std::shared_ptr<const StrongTags> StrongTags::Read(std::string_view fileBytes,
     ++lineNumber;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (lineNumber == 1) {
-      if (line != kFirstLine) Damaged(path, lineNumber);
+      if (line != kStrongSideFirstLine) Damaged(path, lineNumber);
       continue;
     }
     if (line.empty()) continue;

@@ -44,6 +44,8 @@ struct TaggedWords {
   bool operator==(const TaggedWords&) const = default;
 };
 
+inline constexpr std::string_view kStrongSideFirstLine = "LUMEIRA STRONG 1";
+
 class StrongTags final : public TagIndex {
  public:
   // The side file's name for an edition file ("biblia_ing.dat" ->

@@ -4,6 +4,7 @@
 
 #include "base/cp1252.h"
 #include "importing/osis_reader.h"
+#include "strongs/strong_tags.h"
 
 namespace lumeira::ingest {
 namespace {
@@ -72,8 +73,8 @@ TEST(StrongNumbersOfLemma, WritesNumbersAsTheProgramDoes) {
   EXPECT_EQ(StrongNumbersOfLemma("strong:G0026 lemma.TR:x strong:g3588"), "G26,G3588");
   EXPECT_EQ(StrongNumbersOfLemma("strong:H0853 strong:H0853"), "H853");
   EXPECT_EQ(StrongNumbersOfLemma("strong:H123456 strong:Habc"), "");
-  EXPECT_EQ(StrongSideFileName("biblia_ing.dat"), "biblia_ing_strong.dat");
-  EXPECT_EQ(StrongSideFileName("biblia_c.dat"), "biblia_c_strong.dat");
+  EXPECT_EQ(StrongTags::SideFileName("biblia_ing.dat"), "biblia_ing_strong.dat");
+  EXPECT_EQ(StrongTags::SideFileName("biblia_c.dat"), "biblia_c_strong.dat");
 }
 
 }  // namespace
