@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -23,6 +24,7 @@
 #include "base/cp1252.h"
 #include "commentary/ui/commentary_pane.h"
 #include "display/ui/pane_preferences.h"
+#include "display/ui/pane_zoom.h"
 #include "i18n/ui/flags_strip.h"
 #include "i18n/ui/qt_texts.h"
 #include "importing/ui/import_view.h"
@@ -123,13 +125,15 @@ MainWindow::MainWindow(Platform& platform, ProgramPaths paths, QWidget* parent)
   AddView(new BookmarksMenu(*this, state_.Navigation, state_.Scripture, state_.Language, *reading,
                             central),
           nullptr);
-  AddView(new CommentaryPane(*this, *reading, state_.Scripture, state_.Navigation), nullptr);
+  commentary_ = new CommentaryPane(*this, *reading, state_.Scripture, state_.Navigation);
+  AddView(commentary_, nullptr);
   prophecy_ = new ProphecyView(*this, state_.Navigation, state_.Scripture, state_.Search, central);
   panels_[ViewId::Prophecy] = prophecy_;
   notes_ = new NotesView(*this, state_.Notes, central);
   panels_[ViewId::Notes] = notes_;
   auto* preferences = new PanePreferences(*this, central);
   AddView(preferences, nullptr);
+  AddView(new PaneZoom(*this, central), nullptr);
   panels_[ViewId::Web] = new WebView(*this, state_.Web, central);
   mail_ = new MailView(*this, state_.Mail, central);
   panels_[ViewId::Mail] = mail_;
@@ -312,7 +316,7 @@ QMenu* MainWindow::MenuAt(MenuPlace place) {
 
 TextPanes MainWindow::Panes() const {
   return {reading_->ReadingPane(), prophecy_->ProphecyPane(), prophecy_->FulfilmentPane(),
-          notes_->Editor(), reading_->ParallelPane()};
+          notes_->Editor(),        reading_->ParallelPane(),  commentary_->Pane()};
 }
 
 std::vector<QWidget*> MainWindow::StyledLists() const {

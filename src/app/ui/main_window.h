@@ -19,6 +19,7 @@ class QToolButton;
 
 namespace lumeira {
 
+class CommentaryPane;
 class EditionTexts;
 class ImportView;
 class MailView;
@@ -108,6 +109,7 @@ class MainWindow : public QMainWindow, public ViewHost {
   ReadingView* reading_ = nullptr;
   // Every edition's text, for the editions side by side and the live count.
   std::unique_ptr<EditionTexts> editionTexts_;
+  CommentaryPane* commentary_ = nullptr;
   ProphecyView* prophecy_ = nullptr;
   NotesView* notes_ = nullptr;
   MailView* mail_ = nullptr;

@@ -85,7 +85,7 @@ CommentaryPane::CommentaryPane(ViewHost& host, ReadingView& reading,
   paneFont.setPixelSize(16);
   memoComentario->setFont(paneFont);
   memoComentario->document()->setDefaultStyleSheet(
-      "p { margin-top: 0px; margin-bottom: 6px; }"
+      "p { margin-top: 0px; margin-bottom: 6px; line-height: 130%; }"
       "h4 { margin-top: 10px; margin-bottom: 4px; color: #000080; }");
   column->addWidget(ComboComentario);
   column->addWidget(memoComentario, 1);

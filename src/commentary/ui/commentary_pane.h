@@ -40,6 +40,9 @@ class CommentaryPane : public View {
   // The entries' titles name the books as the edition does.
   void ApplyEdition() override;
 
+  // The commentary's text pane memoComentario.
+  QTextBrowser* Pane() const { return memoComentario; }
+
  private:
   // The toggle: the pane shown or hidden.
   void ComentarioClick();

@@ -20,6 +20,7 @@
 #include "platform/ui/text_codec.h"
 #include "scripture/book_tables.h"
 #include "scripture/edition_texts.h"
+#include "typography/ui/pane_formats.h"
 
 namespace lumeira {
 
@@ -55,7 +56,7 @@ constexpr int kRowsPerTable = 8;
 // The rows in tables of kRowsPerTable rows: the verse number, then a cell per
 // edition; between two tables a block of no height.
 void FillColumns(QTextDocument& document, const std::vector<ParallelRow>& rows, int editions,
-                 const QString& missing) {
+                 const QString& missing, const PaneFormats& formats) {
   QTextTableFormat table;
   table.setWidth(QTextLength(QTextLength::PercentageLength, 100));
   table.setCellSpacing(0);
@@ -78,8 +79,10 @@ void FillColumns(QTextDocument& document, const std::vector<ParallelRow>& rows, 
   bold.setFontWeight(QFont::Bold);
   QTextCharFormat italic;
   italic.setFontItalic(true);
-  QTextBlockFormat number;
+  QTextBlockFormat number = ReadingBlockFormat();
   number.setAlignment(Qt::AlignRight);
+  const QTextCharFormat verseNumber = formats.VerseNumber();
+  const QTextBlockFormat reading = ReadingBlockFormat();
 
   QTextCursor cursor(&document);
   cursor.beginEditBlock();
@@ -95,11 +98,12 @@ void FillColumns(QTextDocument& document, const std::vector<ParallelRow>& rows, 
       if (row.RowKind == ParallelRow::Kind::Verse) {
         QTextCursor cell = cells->cellAt(at, 0).firstCursorPosition();
         cell.setBlockFormat(number);
-        cell.insertText(QString::number(row.Verse), bold);
+        cell.insertText(QString::number(row.Verse), verseNumber);
       }
       for (int c = 0; c < editions && c < static_cast<int>(row.Cells.size()); ++c) {
         const std::optional<std::string>& text = row.Cells[static_cast<std::size_t>(c)];
         QTextCursor cell = cells->cellAt(at, c + 1).firstCursorPosition();
+        cell.setBlockFormat(reading);
         switch (row.RowKind) {
           case ParallelRow::Kind::ChapterHeading:
             if (text) {
@@ -249,7 +253,8 @@ void ParallelColumns::Render() {
   document->setDefaultFont(memoParalelo->document()->defaultFont());
   document->setUndoRedoEnabled(false);
   FillColumns(*document, rows, static_cast<int>(columns.size()),
-              ToQString(host_.UiText(lang_line::kParallelChapterMissing)));
+              ToQString(host_.UiText(lang_line::kParallelChapterMissing)),
+              PaneFormatsOf(memoParalelo->palette()));
   TakeDocumentWhole(*memoParalelo, document);
   memoParalelo->moveCursor(QTextCursor::Start);
 }

@@ -1,10 +1,10 @@
 #include "navigation/ui/reading_pane_text.h"
 
 #include <QFont>
-#include <QPlainTextDocumentLayout>
 #include <QTextDocument>
 
 #include "base/cp1252.h"
+#include "typography/ui/reading_pane_layout.h"
 
 namespace lumeira {
 
@@ -81,7 +81,7 @@ QString PaneText(std::string_view cp1252, bool group) {
 std::unique_ptr<QTextDocument> MakeDocument(QString text, const QFont& font) {
   auto document = std::make_unique<QTextDocument>();
   document->setDefaultFont(font);
-  document->setDocumentLayout(new QPlainTextDocumentLayout(document.get()));
+  document->setDocumentLayout(new ReadingPaneLayout(document.get()));
   // A fresh document takes the wide text as it is, without a second copy.
   document->setPlainText(text);
   document->setModified(false);

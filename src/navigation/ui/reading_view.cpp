@@ -38,6 +38,7 @@
 #include "search/result_hit.h"
 #include "search/saved_slots.h"
 #include "search/ui/hit_marker.h"
+#include "typography/ui/reading_pane_layout.h"
 
 namespace lumeira {
 
@@ -135,6 +136,7 @@ ReadingView::ReadingView(ViewHost& host, NavigationState& navigation,
   beside_->setChildrenCollapsible(false);
   readingStack_ = new QStackedWidget(beside_);
   memo1 = Named(new QPlainTextEdit(readingStack_), "memo1");
+  memo1->setDocument(NewReadingPaneDocument(memo1));
   QFont memoFont("Sans Serif");
   memoFont.setPixelSize(19);
   memo1->setFont(memoFont);

@@ -65,6 +65,8 @@ struct TextPanes {
   // what it shares with memo1 (the dictionary hover, the context menu)
   // attaches to it by name.
   QTextEdit* Parallel = nullptr;
+  // memoComentario, the commentary beside the text; not in All() either.
+  QTextEdit* Commentary = nullptr;
 
   // In the order above.
   std::array<QWidget*, 4> All() const;

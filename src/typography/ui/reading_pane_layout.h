@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPlainTextDocumentLayout>
+
+class QTextDocument;
+
+namespace lumeira {
+
+// The layout of the reading pane's document, set for long reading on top of
+// the reader's own font and colours: verse numbers small, raised and in a
+// quieter shade of the text's colour, chapter headings larger and set apart,
+// a little air between lines, and in a wide pane a column of comfortable
+// width in its middle. It works as the pane paints: only the paragraphs that
+// come into view are styled and laid out, so a search's megabytes of results
+// cost no more than a chapter. The text itself is not touched (copy, find and
+// the inline expansion read it as before): the styles are the layout's own.
+class ReadingPaneLayout : public QPlainTextDocumentLayout {
+ public:
+  explicit ReadingPaneLayout(QTextDocument* document);
+
+  QRectF blockBoundingRect(const QTextBlock& block) const override;
+
+  // The width of the column, in average characters of the pane's font.
+  static constexpr int kMeasureCharacters = 78;
+
+ private:
+  struct Look {
+    QFont Font;
+    QRgb Text = 0;
+    QRgb Base = 0;
+    QRgb Accent = 0;
+    bool operator==(const Look&) const = default;
+  };
+  // The look the pane has now: its document's font and its widget's colours.
+  Look CurrentLook() const;
+  void Style(QTextBlock block) const;
+  void Arrange(const QTextBlock& block) const;
+  bool Arranged(const QTextBlock& block) const;
+  qreal PaneWidth() const;
+  qreal Measure() const;
+  qreal ColumnLeft() const;
+  qreal LineGap() const;
+
+  mutable Look look_;
+  // Blocks styled for the look now carry this number as their user state.
+  mutable int generation_ = 1;
+};
+
+// A plain text document whose layout is a ReadingPaneLayout, for the reading
+// pane; `parent` is the pane (its colours are the ones derived from).
+QTextDocument* NewReadingPaneDocument(QObject* parent);
+
+}  // namespace lumeira
