@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -16,13 +17,18 @@ namespace {
 
 using namespace lumeira;
 
-void ZoomSteps(benchmark::State& state, const char* shown) {
+void ZoomSteps(benchmark::State& state, const char* shown, int leastCharacters) {
   bench::BenchWindow window;
   window.Window().resize(1400, 900);
   window.PressEnter(QString::fromLatin1(shown));
-  for (int i = 0; i < 2000; ++i) QCoreApplication::processEvents();
-  window.Paint();
   auto* memo = window.Child<QPlainTextEdit>("memo1");
+  // A search's whole results follow its first part.
+  QElapsedTimer waited;
+  waited.start();
+  while (memo->document()->characterCount() < leastCharacters && waited.elapsed() < 60000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+  window.Paint();
   QApplication::setActiveWindow(&window.Window());
   memo->setFocus();
   bool larger = true;
@@ -32,13 +38,13 @@ void ZoomSteps(benchmark::State& state, const char* shown) {
     memo->viewport()->repaint();
     larger = !larger;
   }
-  state.counters["lines"] = memo->document()->lineCount();
+  state.counters["characters"] = memo->document()->characterCount();
 }
 
-void BM_ZoomStep(benchmark::State& state, const char* shown) {
-  ZoomSteps(state, shown);
+void BM_ZoomStep(benchmark::State& state, const char* shown, int leastCharacters) {
+  ZoomSteps(state, shown, leastCharacters);
 }
-BENCHMARK_CAPTURE(BM_ZoomStep, psalm_119, "#sl 119")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ZoomStep, results_the, "the")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ZoomStep, psalm_119, "#sl 119", 10000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ZoomStep, results_the, "the", 3000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
