@@ -17,7 +17,7 @@ namespace lumeira {
 namespace {
 
 // Air above a chapter heading and above a found verse's reference, in lines.
-constexpr qreal kHeadingAir = 0.6;
+constexpr qreal kHeadingAir = 0.3;
 constexpr qreal kReferenceAir = 0.25;
 
 struct LineRun {
