@@ -25,6 +25,7 @@ class PrintViewTest : public QObject {
   void searchResults();
   void editionsSideBySide();
   void noteOverSeveralPages();
+  void prophecyAndFulfilment();
   void failedWriteNamesTheFile();
   void printPreviewShowsThePages();
   void nothingToPrintBeeps();
@@ -218,6 +219,30 @@ void PrintViewTest::noteOverSeveralPages() {
     }
   }
   QCOMPARE(next, kLines + 1);
+}
+
+void PrintViewTest::prophecyAndFulfilment() {
+  if (!HavePdfTools()) QSKIP("pdftotext and pdfinfo (Debian poppler-utils) are missing");
+  ProgramDir program;
+  program.Start();
+  program.Trigger("prof");
+  const QString prophecy = program.Child<QLabel>("Label5")->text();
+  const QString fulfilment = program.Child<QLabel>("Label4")->text();
+  QVERIFY(!prophecy.isEmpty() && !fulfilment.isEmpty());
+  const std::string pdf = program.AppDir() + "prophecy.pdf";
+  ExportPdf(program, pdf);
+
+  // Both panes, each under its heading, in the order the view shows them.
+  const QString text = PdfText(pdf).simplified();
+  QVERIFY2(text.startsWith(prophecy + U(" — ") + fulfilment + U(" — Almeida Corrigida Fiel")),
+           qPrintable(text.left(300)));
+  const QString first = program.Child<QTextEdit>("memo2")->toPlainText().simplified().left(40);
+  const QString second = program.Child<QTextEdit>("memo3")->toPlainText().simplified().left(40);
+  QVERIFY(!first.isEmpty() && !second.isEmpty());
+  const qsizetype firstAt = text.indexOf(first);
+  const qsizetype secondAt = text.indexOf(second);
+  QVERIFY2(firstAt > 0 && secondAt > firstAt, qPrintable(text));
+  QVERIFY(text.lastIndexOf(fulfilment, secondAt) > firstAt);
 }
 
 void PrintViewTest::failedWriteNamesTheFile() {

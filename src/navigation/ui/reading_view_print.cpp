@@ -17,7 +17,7 @@ std::optional<PrintPage> ReadingView::ContentToPrint() const {
   const QTextDocument* shown = sideBySide ? parallel_->Pane()->document() : memo1->document();
   if (shown->isEmpty()) return std::nullopt;
   PrintPage page;
-  page.Document.reset(shown->clone());
+  page.Document = PrintCopy(*shown);
   if (shownPassage_) {
     const std::string& book =
         scripture_.Books.BookNames[static_cast<std::size_t>(shownPassage_->BookIndex)];

@@ -351,7 +351,7 @@ void NotesView::NoteListChanged(bool refreshed) {
 std::optional<PrintPage> NotesView::ContentToPrint() const {
   if (RichEdit1->document()->isEmpty()) return std::nullopt;
   PrintPage page;
-  page.Document.reset(RichEdit1->document()->clone());
+  page.Document = PrintCopy(*RichEdit1->document());
   const std::string& name = notes_.CurrentNoteName;
   if (!name.empty()) page.Title = name + ".rtf";
   page.FileName = PdfFileName(name);

@@ -16,6 +16,10 @@ struct PrintPage {
   std::string FileName;                     // offered for a PDF file ("João_3.pdf", Windows-1252)
 };
 
+// The copy of a pane's document to print: its text and formats, and the
+// formats laid over the text without being part of it (a highlighter's).
+std::unique_ptr<QTextDocument> PrintCopy(const QTextDocument& shown);
+
 // A view whose text can be printed.
 class PrintableContent {
  public:
