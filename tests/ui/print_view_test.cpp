@@ -192,6 +192,8 @@ void PrintViewTest::noteOverSeveralPages() {
     if (line > 1) note.StartParagraph();
     note.Append("linha " + std::to_string(line) + " da nota", CharFormat());
   }
+  // Blank lines at its end, which must not make a page of their own.
+  for (int blank = 0; blank < 80; ++blank) note.StartParagraph();
   program.Write("Anotacoes_Biblia/estudo.rtf", WriteRtf(note));
   program.Start();
   program.Trigger("editor");
@@ -210,6 +212,7 @@ void PrintViewTest::noteOverSeveralPages() {
     QStringList lines = pages[page].split('\n', Qt::SkipEmptyParts);
     // Every page's header: the note's file name and the page's number.
     const QString header = lines.takeFirst();
+    QVERIFY2(!lines.isEmpty(), qPrintable(QString("page %1 is blank").arg(page + 1)));
     QVERIFY2(header.contains("estudo.rtf"), qPrintable(header));
     QVERIFY2(NamesPage(header, page + 1, pages.size()), qPrintable(header));
     for (const QString& line : lines) {

@@ -12,8 +12,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextTable>
 
 namespace lumeira {
 
@@ -38,6 +41,22 @@ QPageSize ReadersPaperSize() {
                                                                               : QPageSize::A4);
 }
 
+// Blank lines at the end of a pane would print as pages of nothing but their
+// header. The last block stays (a document always has one after a table).
+void DropTrailingBlankLines(QTextDocument& document) {
+  const QTextBlock last = document.lastBlock();
+  QTextBlock kept = last;
+  while (kept.previous().isValid() && kept.text().trimmed().isEmpty() &&
+         QTextCursor(kept.previous()).currentTable() == nullptr) {
+    kept = kept.previous();
+  }
+  if (kept == last) return;
+  QTextCursor blank(&document);
+  blank.setPosition(kept.position() + kept.length() - 1);
+  blank.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+  blank.removeSelectedText();
+}
+
 }  // namespace
 
 int PaintPages(QTextDocument& document, const QString& title, QPagedPaintDevice& device,
@@ -60,6 +79,7 @@ int PaintPages(QTextDocument& document, const QString& title, QPagedPaintDevice&
   QTextFrameFormat frame = document.rootFrame()->frameFormat();
   frame.setMargin(0);
   document.rootFrame()->setFrameFormat(frame);
+  DropTrailingBlankLines(document);
   document.setPageSize(QSizeF(page.width(), bodyHeight));
   const int pages = std::max(1, document.pageCount());
   const QString shownTitle = metrics.elidedText(title, Qt::ElideRight, page.width() * 0.8);
