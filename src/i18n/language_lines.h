@@ -216,6 +216,14 @@ inline constexpr int kImportKindHeader = kImportKindTextsFirst + 0;
 inline constexpr int kImportKindNames = kImportKindTextsFirst + 1;  // 3: Bible, lexicon, commentary
 inline constexpr int kImportKindTextsLast = kImportKindTextsFirst + 3;
 
+// Printing, the PDF file and reading full screen: the menu and its items.
+inline constexpr int kPrintTextsFirst = kImportKindTextsLast + 1;
+inline constexpr int kReadingMenu = kPrintTextsFirst + 0;
+inline constexpr int kPrintMenuItem = kPrintTextsFirst + 1;
+inline constexpr int kExportPdfMenuItem = kPrintTextsFirst + 2;
+inline constexpr int kFullScreenMenuItem = kPrintTextsFirst + 3;
+inline constexpr int kPrintTextsLast = kPrintTextsFirst + 3;
+
 }  // namespace lang_line
 
 }  // namespace lumeira

@@ -37,6 +37,8 @@
 #include "platform/ui/form_controls.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/text_codec.h"
+#include "printing/ui/print_view.h"
+#include "reading_mode/ui/full_screen_reading.h"
 #include "scripture/edition_texts.h"
 #include "scripture/loader.h"
 #include "scripture/ui/edition_switch.h"
@@ -143,6 +145,13 @@ MainWindow::MainWindow(Platform& platform, ProgramPaths paths, QWidget* parent)
       central);
   AddView(importer_, nullptr);
   editions->SetNoPortugueseBibleNotice(importer_->NoPortugueseBibleNotice());
+  // Printing what the view in front shows, and reading full screen.
+  AddView(new PrintView(
+              *this,
+              {{ViewId::Reading, reading}, {ViewId::Prophecy, prophecy_}, {ViewId::Notes, notes_}},
+              central),
+          nullptr);
+  AddView(new FullScreenReading(*this, central), nullptr);
   for (ViewId id : {ViewId::Prophecy, ViewId::Notes, ViewId::Web, ViewId::Mail, ViewId::Reading}) {
     AddView(panels_[id], central);
   }

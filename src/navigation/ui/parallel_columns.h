@@ -38,6 +38,8 @@ class ParallelColumns : public QWidget {
 
   // Whether the columns are on; they are shown when on and a passage is set.
   bool On() const { return choice_.Shown; }
+  // The editions of the columns, left to right.
+  const std::vector<Edition>& Columns() const { return choice_.Columns; }
   // The passage every column shows (a lookup found it). Rendered at once when
   // the columns are on.
   void ShowPassage(const PassageSpan& span);

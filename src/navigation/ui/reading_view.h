@@ -9,6 +9,7 @@
 #include "navigation/chapter_steps.h"
 #include "navigation/navigation_state.h"
 #include "navigation/reference.h"
+#include "platform/ui/printable_content.h"
 #include "platform/ui/view_host.h"
 #include "scripture/scripture_state.h"
 #include "search/search_state.h"
@@ -47,7 +48,10 @@ class PassageOpener {
 // the book list ComboBox4 and the small bar Panel8 with dl3..dl6), the reading
 // pane memo1 and the list ListBox1. It also watches every text pane for a
 // reference typed between brackets and expands it in place.
-class ReadingView : public View, public SearchResultsTarget, public PassageOpener {
+class ReadingView : public View,
+                    public SearchResultsTarget,
+                    public PassageOpener,
+                    public PrintableContent {
   Q_OBJECT
 
  public:
@@ -107,6 +111,10 @@ class ReadingView : public View, public SearchResultsTarget, public PassageOpene
   int ListRowCount() const;
   int SelectedListRow() const;
   void SelectListRow(int row);
+
+  // PrintableContent: the passage or the results memo1 shows, or the editions
+  // side by side when they are in front.
+  std::optional<PrintPage> ContentToPrint() const override;
 
   QPlainTextEdit* ReadingPane() const { return memo1; }
   QListView* List() const { return ListBox1; }

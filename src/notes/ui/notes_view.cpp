@@ -29,6 +29,7 @@
 #include "platform/ui/form_controls.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/text_codec.h"
+#include "printing/page_titles.h"
 
 namespace lumeira {
 namespace {
@@ -345,6 +346,16 @@ void NotesView::NoteListChanged(bool refreshed) {
                             Host().UiText(lang_line::kFilesSuffix));
     });
   }
+}
+
+std::optional<PrintPage> NotesView::ContentToPrint() const {
+  if (RichEdit1->document()->isEmpty()) return std::nullopt;
+  PrintPage page;
+  page.Document = PrintCopy(*RichEdit1->document());
+  const std::string& name = notes_.CurrentNoteName;
+  if (!name.empty()) page.Title = name + ".rtf";
+  page.FileName = PdfFileName(name);
+  return page;
 }
 
 }  // namespace lumeira

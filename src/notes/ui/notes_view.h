@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "notes/notes_store.h"
+#include "platform/ui/printable_content.h"
 #include "platform/ui/view_host.h"
 
 class QAction;
@@ -23,7 +24,7 @@ class PaneContextMenu;
 // buttons, colour boxes, dl18, dl14, dl21, dl15, dl26), the editor RichEdit1
 // and the list of notes ListBox2. It also owns the context menu of the text
 // panes. Opened by its menu item "editor".
-class NotesView : public View, private NotesPanel {
+class NotesView : public View, public PrintableContent, private NotesPanel {
   Q_OBJECT
 
  public:
@@ -39,6 +40,8 @@ class NotesView : public View, private NotesPanel {
   QTextEdit* Editor() const { return RichEdit1; }
   QListWidget* NoteList() const { return ListBox2; }
   PaneContextMenu& ContextMenu() const { return *menu_; }
+  // PrintableContent: the note in the editor, under its file's name.
+  std::optional<PrintPage> ContentToPrint() const override;
   // The background box ColorBox2 at a stored position, as no choice of the
   // reader's (a position the box does not have is left alone).
   void ShowNotesBackgroundEntry(int index);

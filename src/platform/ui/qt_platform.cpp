@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QLayout>
@@ -84,8 +85,10 @@ std::optional<std::string> QtPlatform::SaveFileDialog(const std::string& suggest
   // A bare name is offered in the reader's home folder.
   const QString suggested =
       QDir(QDir::homePath()).filePath(QFile::decodeName(QByteArray::fromStdString(suggestedPath)));
-  const QString path = QFileDialog::getSaveFileName(parent_, Title(), suggested,
-                                                    "Text Files (*.txt);;All Files (*)");
+  const QString filter = QFileInfo(suggested).suffix().compare("pdf", Qt::CaseInsensitive) == 0
+                             ? "PDF (*.pdf);;All Files (*)"
+                             : "Text Files (*.txt);;All Files (*)";
+  const QString path = QFileDialog::getSaveFileName(parent_, Title(), suggested, filter);
   if (path.isEmpty()) return std::nullopt;
   return QFile::encodeName(path).toStdString();
 }

@@ -51,6 +51,7 @@ enum class MenuPlace {
   Bookmarks,    // the reader's marked passages
   Help,         // "ajudap"
   Internet,     // "Internet1"
+  Reading,      // "Leitura": print, the PDF file, full screen
 };
 
 // The text panes of the window, for what attaches to every pane: find in

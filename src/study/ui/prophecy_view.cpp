@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -16,6 +18,7 @@
 #include "platform/ui/form_controls.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/text_codec.h"
+#include "printing/page_titles.h"
 #include "study/prophecy_rows.h"
 
 namespace lumeira {
@@ -118,6 +121,27 @@ void ProphecyView::ShowPair(const ProphecyPairTexts& pair) {
   memo3->setPlainText(ToPaneText(pair.FulfilmentText));
   Label5->setText(ToQString(pair.ProphecyHeading));
   Label4->setText(ToQString(pair.FulfilmentHeading));
+}
+
+std::optional<PrintPage> ProphecyView::ContentToPrint() const {
+  if (memo2->document()->isEmpty() && memo3->document()->isEmpty()) return std::nullopt;
+  PrintPage page;
+  page.Document = std::make_unique<QTextDocument>();
+  page.Document->setDefaultFont(memo2->document()->defaultFont());
+  QTextCursor end(page.Document.get());
+  for (const auto& [heading, pane] : {std::pair{Label5, memo2}, std::pair{Label4, memo3}}) {
+    if (!end.atStart()) end.insertBlock();
+    QTextCharFormat headingFormat;
+    headingFormat.setFont(heading->font());
+    headingFormat.setFontWeight(QFont::Bold);
+    end.insertText(heading->text(), headingFormat);
+    end.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    end.insertFragment(QTextDocumentFragment(pane->document()));
+  }
+  page.Title = JoinedTitle({FromQString(Label5->text()), FromQString(Label4->text()),
+                            EditionTitle(scripture_.BibleEdition)});
+  page.FileName = PdfFileName(FromQString(Label5->text()));
+  return page;
 }
 
 }  // namespace lumeira

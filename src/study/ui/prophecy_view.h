@@ -1,6 +1,7 @@
 #pragma once
 
 #include "navigation/navigation_state.h"
+#include "platform/ui/printable_content.h"
 #include "platform/ui/view_host.h"
 #include "scripture/scripture_state.h"
 #include "search/search_state.h"
@@ -17,7 +18,7 @@ struct ProphecyPairTexts;
 // The prophecy view Panel3: the prophecy side (Label5 over memo2), the
 // fulfilment side (Label4 over memo3) and the list of prophecies ListBox3.
 // Opened by its menu item "prof"; a click on a row shows its pair.
-class ProphecyView : public View {
+class ProphecyView : public View, public PrintableContent {
  public:
   ProphecyView(ViewHost& host, NavigationState& navigation, const ScriptureStore& scripture,
                SearchState& search, QWidget* parent);
@@ -29,6 +30,8 @@ class ProphecyView : public View {
   QTextEdit* ProphecyPane() const { return memo2; }
   QTextEdit* FulfilmentPane() const { return memo3; }
   QListWidget* ProphecyList() const { return ListBox3; }
+  // PrintableContent: the prophecy and its fulfilment, each under its heading.
+  std::optional<PrintPage> ContentToPrint() const override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
