@@ -7,6 +7,7 @@
 #include <QWheelEvent>
 
 #include "display/zoom_files.h"
+#include "typography/ui/reading_pane_layout.h"
 #include "ui_test_support.h"
 
 using lumeira::FontChoice;
@@ -21,6 +22,7 @@ class TypographyTest : public QObject {
   void versesHeadingsAndResultsAreSetApart();
   void aWidePaneReadsInAColumn();
   void zoomIsKeptPerPaneAcrossRuns();
+  void aPrintedCopyIsSetWholeAsThePaneSetsWhatItShows();
 };
 
 namespace {
@@ -182,6 +184,31 @@ void TypographyTest::zoomIsKeptPerPaneAcrossRuns() {
   QCOMPARE(memo->font().pointSize(), 16);
   QTRY_COMPARE(ZoomFile(program), QString("0\r\n"));
   QVERIFY(program.Read("Font/Mm1_font.txt").find("\r\n16\r\n") != std::string::npos);
+}
+
+// The printer lays a copy out apart from the pane, so every line of it is set,
+// not only those the pane has painted.
+void TypographyTest::aPrintedCopyIsSetWholeAsThePaneSetsWhatItShows() {
+  QTextDocument copy;
+  QString text = "Salmos - sl 1-23\n\nSalmos 1 \n";
+  for (int verse = 1; verse <= 400; ++verse) text += QString("%1 verse text\n").arg(verse);
+  copy.setPlainText(text);
+  QPalette palette;
+  palette.setColor(QPalette::Text, Qt::red);
+  lumeira::SetForReading(copy, palette);
+  const QTextBlock heading = copy.findBlockByNumber(2);
+  QCOMPARE(QTextCursor(heading).charFormat().fontWeight(), int(QFont::Bold));
+  QCOMPARE(heading.blockFormat().lineHeightType(), int(QTextBlockFormat::ProportionalHeight));
+  QVERIFY(heading.blockFormat().topMargin() > 0);
+  const QTextBlock last = copy.findBlockByNumber(402);
+  QVERIFY(last.text().startsWith("400 "));
+  QTextCursor number(last);
+  number.setPosition(last.position() + 1);
+  QCOMPARE(number.charFormat().verticalAlignment(), QTextCharFormat::AlignSuperScript);
+  QTextCursor after(last);
+  after.setPosition(last.position() + 6);
+  QCOMPARE(after.charFormat().verticalAlignment(), QTextCharFormat::AlignNormal);
+  QCOMPARE(copy.toPlainText(), text);
 }
 
 static RegisterTests<TypographyTest> registered;

@@ -9,6 +9,7 @@
 #include "navigation/ui/parallel_columns.h"
 #include "navigation/ui/reading_view.h"
 #include "printing/page_titles.h"
+#include "typography/ui/reading_pane_layout.h"
 
 namespace lumeira {
 
@@ -18,6 +19,9 @@ std::optional<PrintPage> ReadingView::ContentToPrint() const {
   if (shown->isEmpty()) return std::nullopt;
   PrintPage page;
   page.Document = PrintCopy(*shown);
+  // The printer lays the copy out apart from the pane: every line is set as
+  // the pane sets the lines it shows.
+  if (!sideBySide) SetForReading(*page.Document, memo1->palette());
   if (shownPassage_) {
     const std::string& book =
         scripture_.Books.BookNames[static_cast<std::size_t>(shownPassage_->BookIndex)];

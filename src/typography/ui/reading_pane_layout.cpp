@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QList>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QWidget>
@@ -62,6 +63,36 @@ qreal AirAbove(PaneLineKind kind) {
   }
 }
 
+// The formats a block's lines are set in.
+QList<QTextLayout::FormatRange> ReadingFormats(const QTextBlock& block, const PaneFormats& formats,
+                                               const QFont& font) {
+  const QTextCharFormat number = formats.VerseNumber();
+  const QTextCharFormat heading = formats.Heading(font);
+  const QTextCharFormat title = formats.Title();
+  const QTextCharFormat reference = formats.Reference();
+  QList<QTextLayout::FormatRange> ranges;
+  for (const LineRun& line : LinesOf(block)) {
+    switch (line.Style.Kind) {
+      case PaneLineKind::Verse:
+        ranges.push_back({line.Start, static_cast<int>(line.Style.NumberLength), number});
+        break;
+      case PaneLineKind::ChapterHeading:
+        ranges.push_back({line.Start, line.Length, heading});
+        break;
+      case PaneLineKind::Title:
+      case PaneLineKind::ResultSummary:
+        ranges.push_back({line.Start, line.Length, title});
+        break;
+      case PaneLineKind::ResultReference:
+        ranges.push_back({line.Start, line.Length, reference});
+        break;
+      case PaneLineKind::Text:
+        break;
+    }
+  }
+  return ranges;
+}
+
 }  // namespace
 
 ReadingPaneLayout::ReadingPaneLayout(QTextDocument* document) : QPlainTextDocumentLayout(document) {
@@ -90,33 +121,9 @@ ReadingPaneLayout::Look ReadingPaneLayout::CurrentLook() const {
 }
 
 void ReadingPaneLayout::Style(QTextBlock block) const {
-  const PaneFormats formats = PaneFormatsOf(look_.Text, look_.Base, look_.Accent);
-  const QTextCharFormat number = formats.VerseNumber();
-  const QTextCharFormat heading = formats.Heading(look_.Font);
-  const QTextCharFormat title = formats.Title();
-  const QTextCharFormat reference = formats.Reference();
-  QList<QTextLayout::FormatRange> ranges;
-  for (const LineRun& line : LinesOf(block)) {
-    switch (line.Style.Kind) {
-      case PaneLineKind::Verse:
-        ranges.push_back({line.Start, static_cast<int>(line.Style.NumberLength), number});
-        break;
-      case PaneLineKind::ChapterHeading:
-        ranges.push_back({line.Start, line.Length, heading});
-        break;
-      case PaneLineKind::Title:
-      case PaneLineKind::ResultSummary:
-        ranges.push_back({line.Start, line.Length, title});
-        break;
-      case PaneLineKind::ResultReference:
-        ranges.push_back({line.Start, line.Length, reference});
-        break;
-      case PaneLineKind::Text:
-        break;
-    }
-  }
   block.setUserState(generation_);
-  block.layout()->setFormats(ranges);
+  block.layout()->setFormats(
+      ReadingFormats(block, PaneFormatsOf(look_.Text, look_.Base, look_.Accent), look_.Font));
   block.layout()->clearLayout();
 }
 
@@ -208,6 +215,29 @@ QRectF ReadingPaneLayout::blockBoundingRect(const QTextBlock& block) const {
   QRectF rect(0, 0, ColumnLeft() + Measure() + margin, last.y() + last.height() + LineGap() / 2);
   if (!block.next().isValid()) rect.adjust(0, 0, 0, margin);
   return rect;
+}
+
+void SetForReading(QTextDocument& copy, const QPalette& palette) {
+  const PaneFormats formats = PaneFormatsOf(palette);
+  const QFont font = copy.defaultFont();
+  const qreal lineHeight = QFontMetricsF(font).lineSpacing();
+  QTextCursor cursor(&copy);
+  cursor.beginEditBlock();
+  for (QTextBlock block = copy.begin(); block.isValid(); block = block.next()) {
+    for (const QTextLayout::FormatRange& range : ReadingFormats(block, formats, font)) {
+      cursor.setPosition(block.position() + range.start);
+      cursor.setPosition(block.position() + range.start + range.length, QTextCursor::KeepAnchor);
+      cursor.mergeCharFormat(range.format);
+    }
+    QTextBlockFormat paragraph = ReadingBlockFormat();
+    const std::vector<LineRun> lines = LinesOf(block);
+    if (!lines.empty() && block.previous().isValid()) {
+      paragraph.setTopMargin(AirAbove(lines.front().Style.Kind) * lineHeight);
+    }
+    cursor.setPosition(block.position());
+    cursor.mergeBlockFormat(paragraph);
+  }
+  cursor.endEditBlock();
 }
 
 QTextDocument* NewReadingPaneDocument(QObject* parent) {

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QPlainTextDocumentLayout>
 
+class QPalette;
 class QTextDocument;
 
 namespace lumeira {
@@ -47,6 +48,11 @@ class ReadingPaneLayout : public QPlainTextDocumentLayout {
   // Blocks styled for the look now carry this number as their user state.
   mutable int generation_ = 1;
 };
+
+// A copy of the reading pane's document (for the printer) set as the pane
+// sets what it shows, every line of it, in formats of its own: the copy is
+// laid out apart from the pane. Colours come from the pane's palette.
+void SetForReading(QTextDocument& copy, const QPalette& palette);
 
 // A plain text document whose layout is a ReadingPaneLayout, for the reading
 // pane; `parent` is the pane (its colours are the ones derived from).
