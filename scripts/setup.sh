@@ -17,6 +17,7 @@ packages=(
   clang
   dpkg-dev file desktop-file-utils appstream librsvg2-bin
   debhelper devscripts lintian
+  python3-pyatspi at-spi2-core dbus
 )
 
 missing=()

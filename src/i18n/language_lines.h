@@ -216,6 +216,31 @@ inline constexpr int kImportKindHeader = kImportKindTextsFirst + 0;
 inline constexpr int kImportKindNames = kImportKindTextsFirst + 1;  // 3: Bible, lexicon, commentary
 inline constexpr int kImportKindTextsLast = kImportKindTextsFirst + 3;
 
+// What a screen reader says of the window's controls that neither a caption nor
+// a hint names: the search box and button, the envelope, the flags (three
+// interface languages, then three editions), the chapter strip, the reading
+// pane, the list and the three status panels.
+inline constexpr int kAccessibleTextsFirst = kImportKindTextsLast + 1;
+inline constexpr int kSearchBoxName = kAccessibleTextsFirst + 0;
+inline constexpr int kSearchBoxDescription = kAccessibleTextsFirst + 1;
+inline constexpr int kSearchButtonDescription = kAccessibleTextsFirst + 2;
+inline constexpr int kSendMailName = kAccessibleTextsFirst + 3;
+inline constexpr int kFlagNames =
+    kAccessibleTextsFirst + 4;  // 6: three interface languages, three editions
+inline constexpr int kLanguageFlagDescription = kAccessibleTextsFirst + 10;
+inline constexpr int kEditionFlagDescription = kAccessibleTextsFirst + 11;
+inline constexpr int kChapterButtonDescription = kAccessibleTextsFirst + 12;
+inline constexpr int kBookListName = kAccessibleTextsFirst + 13;
+inline constexpr int kBookListDescription = kAccessibleTextsFirst + 14;
+inline constexpr int kReadingPaneName = kAccessibleTextsFirst + 15;
+inline constexpr int kReadingPaneDescription = kAccessibleTextsFirst + 16;
+inline constexpr int kListName = kAccessibleTextsFirst + 17;
+inline constexpr int kListDescription = kAccessibleTextsFirst + 18;
+inline constexpr int kStatusPanelNames =
+    kAccessibleTextsFirst + 19;  // 3, as StatusPanel numbers them
+inline constexpr int kStatusPanelDescriptions = kAccessibleTextsFirst + 22;  // 3
+inline constexpr int kAccessibleTextsLast = kAccessibleTextsFirst + 24;
+
 }  // namespace lang_line
 
 }  // namespace lumeira

@@ -60,7 +60,34 @@ constexpr int kRightBlockRight = 764;
 constexpr int kNarrowBlockLeft = 8;
 const QColor kNavy(0, 0, 128);
 
-constexpr LanguageRow kBackRow[] = {{lang_line::kBackHint, "dl29", TextTarget::Hint, "Voltar"}};
+constexpr LanguageRow kBackRow[] = {
+    {lang_line::kBackHint, "dl29", TextTarget::Hint, "Voltar"},
+    {lang_line::kBackHint, "dl29", TextTarget::AccessibleName, "Voltar"},
+};
+// The status panels, as StatusPanel numbers them.
+constexpr LanguageRow kStatusRows[] = {
+    {lang_line::kStatusPanelNames + 0, "StatusPanel1", TextTarget::AccessibleName, "Dicionário"},
+    {lang_line::kStatusPanelNames + 1, "StatusPanel2", TextTarget::AccessibleName,
+     "Verbete do dicionário"},
+    {lang_line::kStatusPanelNames + 2, "StatusPanel3", TextTarget::AccessibleName, "Resumo"},
+    {lang_line::kStatusPanelDescriptions + 0, "StatusPanel1", TextTarget::AccessibleDescription,
+     "O dicionário mostra ao lado a palavra sob o ponteiro"},
+    {lang_line::kStatusPanelDescriptions + 1, "StatusPanel2", TextTarget::AccessibleDescription,
+     "O verbete da palavra sob o ponteiro; um clique o abre inteiro"},
+    {lang_line::kStatusPanelDescriptions + 2, "StatusPanel3", TextTarget::AccessibleDescription,
+     "O que a vista mostra: o título da lista ou a contagem da busca"},
+};
+
+// The controls Tab stops at within a view or strip (the view itself too), in
+// the order its own focus chain has them.
+std::vector<QWidget*> TabStopsIn(QWidget* root) {
+  std::vector<QWidget*> stops;
+  if (root->focusPolicy() & Qt::TabFocus) stops.push_back(root);
+  for (QWidget* next = root->nextInFocusChain(); next != root; next = next->nextInFocusChain()) {
+    if (root->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus)) stops.push_back(next);
+  }
+  return stops;
+}
 
 OtherView OpenerOf(ViewId view) {
   switch (view) {
@@ -171,18 +198,25 @@ MainWindow::MainWindow(Platform& platform, ProgramPaths paths, QWidget* parent)
   // The search strip spans the whole strip's width: whatever the views put
   // right of its slot row lies above it, or the strip's empty part would take
   // their clicks and tooltips.
-  std::vector<QWidget*> tabStops;
+  std::vector<QWidget*> rightStops;
   for (QWidget* child : Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (child->x() < kRightBlockLeft) continue;
     rightBlock_.push_back({child, child->pos()});
     child->raise();
-    if (child->focusPolicy() & Qt::TabFocus) tabStops.push_back(child);
+    for (QWidget* stop : TabStopsIn(child)) rightStops.push_back(stop);
   }
-  // Tab goes through them left to right, one after the other: the views made
-  // them at different times, and a button made with the reading view would
-  // otherwise come only after its pane, which keeps Tab for itself.
-  std::sort(tabStops.begin(), tabStops.end(),
-            [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+  // Tab goes through the strip's rows left to right, then into the view in
+  // front: the views made their controls at different times, and a button
+  // made with the reading view would otherwise come only after its pane.
+  std::stable_sort(rightStops.begin(), rightStops.end(), [this](QWidget* a, QWidget* b) {
+    return a->mapTo(Panel1, QPoint()).x() < b->mapTo(Panel1, QPoint()).x();
+  });
+  std::vector<QWidget*> tabStops = TabStopsIn(search);
+  tabStops.insert(tabStops.end(), rightStops.begin(), rightStops.end());
+  for (const auto& [id, panel] : panels_) {
+    const std::vector<QWidget*> viewStops = TabStopsIn(panel);
+    if (id == ViewId::Reading && !viewStops.empty()) tabStops.push_back(viewStops.front());
+  }
   for (std::size_t i = 1; i < tabStops.size(); ++i) {
     QWidget::setTabOrder(tabStops[i - 1], tabStops[i]);
   }
@@ -221,7 +255,7 @@ void MainWindow::BuildSplash(QWidget* central) {
   Label8->setAlignment(Qt::AlignHCenter);
   for (QLabel* label : {Label7, Label8}) {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, kNavy);
+    palette.setColor(QPalette::WindowText, OnPalette(kNavy));
     label->setPalette(palette);
   }
   const std::string splash =
@@ -248,7 +282,7 @@ void MainWindow::BuildSplash(QWidget* central) {
   Label8->move(dx + 60, dy + 170);
 
   QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, kSplashColour);
+  palette.setColor(QPalette::Window, OnPalette(kSplashColour));
   setPalette(palette);
   setWindowFlag(Qt::FramelessWindowHint, true);
   if (screen) setGeometry(screen->availableGeometry());
@@ -281,6 +315,7 @@ void MainWindow::BuildStatusBar() {
     bar->addWidget(statusPanels[i], 1);
   }
   statusPanels[0]->setText(U("    Dicionário -->>"));
+  ApplyLanguageRows(bar, kStatusRows);
   bar->hide();
 }
 
@@ -332,6 +367,7 @@ void MainWindow::FillScreen() {
 void MainWindow::LanguageChanged() {
   const auto line = [this](int n) -> const std::string& { return UiText(n); };
   ApplyLanguageRows(Panel1, kBackRow, line);
+  ApplyLanguageRows(statusBar(), kStatusRows, line);
   qtTexts_->Apply(state_.Language.UiLanguage);
   for (View* view : views_) view->ApplyLanguage();
   notices_->ApplyLanguage();

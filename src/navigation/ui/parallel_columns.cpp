@@ -36,7 +36,7 @@ QIcon ColumnsIcon() {
   QPixmap icon(16, 16);
   icon.fill(Qt::transparent);
   QPainter painter(&icon);
-  painter.setPen(QColor(0, 0, 128));
+  painter.setPen(OnPalette(QColor(0, 0, 128)));
   for (int left : {1, 9}) {
     painter.drawRect(left, 1, 5, 13);
     for (int y = 4; y <= 11; y += 3) painter.drawLine(left + 1, y, left + 4, y);
@@ -177,6 +177,7 @@ void ParallelColumns::RestoreChoice() {
 
 void ParallelColumns::ApplyLanguage() {
   Paralelo->setToolTip(ToQString(host_.UiText(lang_line::kParallelToggleHint)));
+  Paralelo->setAccessibleName(Paralelo->toolTip());
   for (std::size_t i = 0; i < editionItems_.size(); ++i) {
     editionItems_[i]->setText(
         ToQString(host_.UiText(lang_line::kParallelEditionNames + static_cast<int>(i))));

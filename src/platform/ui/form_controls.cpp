@@ -34,13 +34,38 @@ void SetHint(QObject* object, const QString& text) {
   }
 }
 
+void SetTarget(QObject* object, TextTarget target, const QString& text) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  switch (target) {
+    case TextTarget::Caption:
+      SetCaption(object, text);
+      break;
+    case TextTarget::Hint:
+      SetHint(object, text);
+      break;
+    case TextTarget::AccessibleName:
+      if (widget) widget->setAccessibleName(WithoutMnemonic(text));
+      break;
+    case TextTarget::AccessibleDescription:
+      if (widget) widget->setAccessibleDescription(text);
+      break;
+  }
+}
+
 }  // namespace
+
+void SetAccessibleTexts(QWidget* control, const QString& name, const QString& description) {
+  if (control->accessibleName() != name) control->setAccessibleName(name);
+  if (control->accessibleDescription() != description) {
+    control->setAccessibleDescription(description);
+  }
+}
 
 QWidget* ColouredPanel(const char* name, const QColor& colour, QWidget* parent) {
   auto* panel = Named(new QWidget(parent), name);
   panel->setAutoFillBackground(true);
   QPalette palette = panel->palette();
-  palette.setColor(QPalette::Window, colour);
+  palette.setColor(QPalette::Window, OnPalette(colour));
   panel->setPalette(palette);
   return panel;
 }
@@ -93,11 +118,7 @@ void ApplyLanguageRows(QObject* root, std::span<const LanguageRow> rows,
       continue;
     }
     const QString text = lineText ? ToQString(lineText(row.Line)) : U(row.FormText);
-    if (row.Target == TextTarget::Caption) {
-      SetCaption(target, text);
-    } else {
-      SetHint(target, text);
-    }
+    SetTarget(target, row.Target, text);
   }
 }
 

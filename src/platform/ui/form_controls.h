@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 
+#include "platform/ui/palette_colours.h"
+
 class QFrame;
 class QObject;
 class QToolButton;
@@ -39,9 +41,15 @@ void SetBold(QWidget* control, bool bold);
 // is one "&" ("&O Plano de Deus" reads "O Plano de Deus").
 QString WithoutMnemonic(const QString& caption);
 
+// What a screen reader says of a control: its name (what it is) and its
+// description (what it does). Empty texts leave Qt's own: a button's caption,
+// a control's hint.
+void SetAccessibleTexts(QWidget* control, const QString& name, const QString& description);
+
 // What one line of the language file sets: the caption or the hint of a
-// control found by its name.
-enum class TextTarget { Caption, Hint };
+// control found by its name, or the name or description a screen reader says
+// for it (a button that shows only an icon is named by its hint).
+enum class TextTarget { Caption, Hint, AccessibleName, AccessibleDescription };
 struct LanguageRow {
   int Line;
   const char* Object;
