@@ -291,6 +291,7 @@ void MainWindow::BuildSplash(QWidget* central) {
 void MainWindow::BuildToolStrip(QWidget* central) {
   Panel1 = ColouredPanel("Panel1", kSkyBlue, central);
   Panel1->setFixedHeight(kToolStripHeight);
+  ShowToolButtonFocus(Panel1);
   Panel1->hide();
   // The strip keeps the form's positions, which were laid out for a small font.
   QFont stripFont = Panel1->font();

@@ -74,15 +74,12 @@ constexpr LanguageRow kLanguageRows[] = {
 constexpr int kListWidth = 181;
 
 QIcon ColourSwatch() {
-  QPixmap swatch(16, 16);
-  swatch.fill(Qt::white);
-  QPainter painter(&swatch);
-  painter.fillRect(0, 0, 8, 8, QColor(200, 0, 0));
-  painter.fillRect(8, 0, 8, 8, QColor(0, 150, 0));
-  painter.fillRect(0, 8, 8, 8, QColor(0, 0, 200));
-  painter.fillRect(8, 8, 8, 8, QColor(230, 200, 0));
-  painter.end();
-  return QIcon(swatch);
+  return DrawnIcon(QSize(16, 16), [](QPainter& painter) {
+    painter.fillRect(0, 0, 8, 8, QColor(200, 0, 0));
+    painter.fillRect(8, 0, 8, 8, QColor(0, 150, 0));
+    painter.fillRect(0, 8, 8, 8, QColor(0, 0, 200));
+    painter.fillRect(8, 8, 8, 8, QColor(230, 200, 0));
+  });
 }
 
 }  // namespace
@@ -97,6 +94,7 @@ ReadingView::ReadingView(ViewHost& host, NavigationState& navigation,
   column->setSpacing(0);
 
   auto* Panel5 = ColouredPanel("Panel5", kSkyBlue, this);
+  ShowToolButtonFocus(Panel5);
   Panel5->setFixedHeight(32);
   auto* strip = new QHBoxLayout(Panel5);
   strip_ = strip;

@@ -3,8 +3,11 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QToolButton>
 #include <QtGlobal>
 
@@ -90,6 +93,25 @@ void SetBold(QWidget* control, bool bold) {
   QFont font = control->font();
   font.setBold(bold);
   control->setFont(font);
+}
+
+QIcon DrawnIcon(QSize size, const std::function<void(QPainter&)>& draw) {
+  QIcon icon;
+  for (const qreal ratio : {1.0, 2.0}) {
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    draw(painter);
+    painter.end();
+    icon.addPixmap(pixmap);
+  }
+  return icon;
+}
+
+void ShowToolButtonFocus(QWidget* strip) {
+  strip->setStyleSheet(QStringLiteral(
+      "QToolButton:focus { border: 2px solid palette(highlight); border-radius: 3px; }"));
 }
 
 QString WithoutMnemonic(const QString& caption) {
