@@ -126,6 +126,13 @@ void AccessibilityTest::readingPaneAndListExposeTheirText() {
   }
   QVERIFY(read.size() >= 2);
   QCOMPARE(read, rows.mid(0, read.size()));
+
+  // A status panel is read by its name, which carries the text it shows.
+  auto* summary = program.Child<QLabel>("StatusPanel3");
+  QVERIFY(!summary->text().trimmed().isEmpty());
+  const QString said = QAccessible::queryAccessibleInterface(summary)->text(QAccessible::Name);
+  QVERIFY2(said.startsWith(U("Resumo: ")) && said.endsWith(summary->text().trimmed()),
+           qPrintable(said));
 }
 
 void AccessibilityTest::tabWalksTheStripThenTheView() {

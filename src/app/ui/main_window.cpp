@@ -64,12 +64,10 @@ constexpr LanguageRow kBackRow[] = {
     {lang_line::kBackHint, "dl29", TextTarget::Hint, "Voltar"},
     {lang_line::kBackHint, "dl29", TextTarget::AccessibleName, "Voltar"},
 };
-// The status panels, as StatusPanel numbers them.
+// The status panels, as StatusPanel numbers them: their names until a language
+// file says them, and what they are for.
+constexpr const char* kStatusPanelNames[3] = {"Dicionário", "Verbete do dicionário", "Resumo"};
 constexpr LanguageRow kStatusRows[] = {
-    {lang_line::kStatusPanelNames + 0, "StatusPanel1", TextTarget::AccessibleName, "Dicionário"},
-    {lang_line::kStatusPanelNames + 1, "StatusPanel2", TextTarget::AccessibleName,
-     "Verbete do dicionário"},
-    {lang_line::kStatusPanelNames + 2, "StatusPanel3", TextTarget::AccessibleName, "Resumo"},
     {lang_line::kStatusPanelDescriptions + 0, "StatusPanel1", TextTarget::AccessibleDescription,
      "O dicionário mostra ao lado a palavra sob o ponteiro"},
     {lang_line::kStatusPanelDescriptions + 1, "StatusPanel2", TextTarget::AccessibleDescription,
@@ -317,6 +315,7 @@ void MainWindow::BuildStatusBar() {
   }
   statusPanels[0]->setText(U("    Dicionário -->>"));
   ApplyLanguageRows(bar, kStatusRows);
+  for (int i = 0; i < 3; ++i) NameStatusPanel(i);
   bar->hide();
 }
 
@@ -369,6 +368,7 @@ void MainWindow::LanguageChanged() {
   const auto line = [this](int n) -> const std::string& { return UiText(n); };
   ApplyLanguageRows(Panel1, kBackRow, line);
   ApplyLanguageRows(statusBar(), kStatusRows, line);
+  for (int i = 0; i < 3; ++i) NameStatusPanel(i);
   qtTexts_->Apply(state_.Language.UiLanguage);
   for (View* view : views_) view->ApplyLanguage();
   notices_->ApplyLanguage();
@@ -430,6 +430,13 @@ QLabel* MainWindow::StatusLabel(StatusPanel panel) const {
   return statusPanels[static_cast<int>(panel) - 1];
 }
 
+void MainWindow::NameStatusPanel(int index) {
+  const std::string& line = UiText(lang_line::kStatusPanelNames + index);
+  const QString name = line.empty() ? U(kStatusPanelNames[index]) : ToQString(line);
+  const QString shown = statusPanels[index]->text().trimmed();
+  statusPanels[index]->setAccessibleName(shown.isEmpty() ? name : name + U(": ") + shown);
+}
+
 std::string MainWindow::StatusText(StatusPanel panel) const {
   return FromQString(StatusLabel(panel)->text());
 }
@@ -443,6 +450,7 @@ void MainWindow::SetStatusText(StatusPanel panel, const std::string& text,
     shown = label->fontMetrics().elidedText(shown, Qt::ElideRight, label->width() - 6);
   }
   label->setText(shown);
+  NameStatusPanel(static_cast<int>(panel) - 1);
   if (!hint.empty()) {
     label->setToolTip(Qt::convertFromPlainText(ToQString(hint), Qt::WhiteSpacePre));
   }
