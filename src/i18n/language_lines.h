@@ -219,7 +219,8 @@ inline constexpr int kImportKindTextsLast = kImportKindTextsFirst + 3;
 // What a screen reader says of the window's controls that neither a caption nor
 // a hint names: the search box and button, the envelope, the flags (three
 // interface languages, then three editions), the chapter strip, the reading
-// pane, the list and the three status panels.
+// pane, the list and the three status panels; the lists and panes of the notes,
+// prophecy and mail views.
 inline constexpr int kAccessibleTextsFirst = kImportKindTextsLast + 1;
 inline constexpr int kSearchBoxName = kAccessibleTextsFirst + 0;
 inline constexpr int kSearchBoxDescription = kAccessibleTextsFirst + 1;
@@ -239,7 +240,14 @@ inline constexpr int kListDescription = kAccessibleTextsFirst + 18;
 inline constexpr int kStatusPanelNames =
     kAccessibleTextsFirst + 19;  // 3, as StatusPanel numbers them
 inline constexpr int kStatusPanelDescriptions = kAccessibleTextsFirst + 22;  // 3
-inline constexpr int kAccessibleTextsLast = kAccessibleTextsFirst + 24;
+inline constexpr int kNotesListName = kAccessibleTextsFirst + 25;
+inline constexpr int kNoteEditorName = kAccessibleTextsFirst + 26;
+inline constexpr int kProphecyListName = kAccessibleTextsFirst + 27;
+inline constexpr int kProphecyPaneName = kAccessibleTextsFirst + 28;
+inline constexpr int kFulfilmentPaneName = kAccessibleTextsFirst + 29;
+inline constexpr int kMailGroupsName = kAccessibleTextsFirst + 30;
+inline constexpr int kMailAddressesName = kAccessibleTextsFirst + 31;
+inline constexpr int kAccessibleTextsLast = kAccessibleTextsFirst + 31;
 
 }  // namespace lang_line
 

@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTextEdit>
+#include <functional>
+#include <utility>
 
 #include "ui_test_support.h"
 
@@ -25,6 +27,7 @@ class AccessibilityTest : public QObject {
   void everyControlIsNamedInEachLanguage();
   void readingPaneAndListExposeTheirText();
   void tabWalksTheStripThenTheView();
+  void otherViewsNameTheirControls();
 };
 
 namespace {
@@ -63,11 +66,15 @@ QMap<QString, AccessibleTexts> ShownControls(QWidget& window) {
   return controls;
 }
 
-QStringList Unnamed(const QMap<QString, AccessibleTexts>& controls) {
+// The controls without a name, and without a description when those are asked
+// for too.
+QStringList Unnamed(const QMap<QString, AccessibleTexts>& controls, bool described = true) {
   QStringList unnamed;
   for (auto control = controls.begin(); control != controls.end(); ++control) {
     if (control->Name.trimmed().isEmpty()) unnamed << control.key() + " (no name)";
-    if (control->Description.trimmed().isEmpty()) unnamed << control.key() + " (no description)";
+    if (described && control->Description.trimmed().isEmpty()) {
+      unnamed << control.key() + " (no description)";
+    }
   }
   return unnamed;
 }
@@ -163,6 +170,35 @@ void AccessibilityTest::tabWalksTheStripThenTheView() {
       // Round again to the search row.
       "RadioButton", "cb1", "cb2", "cb3"};
   QCOMPARE(walked, expected);
+}
+
+void AccessibilityTest::otherViewsNameTheirControls() {
+  ProgramDir program;
+  MainWindow& window = program.Start();
+  // Each view in front in turn: every control it shows is named. The notes'
+  // font box is named by the font it shows, as Qt names a box on Linux, and
+  // this machine may have none of the fonts it offers first.
+  const std::pair<const char*, std::function<void()>> views[] = {
+      {"prophecy", [&] { program.Trigger("prof"); }},
+      {"notes", [&] { program.Trigger("editor"); }},
+      {"mail", [&] { program.Click("SpeedButton1"); }},
+  };
+  QMap<QString, QMap<QString, AccessibleTexts>> shown;
+  for (const auto& [view, open] : views) {
+    open();
+    auto controls = ShownControls(window);
+    controls.remove("ComboBox2");
+    const QStringList unnamed = Unnamed(controls, false);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(view + QString(": ") + unnamed.join(", ")));
+    shown[view] = controls;
+  }
+  // The mail fields are named by the labels beside them.
+  const std::pair<const char*, const char*> fields[] = {
+      {"dest", "To"},         {"ass", "Subject"},  {"texto", "Text"},
+      {"snome", "Name"},      {"semail", "Email"}, {"slogin", "Login"},
+      {"ssenha", "Password"}, {"ssmtp", "SMTP:"},  {"Memo4", "Status:"}};
+  for (const auto& [field, label] : fields) QCOMPARE(shown["mail"][field].Name, U(label));
+  QCOMPARE(shown["prophecy"]["memo3"].Name, U("Cumprimento"));
 }
 
 static RegisterTests<AccessibilityTest> registered;
