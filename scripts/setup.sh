@@ -18,6 +18,7 @@ packages=(
   dpkg-dev file desktop-file-utils appstream librsvg2-bin
   debhelper devscripts lintian
   poppler-utils
+  python3-pyatspi at-spi2-core dbus
 )
 
 missing=()

@@ -9,7 +9,7 @@
 
 namespace lumeira {
 
-inline constexpr int kLanguageFileLines = lang_line::kPrintTextsLast;
+inline constexpr int kLanguageFileLines = lang_line::kAccessibleTextsLast;
 
 // "Portugues.txt", "English.txt" or "Spanish.txt".
 std::string LanguageFileName(InterfaceLanguage uiLanguage);

@@ -223,6 +223,38 @@ inline constexpr int kPrintMenuItem = kPrintTextsFirst + 1;
 inline constexpr int kExportPdfMenuItem = kPrintTextsFirst + 2;
 inline constexpr int kFullScreenMenuItem = kPrintTextsFirst + 3;
 inline constexpr int kPrintTextsLast = kPrintTextsFirst + 3;
+// What a screen reader says of the window's controls that neither a caption nor
+// a hint names: the search box and button, the envelope, the flags (three
+// interface languages, then three editions), the chapter strip, the reading
+// pane, the list and the three status panels; the lists and panes of the notes,
+// prophecy and mail views.
+inline constexpr int kAccessibleTextsFirst = kPrintTextsLast + 1;
+inline constexpr int kSearchBoxName = kAccessibleTextsFirst + 0;
+inline constexpr int kSearchBoxDescription = kAccessibleTextsFirst + 1;
+inline constexpr int kSearchButtonDescription = kAccessibleTextsFirst + 2;
+inline constexpr int kSendMailName = kAccessibleTextsFirst + 3;
+inline constexpr int kFlagNames =
+    kAccessibleTextsFirst + 4;  // 6: three interface languages, three editions
+inline constexpr int kLanguageFlagDescription = kAccessibleTextsFirst + 10;
+inline constexpr int kEditionFlagDescription = kAccessibleTextsFirst + 11;
+inline constexpr int kChapterButtonDescription = kAccessibleTextsFirst + 12;
+inline constexpr int kBookListName = kAccessibleTextsFirst + 13;
+inline constexpr int kBookListDescription = kAccessibleTextsFirst + 14;
+inline constexpr int kReadingPaneName = kAccessibleTextsFirst + 15;
+inline constexpr int kReadingPaneDescription = kAccessibleTextsFirst + 16;
+inline constexpr int kListName = kAccessibleTextsFirst + 17;
+inline constexpr int kListDescription = kAccessibleTextsFirst + 18;
+inline constexpr int kStatusPanelNames =
+    kAccessibleTextsFirst + 19;  // 3, as StatusPanel numbers them
+inline constexpr int kStatusPanelDescriptions = kAccessibleTextsFirst + 22;  // 3
+inline constexpr int kNotesListName = kAccessibleTextsFirst + 25;
+inline constexpr int kNoteEditorName = kAccessibleTextsFirst + 26;
+inline constexpr int kProphecyListName = kAccessibleTextsFirst + 27;
+inline constexpr int kProphecyPaneName = kAccessibleTextsFirst + 28;
+inline constexpr int kFulfilmentPaneName = kAccessibleTextsFirst + 29;
+inline constexpr int kMailGroupsName = kAccessibleTextsFirst + 30;
+inline constexpr int kMailAddressesName = kAccessibleTextsFirst + 31;
+inline constexpr int kAccessibleTextsLast = kAccessibleTextsFirst + 31;
 
 }  // namespace lang_line
 

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "base/message_language.h"
+#include "display/ui/desktop_palette.h"
 #include "platform/ui/guarded.h"
 
 namespace lumeira {
@@ -22,6 +23,7 @@ LumeiraApplication::LumeiraApplication(int& argc, char** argv) : QApplication(ar
     own.addFile(QString(":/icons/lumeira-%1.png").arg(size), QSize(size, size));
   }
   setWindowIcon(QIcon::fromTheme("lumeira", own));
+  FollowDesktopPalette(*this);
 }
 
 bool LumeiraApplication::notify(QObject* receiver, QEvent* event) {

@@ -64,7 +64,32 @@ constexpr int kRightBlockRight = 764;
 constexpr int kNarrowBlockLeft = 8;
 const QColor kNavy(0, 0, 128);
 
-constexpr LanguageRow kBackRow[] = {{lang_line::kBackHint, "dl29", TextTarget::Hint, "Voltar"}};
+constexpr LanguageRow kBackRow[] = {
+    {lang_line::kBackHint, "dl29", TextTarget::Hint, "Voltar"},
+    {lang_line::kBackHint, "dl29", TextTarget::AccessibleName, "Voltar"},
+};
+// The status panels, as StatusPanel numbers them: their names until a language
+// file says them, and what they are for.
+constexpr const char* kStatusPanelNames[3] = {"Dicionário", "Verbete do dicionário", "Resumo"};
+constexpr LanguageRow kStatusRows[] = {
+    {lang_line::kStatusPanelDescriptions + 0, "StatusPanel1", TextTarget::AccessibleDescription,
+     "O dicionário mostra ao lado a palavra sob o ponteiro"},
+    {lang_line::kStatusPanelDescriptions + 1, "StatusPanel2", TextTarget::AccessibleDescription,
+     "O verbete da palavra sob o ponteiro; um clique o abre inteiro"},
+    {lang_line::kStatusPanelDescriptions + 2, "StatusPanel3", TextTarget::AccessibleDescription,
+     "O que a vista mostra: o título da lista ou a contagem da busca"},
+};
+
+// The controls Tab stops at within a view or strip (the view itself too), in
+// the order its own focus chain has them.
+std::vector<QWidget*> TabStopsIn(QWidget* root) {
+  std::vector<QWidget*> stops;
+  if (root->focusPolicy() & Qt::TabFocus) stops.push_back(root);
+  for (QWidget* next = root->nextInFocusChain(); next != root; next = next->nextInFocusChain()) {
+    if (root->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus)) stops.push_back(next);
+  }
+  return stops;
+}
 
 OtherView OpenerOf(ViewId view) {
   switch (view) {
@@ -184,18 +209,25 @@ MainWindow::MainWindow(Platform& platform, ProgramPaths paths, QWidget* parent)
   // The search strip spans the whole strip's width: whatever the views put
   // right of its slot row lies above it, or the strip's empty part would take
   // their clicks and tooltips.
-  std::vector<QWidget*> tabStops;
+  std::vector<QWidget*> rightStops;
   for (QWidget* child : Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (child->x() < kRightBlockLeft) continue;
     rightBlock_.push_back({child, child->pos()});
     child->raise();
-    if (child->focusPolicy() & Qt::TabFocus) tabStops.push_back(child);
+    for (QWidget* stop : TabStopsIn(child)) rightStops.push_back(stop);
   }
-  // Tab goes through them left to right, one after the other: the views made
-  // them at different times, and a button made with the reading view would
-  // otherwise come only after its pane, which keeps Tab for itself.
-  std::sort(tabStops.begin(), tabStops.end(),
-            [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+  // Tab goes through the strip's rows left to right, then into the view in
+  // front: the views made their controls at different times, and a button
+  // made with the reading view would otherwise come only after its pane.
+  std::stable_sort(rightStops.begin(), rightStops.end(), [this](QWidget* a, QWidget* b) {
+    return a->mapTo(Panel1, QPoint()).x() < b->mapTo(Panel1, QPoint()).x();
+  });
+  std::vector<QWidget*> tabStops = TabStopsIn(search);
+  tabStops.insert(tabStops.end(), rightStops.begin(), rightStops.end());
+  for (const auto& [id, panel] : panels_) {
+    const std::vector<QWidget*> viewStops = TabStopsIn(panel);
+    if (id == ViewId::Reading && !viewStops.empty()) tabStops.push_back(viewStops.front());
+  }
   for (std::size_t i = 1; i < tabStops.size(); ++i) {
     QWidget::setTabOrder(tabStops[i - 1], tabStops[i]);
   }
@@ -234,7 +266,7 @@ void MainWindow::BuildSplash(QWidget* central) {
   Label8->setAlignment(Qt::AlignHCenter);
   for (QLabel* label : {Label7, Label8}) {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, kNavy);
+    palette.setColor(QPalette::WindowText, OnPalette(kNavy));
     label->setPalette(palette);
   }
   const std::string splash =
@@ -261,7 +293,7 @@ void MainWindow::BuildSplash(QWidget* central) {
   Label8->move(dx + 60, dy + 170);
 
   QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, kSplashColour);
+  palette.setColor(QPalette::Window, OnPalette(kSplashColour));
   setPalette(palette);
   setWindowFlag(Qt::FramelessWindowHint, true);
   if (screen) setGeometry(screen->availableGeometry());
@@ -270,6 +302,7 @@ void MainWindow::BuildSplash(QWidget* central) {
 void MainWindow::BuildToolStrip(QWidget* central) {
   Panel1 = ColouredPanel("Panel1", kSkyBlue, central);
   Panel1->setFixedHeight(kToolStripHeight);
+  ShowToolButtonFocus(Panel1);
   Panel1->hide();
   // The strip keeps the form's positions, which were laid out for a small font.
   QFont stripFont = Panel1->font();
@@ -294,6 +327,8 @@ void MainWindow::BuildStatusBar() {
     bar->addWidget(statusPanels[i], 1);
   }
   statusPanels[0]->setText(U("    Dicionário -->>"));
+  ApplyLanguageRows(bar, kStatusRows);
+  for (int i = 0; i < 3; ++i) NameStatusPanel(i);
   bar->hide();
 }
 
@@ -345,6 +380,8 @@ void MainWindow::FillScreen() {
 void MainWindow::LanguageChanged() {
   const auto line = [this](int n) -> const std::string& { return UiText(n); };
   ApplyLanguageRows(Panel1, kBackRow, line);
+  ApplyLanguageRows(statusBar(), kStatusRows, line);
+  for (int i = 0; i < 3; ++i) NameStatusPanel(i);
   qtTexts_->Apply(state_.Language.UiLanguage);
   for (View* view : views_) view->ApplyLanguage();
   notices_->ApplyLanguage();
@@ -406,6 +443,13 @@ QLabel* MainWindow::StatusLabel(StatusPanel panel) const {
   return statusPanels[static_cast<int>(panel) - 1];
 }
 
+void MainWindow::NameStatusPanel(int index) {
+  const std::string& line = UiText(lang_line::kStatusPanelNames + index);
+  const QString name = line.empty() ? U(kStatusPanelNames[index]) : ToQString(line);
+  const QString shown = statusPanels[index]->text().trimmed();
+  statusPanels[index]->setAccessibleName(shown.isEmpty() ? name : name + U(": ") + shown);
+}
+
 std::string MainWindow::StatusText(StatusPanel panel) const {
   return FromQString(StatusLabel(panel)->text());
 }
@@ -419,6 +463,7 @@ void MainWindow::SetStatusText(StatusPanel panel, const std::string& text,
     shown = label->fontMetrics().elidedText(shown, Qt::ElideRight, label->width() - 6);
   }
   label->setText(shown);
+  NameStatusPanel(static_cast<int>(panel) - 1);
   if (!hint.empty()) {
     label->setToolTip(Qt::convertFromPlainText(ToQString(hint), Qt::WhiteSpacePre));
   }

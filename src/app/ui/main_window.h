@@ -84,6 +84,9 @@ class MainWindow : public QMainWindow, public ViewHost {
   void BuildStatusBar();
   QAction* PlaceOnMenuBar(MenuPlace place, QAction* entry);
   QLabel* StatusLabel(StatusPanel panel) const;
+  // What a screen reader says of a status panel: its name and the text it
+  // shows (a label's text is all a screen reader reads of it).
+  void NameStatusPanel(int index);
   void AddView(View* view, QWidget* container);
 
   void timeupdate();

@@ -112,7 +112,7 @@ void MainWindow::RunLoader() {
   if (loaded.SavedSearchesFolder) RunLoaderSteps(StartupStep::RestoreSavedSearches);
   ShowReadingView();
   QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, kSkyBlue);
+  palette.setColor(QPalette::Window, OnPalette(kSkyBlue));
   setPalette(palette);
   state_.Navigation.ReferenceText = W("Salmos 1");
   Panel1->show();

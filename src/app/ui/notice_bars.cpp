@@ -47,8 +47,8 @@ void NoticeBars::Show(Notice notice) {
   bar.Frame = Named(new QWidget(this), ("notice_" + notice.Key).c_str());
   bar.Frame->setAutoFillBackground(true);
   QPalette palette = bar.Frame->palette();
-  palette.setColor(QPalette::Window, kNoticeColour);
-  palette.setColor(QPalette::WindowText, Qt::black);
+  palette.setColor(QPalette::Window, OnPalette(kNoticeColour));
+  palette.setColor(QPalette::WindowText, OnPalette(Qt::black));
   bar.Frame->setPalette(palette);
   auto* row = new QHBoxLayout(bar.Frame);
   row->setContentsMargins(8, 4, 4, 4);

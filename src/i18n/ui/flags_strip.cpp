@@ -1,16 +1,21 @@
 #include "i18n/ui/flags_strip.h"
 
 #include <QFrame>
+#include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QToolButton>
 #include <filesystem>
+#include <utility>
 
 #include "base/choice_file.h"
 #include "i18n/language_file.h"
+#include "i18n/language_lines.h"
 #include "platform/platform.h"
 #include "platform/ui/form_controls.h"
 #include "platform/ui/guarded.h"
+#include "platform/ui/text_codec.h"
 
 namespace lumeira {
 
@@ -57,8 +62,8 @@ FlagsStrip::FlagsStrip(ViewHost& host, LanguageState& language, QWidget* parent)
     image->setToolTip(U(kFlagHints[i]));
     image->setAutoRaise(true);
     image->setIconSize(kFlagSize);
-    image->setIcon(QIcon(
-        QPixmap(QString::fromLocal8Bit(host.Paths().DataDir.c_str()) + "flags/" + kFlagFiles[i])));
+    image->setIcon(
+        FlagIcon(QString::fromLocal8Bit(host.Paths().DataDir.c_str()) + "flags/" + kFlagFiles[i]));
     Place(image, kFlagLefts[i] - 2, 40, kFlagSize.width() + 4, kFlagSize.height() + 2);
     images.push_back(image);
   }
@@ -85,6 +90,29 @@ FlagsStrip::FlagsStrip(ViewHost& host, LanguageState& language, QWidget* parent)
   // loader say before it (a damaged file, a folder that cannot be made)
   // already speaks the reader's language.
   SpeakMessagesIn(StartLanguage(host.Paths().ConfigDir));
+}
+
+QIcon FlagsStrip::FlagIcon(const QString& path) {
+  QIcon icon;
+  const QString twice = QString(path).insert(path.lastIndexOf(QLatin1Char('.')), U("@2x"));
+  for (const auto& [file, ratio] : {std::pair{path, 1.0}, std::pair{twice, 2.0}}) {
+    QImageReader reader(file);
+    QImage picture = reader.read();
+    if (picture.isNull()) continue;
+    picture.setDevicePixelRatio(ratio);
+    icon.addPixmap(QPixmap::fromImage(std::move(picture)));
+  }
+  return icon;
+}
+
+void FlagsStrip::ApplyLanguage() {
+  for (int i = 0; i < 6; ++i) {
+    const std::string& name = Host().UiText(lang_line::kFlagNames + i);
+    const std::string& description = Host().UiText(i < 3 ? lang_line::kLanguageFlagDescription
+                                                         : lang_line::kEditionFlagDescription);
+    SetAccessibleTexts(images[i], name.empty() ? U(kFlagHints[i]) : ToQString(name),
+                       ToQString(description));
+  }
 }
 
 void FlagsStrip::ShowLanguageIndicator(InterfaceLanguage language) {

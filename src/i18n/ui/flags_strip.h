@@ -7,6 +7,8 @@
 #include "scripture/edition.h"
 
 class QFrame;
+class QIcon;
+class QString;
 class QToolButton;
 
 namespace lumeira {
@@ -25,6 +27,11 @@ class FlagsStrip : public View {
 
   // The edition bar under the flag of the edition shown.
   void ShowEditionIndicator(Edition edition);
+  void ApplyLanguage() override;
+
+  // A flag picture as an icon: the picture of the folder flags/, and its
+  // double-size drawing (name@2x.jpg) for a screen of twice the pixels.
+  static QIcon FlagIcon(const QString& path);
 
  signals:
   // Image4..Image6: the reader asks for an edition.

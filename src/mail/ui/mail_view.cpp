@@ -51,6 +51,10 @@ MailView::~MailView() = default;
 
 void MailView::ApplyLanguage() {
   const auto line = [this](int n) { return ToQString(Host().UiText(n)); };
+  // The envelope's caption is a symbol: a screen reader says what it does.
+  SetAccessibleTexts(SpeedButton1, line(lang_line::kSendMailName), {});
+  grupo->setAccessibleName(line(lang_line::kMailGroupsName));
+  listbox4->setAccessibleName(line(lang_line::kMailAddressesName));
   if (!Host().UiText(lang_line::kMailCancelCaption).empty()) {
     cancelar->setText(line(lang_line::kMailCancelCaption));
   }

@@ -45,8 +45,11 @@ void MailView::BuildFields() {
   auto* grid = new QGridLayout(fieldsArea_);
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setVerticalSpacing(4);
-  auto label = [&](const char* name, const char* caption) {
-    return Named(new QLabel(U(caption), fieldsArea_), name);
+  // Each label names the field beside it, as a screen reader says the field.
+  auto label = [&](const char* name, const char* caption, QWidget* field) {
+    auto* shown = Named(new QLabel(U(caption), fieldsArea_), name);
+    shown->setBuddy(field);
+    return shown;
   };
 
   dest = Field("dest", fieldsArea_);
@@ -56,15 +59,15 @@ void MailView::BuildFields() {
   toRow->addWidget(dest, 1);
   toRow->addWidget(Button2);
   toRow->addWidget(Button3);
-  grid->addWidget(label("Label9", "To"), 0, 0);
+  grid->addWidget(label("Label9", "To", dest), 0, 0);
   grid->addLayout(toRow, 0, 1, 1, 3);
 
   ass = Field("ass", fieldsArea_);
-  grid->addWidget(label("Label10", "Subject"), 1, 0);
+  grid->addWidget(label("Label10", "Subject", ass), 1, 0);
   grid->addWidget(ass, 1, 1, 1, 3);
 
   texto = Named(new QPlainTextEdit(fieldsArea_), "texto");
-  grid->addWidget(label("Label11", "Text"), 2, 0, Qt::AlignTop);
+  grid->addWidget(label("Label11", "Text", texto), 2, 0, Qt::AlignTop);
   grid->addWidget(texto, 2, 1, 1, 3);
   grid->setRowStretch(2, 1);
 
@@ -85,15 +88,15 @@ void MailView::BuildFields() {
   ssenha->setEchoMode(QLineEdit::Password);
   ssenha->setStyleSheet("lineedit-password-character: 42");  // "*"
   ssmtp = Field("ssmtp", fieldsArea_);
-  grid->addWidget(label("Label12", "Name"), 4, 0);
+  grid->addWidget(label("Label12", "Name", snome), 4, 0);
   grid->addWidget(snome, 4, 1);
-  grid->addWidget(label("Label13", "Email"), 4, 2);
+  grid->addWidget(label("Label13", "Email", semail), 4, 2);
   grid->addWidget(semail, 4, 3);
-  grid->addWidget(label("Label14", "Login"), 5, 0);
+  grid->addWidget(label("Label14", "Login", slogin), 5, 0);
   grid->addWidget(slogin, 5, 1);
-  grid->addWidget(label("Label17", "Password"), 5, 2);
+  grid->addWidget(label("Label17", "Password", ssenha), 5, 2);
   grid->addWidget(ssenha, 5, 3);
-  grid->addWidget(label("Label18", "SMTP:"), 6, 0);
+  grid->addWidget(label("Label18", "SMTP:", ssmtp), 6, 0);
   grid->addWidget(ssmtp, 6, 1);
   CheckBox2 = Named(new QCheckBox(U("Send for all the groups "), fieldsArea_), "CheckBox2");
   grid->addWidget(CheckBox2, 6, 2, 1, 2);
@@ -128,7 +131,7 @@ void MailView::BuildFields() {
   sendColumn->setSpacing(2);
   sendColumn->addWidget(enviar);
   sendColumn->addWidget(cancelar);
-  grid->addWidget(label("status", "Status:"), 8, 0, Qt::AlignTop);
+  grid->addWidget(label("status", "Status:", Memo4), 8, 0, Qt::AlignTop);
   grid->addLayout(statusColumn, 8, 1, 1, 2);
   grid->addLayout(sendColumn, 8, 3);
 

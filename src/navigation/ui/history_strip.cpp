@@ -102,6 +102,10 @@ void HistoryStrip::ApplyLanguage() {
       LineText(Host(), lang_line::kHistoryForwardHint, "Passagem seguinte (Alt+Direita)"));
   HistoryList->setToolTip(
       LineText(Host(), lang_line::kHistoryListHint, "Passagens vistas por último"));
+  // Buttons of arrows alone: a screen reader names them by their hints.
+  for (QToolButton* button : {HistoryBack, HistoryForward, HistoryList}) {
+    button->setAccessibleName(button->toolTip());
+  }
 }
 
 bool HistoryStrip::eventFilter(QObject* watched, QEvent* event) {

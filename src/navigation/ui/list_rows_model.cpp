@@ -16,7 +16,8 @@ int ListRowsModel::rowCount(const QModelIndex& parent) const {
 
 QVariant ListRowsModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) return {};
-  if (role != Qt::DisplayRole) return {};
+  // A screen reader reads a row as it is shown.
+  if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
   return ToQString(rows_[static_cast<std::size_t>(index.row())]);
 }
 

@@ -34,16 +34,13 @@ constexpr int kNumberWidth = 40;
 
 // Two columns side by side, for the toggle.
 QIcon ColumnsIcon() {
-  QPixmap icon(16, 16);
-  icon.fill(Qt::transparent);
-  QPainter painter(&icon);
-  painter.setPen(QColor(0, 0, 128));
-  for (int left : {1, 9}) {
-    painter.drawRect(left, 1, 5, 13);
-    for (int y = 4; y <= 11; y += 3) painter.drawLine(left + 1, y, left + 4, y);
-  }
-  painter.end();
-  return QIcon(icon);
+  return DrawnIcon(QSize(16, 16), [](QPainter& painter) {
+    painter.setPen(OnPalette(QColor(0, 0, 128)));
+    for (int left : {1, 9}) {
+      painter.drawRect(left, 1, 5, 13);
+      for (int y = 4; y <= 11; y += 3) painter.drawLine(left + 1, y, left + 4, y);
+    }
+  });
 }
 
 // Rows per table. Qt lays a table out whole, so one table of a long chapter
@@ -181,6 +178,7 @@ void ParallelColumns::RestoreChoice() {
 
 void ParallelColumns::ApplyLanguage() {
   Paralelo->setToolTip(ToQString(host_.UiText(lang_line::kParallelToggleHint)));
+  Paralelo->setAccessibleName(Paralelo->toolTip());
   for (std::size_t i = 0; i < editionItems_.size(); ++i) {
     editionItems_[i]->setText(
         ToQString(host_.UiText(lang_line::kParallelEditionNames + static_cast<int>(i))));

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
@@ -52,21 +53,34 @@ constexpr LanguageRow kLanguageRows[] = {
      "Selecionar e Copiar Todo o conteúdo da Lista"},
     {lang_line::kFontHint, "dl5", TextTarget::Hint, "Selecionar Fonte"},
     {lang_line::kBackgroundHint, "dl6", TextTarget::Hint, "Selecionar Cor de Fundo"},
+    // What a screen reader says: the icon buttons by their hints, the strip's
+    // boxes, the pane and the list by their own lines.
+    {lang_line::kFindHint, "dl3", TextTarget::AccessibleName, "Localizar"},
+    {lang_line::kCopyListHint, "dl4", TextTarget::AccessibleName, "Copiar a lista"},
+    {lang_line::kFontHint, "dl5", TextTarget::AccessibleName, "Selecionar Fonte"},
+    {lang_line::kBackgroundHint, "dl6", TextTarget::AccessibleName, "Selecionar Cor de Fundo"},
+    {lang_line::kChapterButtonDescription, "livro_atual", TextTarget::AccessibleDescription,
+     "O livro e o capítulo mostrados; abre o capítulo inteiro"},
+    {lang_line::kBookListName, "ComboBox4", TextTarget::AccessibleName, "Livro"},
+    {lang_line::kBookListDescription, "ComboBox4", TextTarget::AccessibleDescription,
+     "Escolha um livro ou capítulo para abrir"},
+    {lang_line::kReadingPaneDescription, "memo1", TextTarget::AccessibleDescription,
+     "A passagem aberta ou os versículos achados pela busca"},
+    {lang_line::kListName, "ListBox1", TextTarget::AccessibleName, "Lista de livros e resultados"},
+    {lang_line::kListDescription, "ListBox1", TextTarget::AccessibleDescription,
+     "Livros, capítulos ou resultados; Enter ou um clique abre a linha"},
 };
 
 // The list's width as the form has it, until the reader moves the splitter.
 constexpr int kListWidth = 181;
 
 QIcon ColourSwatch() {
-  QPixmap swatch(16, 16);
-  swatch.fill(Qt::white);
-  QPainter painter(&swatch);
-  painter.fillRect(0, 0, 8, 8, QColor(200, 0, 0));
-  painter.fillRect(8, 0, 8, 8, QColor(0, 150, 0));
-  painter.fillRect(0, 8, 8, 8, QColor(0, 0, 200));
-  painter.fillRect(8, 8, 8, 8, QColor(230, 200, 0));
-  painter.end();
-  return QIcon(swatch);
+  return DrawnIcon(QSize(16, 16), [](QPainter& painter) {
+    painter.fillRect(0, 0, 8, 8, QColor(200, 0, 0));
+    painter.fillRect(8, 0, 8, 8, QColor(0, 150, 0));
+    painter.fillRect(0, 8, 8, 8, QColor(0, 0, 200));
+    painter.fillRect(8, 8, 8, 8, QColor(230, 200, 0));
+  });
 }
 
 }  // namespace
@@ -81,6 +95,7 @@ ReadingView::ReadingView(ViewHost& host, NavigationState& navigation,
   column->setSpacing(0);
 
   auto* Panel5 = ColouredPanel("Panel5", kSkyBlue, this);
+  ShowToolButtonFocus(Panel5);
   Panel5->setFixedHeight(32);
   auto* strip = new QHBoxLayout(Panel5);
   strip_ = strip;
@@ -142,6 +157,8 @@ ReadingView::ReadingView(ViewHost& host, NavigationState& navigation,
   memo1->setFont(memoFont);
   memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // Tab goes on to the list: a tab typed into a verse would serve nobody.
+  memo1->setTabChangesFocus(true);
   ListBox1 = Named(new QListView(body), "ListBox1");
   ListBox1->setMinimumWidth(60);
   ListBox1->setFont(QFont("Arial"));
@@ -199,10 +216,20 @@ ReadingView::ReadingView(ViewHost& host, NavigationState& navigation,
 void ReadingView::ApplyLanguage() {
   ApplyLanguageRows(this, kLanguageRows,
                     [this](int line) -> const std::string& { return Host().UiText(line); });
+  NamePane();
   if (const std::string& caption = Host().UiText(lang_line::kCopyWithReference); !caption.empty()) {
     CopiarComReferencia->setText(ToQString(caption));
   }
   parallel_->ApplyLanguage();
+}
+
+void ReadingView::NamePane() {
+  // The first block only: a long results text is not walked.
+  constexpr int kShownLength = 80;
+  const std::string& line = Host().UiText(lang_line::kReadingPaneName);
+  const QString pane = line.empty() ? U("Leitura") : ToQString(line);
+  const QString first = memo1->document()->firstBlock().text().simplified().left(kShownLength);
+  memo1->setAccessibleName(first.isEmpty() ? pane : pane + U(": ") + first);
 }
 
 void ReadingView::ApplyEdition() {
@@ -251,6 +278,7 @@ void ReadingView::SetMemoText(std::string_view text) {
   FlagGuard guard(settingMemoText_);
   firstPart_ = nullptr;
   memo1->setPlainText(ToReadingPaneText(text));
+  NamePane();
 }
 
 void ReadingView::TakeMemoDocument(std::unique_ptr<QTextDocument> document) {
@@ -260,6 +288,7 @@ void ReadingView::TakeMemoDocument(std::unique_ptr<QTextDocument> document) {
   const QFont font = memo1->document()->defaultFont();
   if (document->defaultFont() != font) document->setDefaultFont(font);
   TakeDocumentWhole(*memo1, document.release());
+  NamePane();
 }
 
 void ReadingView::ShowFromStart() {

@@ -153,6 +153,9 @@ class ReadingView : public View,
   void SetMemoText(std::string_view text);
   // memo1 shows a document made apart (MakeReadingPaneDocument).
   void TakeMemoDocument(std::unique_ptr<QTextDocument> document);
+  // memo1's accessible name: the pane's name and the first line it shows, so a
+  // screen reader says what came into it.
+  void NamePane();
   void ShowFromStart();
   void ExpandInline(QWidget* pane);
   void ShowMessages(const std::vector<std::string>& messages);

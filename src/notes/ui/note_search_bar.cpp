@@ -36,6 +36,10 @@ void NoteSearchBar::ApplyLanguage() {
   EditBuscaNotas->setPlaceholderText(ToQString(hint));
   EditBuscaNotas->setToolTip(ToQString(hint));
   BuscaNotas->setToolTip(ToQString(hint));
+  // The box and its button are named by the hint too: the placeholder goes
+  // once something is typed.
+  EditBuscaNotas->setAccessibleName(ToQString(hint));
+  BuscaNotas->setAccessibleName(ToQString(hint));
 }
 
 void NoteSearchBar::ListRefreshed() {

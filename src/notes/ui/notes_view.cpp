@@ -40,6 +40,11 @@ constexpr LanguageRow kLanguageRows[] = {
     {lang_line::kSaveNoteHint, "dl14", TextTarget::Hint, "Salvar Para a Lista"},
     {lang_line::kOpenNoteHint, "dl21", TextTarget::Hint, "Abre arquivo selecionado na lista"},
     {lang_line::kDeleteNoteHint, "dl15", TextTarget::Hint, "Excluir Arquivo selecionado na Lista"},
+    // What a screen reader says: the icon buttons by their hints.
+    {lang_line::kNewNoteHint, "dl18", TextTarget::AccessibleName, "Novo Documento"},
+    {lang_line::kSaveNoteHint, "dl14", TextTarget::AccessibleName, "Salvar Para a Lista"},
+    {lang_line::kNotesListName, "ListBox2", TextTarget::AccessibleName, "Lista de anotações"},
+    {lang_line::kNoteEditorName, "RichEdit1", TextTarget::AccessibleName, "Texto da anotação"},
 };
 constexpr LanguageRow kMenuRows[] = {
     {lang_line::kNotesMenu, "editor", TextTarget::Caption, "&Anotacões"}};

@@ -3,8 +3,11 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QToolButton>
 #include <QtGlobal>
 
@@ -34,13 +37,38 @@ void SetHint(QObject* object, const QString& text) {
   }
 }
 
+void SetTarget(QObject* object, TextTarget target, const QString& text) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  switch (target) {
+    case TextTarget::Caption:
+      SetCaption(object, text);
+      break;
+    case TextTarget::Hint:
+      SetHint(object, text);
+      break;
+    case TextTarget::AccessibleName:
+      if (widget) widget->setAccessibleName(WithoutMnemonic(text));
+      break;
+    case TextTarget::AccessibleDescription:
+      if (widget) widget->setAccessibleDescription(text);
+      break;
+  }
+}
+
 }  // namespace
+
+void SetAccessibleTexts(QWidget* control, const QString& name, const QString& description) {
+  if (control->accessibleName() != name) control->setAccessibleName(name);
+  if (control->accessibleDescription() != description) {
+    control->setAccessibleDescription(description);
+  }
+}
 
 QWidget* ColouredPanel(const char* name, const QColor& colour, QWidget* parent) {
   auto* panel = Named(new QWidget(parent), name);
   panel->setAutoFillBackground(true);
   QPalette palette = panel->palette();
-  palette.setColor(QPalette::Window, colour);
+  palette.setColor(QPalette::Window, OnPalette(colour));
   panel->setPalette(palette);
   return panel;
 }
@@ -65,6 +93,25 @@ void SetBold(QWidget* control, bool bold) {
   QFont font = control->font();
   font.setBold(bold);
   control->setFont(font);
+}
+
+QIcon DrawnIcon(QSize size, const std::function<void(QPainter&)>& draw) {
+  QIcon icon;
+  for (const qreal ratio : {1.0, 2.0}) {
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    draw(painter);
+    painter.end();
+    icon.addPixmap(pixmap);
+  }
+  return icon;
+}
+
+void ShowToolButtonFocus(QWidget* strip) {
+  strip->setStyleSheet(QStringLiteral(
+      "QToolButton:focus { border: 2px solid palette(highlight); border-radius: 3px; }"));
 }
 
 QString WithoutMnemonic(const QString& caption) {
@@ -93,11 +140,7 @@ void ApplyLanguageRows(QObject* root, std::span<const LanguageRow> rows,
       continue;
     }
     const QString text = lineText ? ToQString(lineText(row.Line)) : U(row.FormText);
-    if (row.Target == TextTarget::Caption) {
-      SetCaption(target, text);
-    } else {
-      SetHint(target, text);
-    }
+    SetTarget(target, row.Target, text);
   }
 }
 

@@ -51,6 +51,19 @@ constexpr LanguageRow kLanguageRows[] = {
     {lang_line::kHighlightBox, "cb3", TextTarget::Caption, "Descatar Palavra"},
     {lang_line::kHighlightBoxHint, "cb3", TextTarget::Hint, "Destaca Palavra em Letra Maiúscula"},
     {lang_line::kSaveInSlotBox, "cb4", TextTarget::Caption, "Salvar em 0"},
+    // What a screen reader says: the scopes by their hints rather than their
+    // abbreviations, the box and the button by their own lines.
+    {lang_line::kOldTestamentButtonHint, "RadioButton1", TextTarget::AccessibleName,
+     "Busca Velho Testamento"},
+    {lang_line::kNewTestamentButtonHint, "RadioButton2", TextTarget::AccessibleName,
+     "Busca Novo Testamento"},
+    {lang_line::kWholeBibleButtonHint, "RadioButton3", TextTarget::AccessibleName,
+     "Busca no Velho e Novo Testamento"},
+    {lang_line::kSearchBoxName, "Edit1", TextTarget::AccessibleName, "Palavras ou referência"},
+    {lang_line::kSearchBoxDescription, "Edit1", TextTarget::AccessibleDescription,
+     "Até três palavras separadas por / para buscar, ou uma referência para abrir; Enter começa"},
+    {lang_line::kSearchButtonDescription, "button1", TextTarget::AccessibleDescription,
+     "Busca as palavras do campo na parte da Bíblia escolhida"},
 };
 
 // How the live count names each edition's count in the status bar.

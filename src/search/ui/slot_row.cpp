@@ -105,7 +105,7 @@ void SlotRow::ShowSlots() {
     QToolButton* button = pes[slot];
     button->setEnabled(saved.InUse[slot]);
     button->setToolTip(ToQString(saved.InUse[slot] ? saved.Titles[slot] : EmptySlotHint()));
-    SetCaptionColour(button, slot == saved.CurrentSlot ? Qt::red : Qt::black);
+    SetCaptionColour(button, OnPalette(slot == saved.CurrentSlot ? Qt::red : Qt::black));
   }
 }
 

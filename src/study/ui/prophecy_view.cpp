@@ -27,6 +27,12 @@ namespace {
 constexpr int kListWidth = 181;
 constexpr LanguageRow kMenuRows[] = {
     {lang_line::kProphecyMenu, "prof", TextTarget::Caption, "&Profecías"}};
+// What a screen reader says of the list and the two panes.
+constexpr LanguageRow kPaneRows[] = {
+    {lang_line::kProphecyListName, "ListBox3", TextTarget::AccessibleName, "Lista de profecias"},
+    {lang_line::kProphecyPaneName, "memo2", TextTarget::AccessibleName, "Profecia"},
+    {lang_line::kFulfilmentPaneName, "memo3", TextTarget::AccessibleName, "Cumprimento"},
+};
 }  // namespace
 
 ProphecyView::ProphecyView(ViewHost& host, NavigationState& navigation,
@@ -59,13 +65,15 @@ ProphecyView::ProphecyView(ViewHost& host, NavigationState& navigation,
 
   prof = host.AddMenuItem(MenuPlace::Prophecies, "prof");
   ApplyLanguageRows(prof, kMenuRows);
+  ApplyLanguageRows(this, kPaneRows);
   GuardedConnect(prof, &QAction::triggered, this, &ProphecyView::profClick);
   GuardedConnect(ListBox3, &QListWidget::itemClicked, this, &ProphecyView::ListBox3Click);
 }
 
 void ProphecyView::ApplyLanguage() {
-  ApplyLanguageRows(prof, kMenuRows,
-                    [this](int line) -> const std::string& { return Host().UiText(line); });
+  const auto line = [this](int number) -> const std::string& { return Host().UiText(number); };
+  ApplyLanguageRows(prof, kMenuRows, line);
+  ApplyLanguageRows(this, kPaneRows, line);
 }
 
 void ProphecyView::ApplyEdition() {
