@@ -34,7 +34,8 @@ QFont ZoomedFont(const QFont& own, int steps) {
 
 }  // namespace
 
-PaneZoom::PaneZoom(ViewHost& host, QWidget* parent) : View(host, parent) {
+PaneZoom::PaneZoom(ViewHost& host, QWidget* parent)
+    : View(host, parent), configDir_(host.Paths().ConfigDir) {
   setObjectName("PaneZoom");
   hide();
   saveTimer_ = new QTimer(this);
@@ -46,7 +47,9 @@ PaneZoom::PaneZoom(ViewHost& host, QWidget* parent) : View(host, parent) {
 }
 
 PaneZoom::~PaneZoom() {
-  // A zoom taken just before closing is kept too.
+  // A zoom taken just before closing is kept too. The window's own state is
+  // gone by now (its views go with its widgets, after its members): only
+  // what this view holds is used.
   if (!saveTimer_->isActive()) return;
   try {
     SaveChanged();
@@ -118,10 +121,9 @@ int PaneZoom::Steps(ZoomPane pane) const {
 
 void PaneZoom::Restore() {
   restored_ = true;
-  const std::string& appDir = Host().Paths().ConfigDir;
   for (Zoomed& zoomed : panes_) {
     zoomed.Own = zoomed.Pane ? zoomed.Pane->font() : zoomed.Own;
-    zoomed.Steps = ReadZoomFile(ZoomFilePath(appDir, zoomed.Which)).value_or(0);
+    zoomed.Steps = ReadZoomFile(ZoomFilePath(configDir_, zoomed.Which)).value_or(0);
     if (zoomed.Steps != 0) Apply(zoomed);
   }
 }
@@ -152,8 +154,7 @@ void PaneZoom::ResetZoom(ZoomPane pane) {
 void PaneZoom::SaveChanged() {
   const std::vector<ZoomPane> unsaved = std::move(unsaved_);
   unsaved_.clear();
-  const std::string& appDir = Host().Paths().ConfigDir;
-  for (ZoomPane pane : unsaved) WriteZoomFile(ZoomFilePath(appDir, pane), Steps(pane));
+  for (ZoomPane pane : unsaved) WriteZoomFile(ZoomFilePath(configDir_, pane), Steps(pane));
 }
 
 bool PaneZoom::eventFilter(QObject* watched, QEvent* event) {

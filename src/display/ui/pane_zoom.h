@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QPointer>
+#include <string>
 #include <vector>
 
 #include "display/zoom_files.h"
@@ -49,6 +50,7 @@ class PaneZoom : public View {
   void Apply(Zoomed& zoomed);
   void SaveChanged();
 
+  const std::string configDir_;  // where the zoom files are kept
   std::vector<Zoomed> panes_;
   std::vector<ZoomPane> unsaved_;
   bool restored_ = false;
