@@ -1,6 +1,7 @@
 // What the reading view prints: the passage or the search results of memo1,
 // or the editions side by side when they are in front.
 
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTextDocument>
@@ -21,7 +22,12 @@ std::optional<PrintPage> ReadingView::ContentToPrint() const {
   page.Document = PrintCopy(*shown);
   // The printer lays the copy out apart from the pane: every line is set as
   // the pane sets the lines it shows.
-  if (!sideBySide) SetForReading(*page.Document, memo1->palette());
+  // Paper is white and the ink black, whatever the pane's colours on screen
+  // (a dark palette's light shades would fade on paper).
+  QPalette paper = memo1->palette();
+  paper.setColor(QPalette::Text, Qt::black);
+  paper.setColor(QPalette::Base, Qt::white);
+  if (!sideBySide) SetForReading(*page.Document, paper);
   if (shownPassage_) {
     const std::string& book =
         scripture_.Books.BookNames[static_cast<std::size_t>(shownPassage_->BookIndex)];
