@@ -16,6 +16,7 @@ class FullScreenReadingTest : public QObject {
  private slots:
   void f11HidesAndEscapeRestores();
   void escapeOutsideFullScreenChangesNothing();
+  void aNoticeGivesWayToTheTextUntilEscape();
 };
 
 namespace {
@@ -40,6 +41,21 @@ void PressKey(ProgramDir& program, Qt::Key key) {
 }
 
 }  // namespace
+
+// Without a Portuguese edition a bar says so; full screen hides it with the
+// rest and Escape brings it back.
+void FullScreenReadingTest::aNoticeGivesWayToTheTextUntilEscape() {
+  ProgramDir program(false);
+  MainWindow& window = program.Start();
+  window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  QWidget* notices = program.Child<QWidget>("NoticeBars");
+  QTRY_VERIFY(notices->isVisible());
+  PressKey(program, Qt::Key_F11);
+  QVERIFY(!notices->isVisible());
+  PressKey(program, Qt::Key_Escape);
+  QVERIFY(notices->isVisible());
+}
 
 void FullScreenReadingTest::f11HidesAndEscapeRestores() {
   ProgramDir program;

@@ -289,7 +289,8 @@ void LongResultsTest::failedSaveOfLongResultsKeepsTheWindowWhole() {
   int boxes = 0;
   program.platform.WhileBoxOpen = [&] {
     ++boxes;
-    QTest::qWaitFor([strip] { return !strip->WholePanePending(); }, 5000);
+    // The box waits for the whole results; a later check says if they came.
+    (void)QTest::qWaitFor([strip] { return !strip->WholePanePending(); }, 5000);
     QTest::qWait(50);
   };
   QTest::mouseClick(program.Child<QCheckBox>("cb4"), Qt::LeftButton);

@@ -358,6 +358,10 @@ QMenu* MainWindow::MenuAt(MenuPlace place) {
   return entry == menuPlaces_.end() ? nullptr : entry->second->menu();
 }
 
+QWidget* MainWindow::NoticeBar() {
+  return notices_;
+}
+
 TextPanes MainWindow::Panes() const {
   return {reading_->ReadingPane(), prophecy_->ProphecyPane(), prophecy_->FulfilmentPane(),
           notes_->Editor(),        reading_->ParallelPane(),  commentary_->Pane()};

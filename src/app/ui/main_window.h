@@ -68,6 +68,7 @@ class MainWindow : public QMainWindow, public ViewHost {
   QAction* AddMenuItem(MenuPlace place, const char* name) override;
   QMenu* MenuAt(MenuPlace place) override;
   QWidget* ToolStrip() override { return Panel1; }
+  QWidget* NoticeBar() override;
   TextPanes Panes() const override;
   std::vector<QWidget*> StyledLists() const override;
 

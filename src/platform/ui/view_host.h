@@ -163,6 +163,9 @@ class ViewHost {
   // The tool strip Panel1: a view whose button sits there creates it with
   // this parent (at its form position).
   virtual QWidget* ToolStrip() = 0;
+  // The bar of notices under the tool strip (for a view that gives the whole
+  // window to the text).
+  virtual QWidget* NoticeBar() = 0;
 
   // The text panes, and the lists whose font and background the reader sets
   // with the list buttons (ListBox1, ListBox2, ListBox3, listbox4). Both are

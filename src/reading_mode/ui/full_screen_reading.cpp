@@ -68,6 +68,7 @@ void FullScreenReading::Enter() {
   auto* window = qobject_cast<QMainWindow*>(this->window());
   std::vector<QWidget*> controls = Host().StyledLists();
   controls.push_back(Host().ToolStrip());
+  controls.push_back(Host().NoticeBar());
   if (window != nullptr) {
     controls.push_back(window->menuBar());
     controls.push_back(window->statusBar());

@@ -111,7 +111,9 @@ TEST(ReadSmallFileLines, SaysWhyAFileCannotBeRead) {
                                             [&] { ReadFileBytes(dir.File(c.name)); }}) {
       const std::string message = MessageOf(read);
       EXPECT_TRUE(Has(message, dir.File(c.name))) << message;
-      if (c.reason != nullptr) EXPECT_TRUE(Has(message, c.reason)) << message;
+      if (c.reason != nullptr) {
+        EXPECT_TRUE(Has(message, c.reason)) << message;
+      }
     }
   }
 }
