@@ -15,8 +15,14 @@ std::string_view Stem(PreferenceTarget target) {
   return kStems[static_cast<int>(target)];
 }
 
-// A number line as the files hold it: optional blanks, an optional sign and
-// digits. Anything else yields nothing and the setting keeps its value.
+// At most the four lines a preference file holds.
+std::vector<std::string> ReadLinesIfPresent(const std::string& path) {
+  if (!FileExists(path)) return {};
+  return ReadSmallFileLines(path, {.MaxLines = 4});
+}
+
+}  // namespace
+
 std::optional<int> ParseNumberLine(const std::string& line) {
   std::size_t begin = line.find_first_not_of(" \t");
   std::size_t end = line.find_last_not_of(" \t");
@@ -29,14 +35,6 @@ std::optional<int> ParseNumberLine(const std::string& line) {
   if (ec != std::errc() || ptr != last) return std::nullopt;
   return value;
 }
-
-// At most the four lines a preference file holds.
-std::vector<std::string> ReadLinesIfPresent(const std::string& path) {
-  if (!FileExists(path)) return {};
-  return ReadSmallFileLines(path, {.MaxLines = 4});
-}
-
-}  // namespace
 
 std::string FontFilePath(const std::string& appDir, PreferenceTarget target) {
   return appDir + "Font/" + std::string(Stem(target)) + "_font.txt";

@@ -40,6 +40,11 @@ struct DisplayPreferences {
   NotesBackgroundPreference NotesBackground;
 };
 
+// A number line as the files of the folder Font hold it: optional blanks, an
+// optional sign and digits. Anything else yields nothing and the setting keeps
+// its value.
+std::optional<int> ParseNumberLine(const std::string& line);
+
 std::string FontFilePath(const std::string& appDir, PreferenceTarget target);
 std::string ColorFilePath(const std::string& appDir, PreferenceTarget target);
 std::string NotesColorFilePath(const std::string& appDir);

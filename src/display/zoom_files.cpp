@@ -1,12 +1,12 @@
 #include "display/zoom_files.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <vector>
 
 #include "base/file_io.h"
 #include "base/small_file.h"
+#include "display/display_prefs.h"
 
 namespace lumeira {
 namespace {
@@ -32,16 +32,9 @@ std::optional<int> ReadZoomFile(const std::string& path) {
   if (!FileExists(path)) return std::nullopt;
   const std::vector<std::string> lines = ReadSmallFileLines(path, {.MaxLines = 1});
   if (lines.empty()) return std::nullopt;
-  const std::string& line = lines.front();
-  const std::size_t begin = line.find_first_not_of(' ');
-  if (begin == std::string::npos) return std::nullopt;
-  const std::size_t end = line.find_last_not_of(' ') + 1;
-  int steps = 0;
-  const char* first = line.data() + begin;
-  const char* last = line.data() + end;
-  auto [ptr, ec] = std::from_chars(first, last, steps);
-  if (ec != std::errc() || ptr != last) return std::nullopt;
-  return ClampZoomStep(steps);
+  const std::optional<int> steps = ParseNumberLine(lines.front());
+  if (!steps) return std::nullopt;
+  return ClampZoomStep(*steps);
 }
 
 void WriteZoomFile(const std::string& path, int steps) {

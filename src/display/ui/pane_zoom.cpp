@@ -142,6 +142,10 @@ void PaneZoom::ZoomBy(ZoomPane pane, int steps) {
   if (next == zoomed->Steps) return;
   zoomed->Steps = next;
   Apply(*zoomed);
+  KeepLater(pane);
+}
+
+void PaneZoom::KeepLater(ZoomPane pane) {
   if (std::find(unsaved_.begin(), unsaved_.end(), pane) == unsaved_.end()) unsaved_.push_back(pane);
   saveTimer_->start();
 }
@@ -166,10 +170,7 @@ bool PaneZoom::eventFilter(QObject* watched, QEvent* event) {
       zoomed->Own = zoomed->Pane->font();
       if (restored_ && zoomed->Steps != 0) {
         zoomed->Steps = 0;
-        if (std::find(unsaved_.begin(), unsaved_.end(), zoomed->Which) == unsaved_.end()) {
-          unsaved_.push_back(zoomed->Which);
-        }
-        saveTimer_->start();
+        KeepLater(zoomed->Which);
       }
     }
   } else if (event->type() == QEvent::Wheel) {

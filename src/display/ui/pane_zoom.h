@@ -48,6 +48,8 @@ class PaneZoom : public View {
   void Attach(ZoomPane which, QWidget* pane);
   void Restore();
   void Apply(Zoomed& zoomed);
+  // The pane's steps written once the zooming stops.
+  void KeepLater(ZoomPane pane);
   void SaveChanged();
 
   const std::string configDir_;  // where the zoom files are kept

@@ -96,6 +96,7 @@ QList<QTextLayout::FormatRange> ReadingFormats(const QTextBlock& block, const Pa
 }  // namespace
 
 ReadingPaneLayout::ReadingPaneLayout(QTextDocument* document) : QPlainTextDocumentLayout(document) {
+  TakeLook(look_);
   // Typed text changes a line's kind: its block is styled again when next seen.
   connect(document, &QTextDocument::contentsChange, this, [document](int from, int, int added) {
     for (QTextBlock block = document->findBlock(from);
@@ -120,6 +121,14 @@ ReadingPaneLayout::Look ReadingPaneLayout::CurrentLook() const {
   return look;
 }
 
+void ReadingPaneLayout::TakeLook(const Look& look) const {
+  look_ = look;
+  ++generation_;
+  const QFontMetricsF metrics(look_.Font);
+  lineSpacing_ = metrics.lineSpacing();
+  averageWidth_ = metrics.averageCharWidth();
+}
+
 void ReadingPaneLayout::Style(QTextBlock block) const {
   block.setUserState(generation_);
   block.layout()->setFormats(
@@ -128,7 +137,7 @@ void ReadingPaneLayout::Style(QTextBlock block) const {
 }
 
 qreal ReadingPaneLayout::LineGap() const {
-  return QFontMetricsF(look_.Font).lineSpacing() * (kReadingLineSpacing - 1);
+  return lineSpacing_ * (kReadingLineSpacing - 1);
 }
 
 qreal ReadingPaneLayout::PaneWidth() const {
@@ -140,7 +149,7 @@ qreal ReadingPaneLayout::PaneWidth() const {
 qreal ReadingPaneLayout::Measure() const {
   const qreal margin = document()->documentMargin();
   const qreal width = PaneWidth() > 0 ? PaneWidth() - 2 * margin : 1e9;
-  const qreal measure = QFontMetricsF(look_.Font).averageCharWidth() * kMeasureCharacters;
+  const qreal measure = averageWidth_ * kMeasureCharacters;
   return std::max<qreal>(1, std::min(width, measure));
 }
 
@@ -164,7 +173,7 @@ void ReadingPaneLayout::Arrange(const QTextBlock& block) const {
   QTextLayout* layout = block.layout();
   layout->setTextOption(document()->defaultTextOption());
   const std::vector<LineRun> lines = LinesOf(block);
-  const qreal lineHeight = QFontMetricsF(look_.Font).lineSpacing();
+  const qreal lineHeight = lineSpacing_;
   const qreal gap = LineGap();
   const qreal left = ColumnLeft();
   const qreal measure = Measure();
@@ -203,10 +212,7 @@ QRectF ReadingPaneLayout::blockBoundingRect(const QTextBlock& block) const {
     return QPlainTextDocumentLayout::blockBoundingRect(block);
   }
   const Look now = CurrentLook();
-  if (!(now == look_)) {
-    look_ = now;
-    ++generation_;
-  }
+  if (!(now == look_)) TakeLook(now);
   if (block.userState() != generation_) Style(block);
   if (!Arranged(block)) Arrange(block);
   const QTextLayout* layout = block.layout();

@@ -36,6 +36,9 @@ class ReadingPaneLayout : public QPlainTextDocumentLayout {
   };
   // The look the pane has now: its document's font and its widget's colours.
   Look CurrentLook() const;
+  // A new look: every block is styled anew as it is next seen, and the font's
+  // measures are taken once for all of them.
+  void TakeLook(const Look& look) const;
   void Style(QTextBlock block) const;
   void Arrange(const QTextBlock& block) const;
   bool Arranged(const QTextBlock& block) const;
@@ -45,6 +48,8 @@ class ReadingPaneLayout : public QPlainTextDocumentLayout {
   qreal LineGap() const;
 
   mutable Look look_;
+  mutable qreal lineSpacing_ = 0;   // of look_'s font
+  mutable qreal averageWidth_ = 0;  // of a character of look_'s font
   // Blocks styled for the look now carry this number as their user state.
   mutable int generation_ = 1;
 };
